@@ -1,0 +1,11 @@
+target_sources(tolvane_core PRIVATE app/startup.h app/startup.cpp)
+qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml)
+
+qt_add_executable(tolvane app/main.cpp)
+target_link_libraries(tolvane PRIVATE tolvane_core)
+set_target_properties(tolvane PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/tolvane")
+
+install(TARGETS tolvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tolvane_core LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tolvane)

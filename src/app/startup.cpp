@@ -1,0 +1,23 @@
+#include "app/startup.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+void qml_register_types_Tolvane();
+
+namespace tolvane {
+
+void prepareProcess()
+{
+    // Basic keeps every control themable through our palette on every desktop.
+    if (QQuickStyle::name().isEmpty())
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    qml_register_types_Tolvane();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+} // namespace tolvane

@@ -1,0 +1,6 @@
+#include "isofix/fixisocontroller.h"
+
+FixISOController::FixISOController(QObject *parent)
+    : QObject(parent)
+{
+}

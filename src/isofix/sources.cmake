@@ -1,0 +1,3 @@
+target_sources(tolvane_core PRIVATE
+    isofix/fixisocontroller.h isofix/fixisocontroller.cpp
+)
