@@ -1,0 +1,7 @@
+import QtQuick
+import Tolvane
+
+Item {
+    id: root
+    required property FixISOController controller
+}
