@@ -1,0 +1,119 @@
+#include "rip/ripsettings.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString rawValue(RipFormat format) {
+    switch (format) {
+    case RipFormat::dsf:
+        return QStringLiteral("DSF");
+    case RipFormat::dsdiff:
+        return QStringLiteral("DSDIFF");
+    case RipFormat::dsdiffEM:
+        return QStringLiteral("DSDIFF \u00b7 Edit Master");
+    case RipFormat::iso:
+        return QStringLiteral("ISO");
+    case RipFormat::isoPlusDSF:
+        return QStringLiteral("ISO + DSF");
+    case RipFormat::isoPlusDSDIFF:
+        return QStringLiteral("ISO + DSDIFF");
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<RipFormat> ripFormatFromRawValue(QStringView raw) {
+    for (RipFormat format : allRipFormats) {
+        if (rawValue(format) == raw)
+            return format;
+    }
+    return std::nullopt;
+}
+
+QStringList formatFlags(RipFormat format) {
+    switch (format) {
+    case RipFormat::dsf:
+        return {QStringLiteral("-s")};
+    case RipFormat::dsdiff:
+        return {QStringLiteral("-p")};
+    case RipFormat::dsdiffEM:
+        return {QStringLiteral("-e")};
+    case RipFormat::iso:
+        return {QStringLiteral("-I")};
+    case RipFormat::isoPlusDSF:
+        return {QStringLiteral("-s"), QStringLiteral("-w")};
+    case RipFormat::isoPlusDSDIFF:
+        return {QStringLiteral("-p"), QStringLiteral("-w")};
+    }
+    Q_UNREACHABLE();
+}
+
+QString rawValue(RipChannels channels) {
+    switch (channels) {
+    case RipChannels::stereo:
+        return QStringLiteral("2 ch");
+    case RipChannels::multichannel:
+        return QStringLiteral("Multichannel");
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<RipChannels> ripChannelsFromRawValue(QStringView raw) {
+    for (RipChannels channels : allRipChannels) {
+        if (rawValue(channels) == raw)
+            return channels;
+    }
+    return std::nullopt;
+}
+
+QString defaultOutputDirectory() {
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!downloads.isEmpty())
+        return QDir(downloads).absolutePath();
+    return QDir::homePath();
+}
+
+QStringView trimSpacesAndTabs(QStringView text) {
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QStringList buildArgs(const RipSettings &settings) {
+    QStringList args;
+    args << (settings.channels == RipChannels::stereo ? QStringLiteral("-2")
+                                                      : QStringLiteral("-m"));
+    args << formatFlags(settings.format);
+    if (settings.convertDSTtoDSD)
+        args << QStringLiteral("-c");
+    if (settings.exportCUE)
+        args << QStringLiteral("-C");
+    if (settings.includePauses)
+        args << QStringLiteral("-b");
+    const bool isDsfFormat =
+        settings.format == RipFormat::dsf || settings.format == RipFormat::isoPlusDSF;
+    if (settings.dsfNoPad && isDsfFormat)
+        args << QStringLiteral("-z");
+    if (settings.artistInFolder)
+        args << QStringLiteral("-A");
+    if (settings.performerInFile)
+        args << QStringLiteral("-a");
+    if (settings.printOnly)
+        args << QStringLiteral("-P");
+    const QStringView selection = trimSpacesAndTabs(settings.trackSelection);
+    if (!selection.isEmpty()) {
+        args << QStringLiteral("-t") << selection.toString();
+        if (settings.concatenate)
+            args << QStringLiteral("-k");
+    }
+    if (!settings.outputDir.isEmpty()) {
+        args << QStringLiteral("-o") << settings.outputDir << QStringLiteral("-y")
+             << settings.outputDir;
+    }
+    args << QStringLiteral("-i") << trimSpacesAndTabs(settings.inputPath).toString();
+    return args;
+}

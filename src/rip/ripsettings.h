@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// The output format. The raw value is both the text the screen shows and the identity.
+enum class RipFormat { dsf, dsdiff, dsdiffEM, iso, isoPlusDSF, isoPlusDSDIFF };
+
+inline constexpr std::array allRipFormats{RipFormat::dsf,        RipFormat::dsdiff,
+                                          RipFormat::dsdiffEM,   RipFormat::iso,
+                                          RipFormat::isoPlusDSF, RipFormat::isoPlusDSDIFF};
+
+QString rawValue(RipFormat format);
+std::optional<RipFormat> ripFormatFromRawValue(QStringView raw);
+// The extractor arguments that select the format.
+QStringList formatFlags(RipFormat format);
+
+enum class RipChannels { stereo, multichannel };
+
+inline constexpr std::array allRipChannels{RipChannels::stereo, RipChannels::multichannel};
+
+QString rawValue(RipChannels channels);
+std::optional<RipChannels> ripChannelsFromRawValue(QStringView raw);
+
+// The user's Downloads folder, else the home folder, as an absolute path.
+QString defaultOutputDirectory();
+
+// Everything the screen edits for a rip; texts are kept exactly as typed.
+struct RipSettings {
+    QString inputPath;
+    QString outputDir = defaultOutputDirectory();
+    RipFormat format = RipFormat::dsf;
+    RipChannels channels = RipChannels::stereo;
+    bool convertDSTtoDSD = true;
+    bool exportCUE = false;
+    bool includePauses = false;
+    bool dsfNoPad = false;
+    bool artistInFolder = false;
+    bool performerInFile = false;
+    bool printOnly = false;
+    bool concatenate = false;
+    QString trackSelection;
+};
+
+// The extractor's argument list for a rip with these settings; it always ends with -i SOURCE.
+QStringList buildArgs(const RipSettings &settings);
+
+// Strips spaces and tabs (not line ends) from both ends.
+QStringView trimSpacesAndTabs(QStringView text);
