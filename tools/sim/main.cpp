@@ -1,1 +1,73 @@
-int main() { return 0; }
+// A stand-in for the SACD extractor: it accepts the extractor's command lines and either plays
+// a test script (TOLVANE_SIM_SCRIPT) or shows made-up discs for demos.
+#include "commandline.h"
+#include "demo.h"
+#include "output.h"
+#include "script.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int scriptErrorStatus = 3;
+
+// A parent may hand down SIGINT ignored (background jobs of a shell) or blocked; the extractor
+// must die by it like any console program.
+void restoreStopSignals() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    // A vanished reader shows up as EPIPE, which writeAll turns into a quiet exit.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::optional<std::string> readFile(const char *path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string contents;
+    char buffer[16 * 1024];
+    ssize_t count;
+    while ((count = read(fd, buffer, sizeof buffer)) > 0)
+        contents.append(buffer, std::size_t(count));
+    close(fd);
+    if (count < 0)
+        return std::nullopt;
+    return contents;
+}
+
+int runScriptFile(const char *path, int argc, char **argv) {
+    const std::optional<std::string> text = readFile(path);
+    if (!text) {
+        sim::complain(std::string("sacd_extract simulator: cannot read the script ") + path);
+        return scriptErrorStatus;
+    }
+    const sim::Script script = sim::parseScript(*text);
+    if (!script.error.empty()) {
+        sim::complain("sacd_extract simulator: " + std::string(path) + ", " + script.error);
+        return scriptErrorStatus;
+    }
+    return sim::runScript(script, argc, argv);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    restoreStopSignals();
+    const std::optional<sim::Invocation> invocation = sim::parseCommandLine(argc, argv);
+    if (!invocation)
+        return 1;
+    const char *scriptPath = std::getenv("TOLVANE_SIM_SCRIPT");
+    if (scriptPath && *scriptPath)
+        return runScriptFile(scriptPath, argc, argv);
+    return sim::runDemo(*invocation);
+}

@@ -1,0 +1,63 @@
+#include "output.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+constexpr std::size_t largeWriteBytes = 64 * 1024;
+
+// A descriptor inherited in non-blocking mode makes write(2) fail with EAGAIN when the pipe is
+// full; waiting for room keeps the output complete.
+void waitUntilWritable(int fd) {
+    pollfd entry{fd, POLLOUT, 0};
+    while (poll(&entry, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+} // namespace
+
+void writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = write(fd, data.data(), data.size());
+        if (written >= 0) {
+            data.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            waitUntilWritable(fd);
+            continue;
+        }
+        _exit(0);
+    }
+}
+
+void writeRepeated(int fd, std::string_view text, std::uint64_t count) {
+    if (text.empty() || count == 0)
+        return;
+    const std::uint64_t copiesPerWrite = std::max<std::uint64_t>(1, largeWriteBytes / text.size());
+    std::string block;
+    block.reserve(std::min(copiesPerWrite, count) * text.size());
+    for (std::uint64_t i = 0; i < std::min(copiesPerWrite, count); ++i)
+        block.append(text);
+    while (count >= copiesPerWrite) {
+        writeAll(fd, block);
+        count -= copiesPerWrite;
+    }
+    writeAll(fd, std::string_view(block).substr(0, count * text.size()));
+}
+
+void complain(std::string_view message) {
+    std::string line(message);
+    line.push_back('\n');
+    writeAll(STDERR_FILENO, line);
+}
+
+} // namespace sim

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace sim {
+
+// Writes all of data to fd with write(2), retrying partial writes. When the reader has gone
+// away the process ends quietly with status 0: there is nobody left to tell.
+void writeAll(int fd, std::string_view data);
+
+// Writes text count times to fd in large writes, so that floods of many megabytes go fast.
+void writeRepeated(int fd, std::string_view text, std::uint64_t count);
+
+// One line of diagnostics on stderr, a line feed added.
+void complain(std::string_view message);
+
+} // namespace sim
