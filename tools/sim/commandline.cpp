@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "output.h"
+#include "posixio.h"
 
 #include <unistd.h>
 

@@ -1,12 +1,285 @@
 #include "demo.h"
 
-#include "output.h"
+#include "disc.h"
+#include "network.h"
+#include "posixio.h"
+
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sim {
 
-int runDemo(const Invocation &) {
-    complain("sacd_extract simulator: demo mode is not available yet");
-    return 1;
+namespace {
+
+constexpr int playerConnectTimeoutMs = 3000;
+constexpr std::size_t discDescriptionLimit = 64 * 1024;
+constexpr double defaultRipSeconds = 4.0;
+constexpr double longestRipSeconds = 3600.0;
+constexpr int progressLinesPerFile = 5;
+constexpr int stoppedStatus = 2; // what the extractor reports after an interrupt
+
+std::optional<Disc> failWith(const std::string &message) {
+    complain("sacd_extract: " + message);
+    return std::nullopt;
+}
+
+std::optional<Disc> openDisc(const std::string &source) {
+    if (source.empty())
+        return failWith("no input given");
+    struct stat info {};
+    if (stat(source.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return failWith(source + " is a directory, not a disc image");
+        if (S_ISREG(info.st_mode) && std::size_t(info.st_size) <= discDescriptionLimit) {
+            const std::optional<std::string> text = readFile(source, discDescriptionLimit);
+            if (const std::optional<Disc> described = parseDiscDescription(text.value_or("")))
+                return described;
+        }
+        return inventDisc(titleFromPath(source));
+    }
+    if (const std::optional<PlayerAddress> address = parsePlayerAddress(source)) {
+        if (!canConnect(*address, playerConnectTimeoutMs))
+            return failWith("cannot connect to " + source);
+        return inventDisc("Disc at " + source);
+    }
+    return failWith("cannot open " + source + ": no such file");
+}
+
+void writeLines(const std::vector<std::string> &lines) {
+    std::string text;
+    for (const std::string &line : lines)
+        text.append(line).push_back('\n');
+    writeAll(STDOUT_FILENO, text);
+}
+
+// Track numbers (1-based) named by a selection such as "1,3 5", or all of them when empty.
+std::optional<std::vector<std::size_t>> selectTracks(const std::string &selection,
+                                                     std::size_t trackCount) {
+    std::vector<std::size_t> tracks;
+    if (selection.find_first_not_of(" \t,") == std::string::npos) {
+        for (std::size_t track = 1; track <= trackCount; ++track)
+            tracks.push_back(track);
+        return tracks;
+    }
+    const char *cursor = selection.c_str();
+    while (*cursor) {
+        if (*cursor == ',' || *cursor == ' ' || *cursor == '\t') {
+            ++cursor;
+            continue;
+        }
+        char *end = nullptr;
+        errno = 0;
+        const unsigned long track = std::strtoul(cursor, &end, 10);
+        if (end == cursor || errno != 0 || track < 1 || track > trackCount ||
+            (*end && *end != ',' && *end != ' ' && *end != '\t'))
+            return std::nullopt;
+        tracks.push_back(track);
+        cursor = end;
+    }
+    return tracks;
+}
+
+std::optional<double> ripSeconds() {
+    const char *text = std::getenv("TOLVANE_SIM_SECONDS");
+    if (!text || !*text)
+        return defaultRipSeconds;
+    char *end = nullptr;
+    const double seconds = std::strtod(text, &end);
+    if (*end || !std::isfinite(seconds) || seconds < 0 || seconds > longestRipSeconds)
+        return std::nullopt;
+    return seconds;
+}
+
+bool makeDirectories(const std::string &path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string prefix = path.substr(0, slash);
+        if (mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            break;
+    }
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Creates the file a rip announced, with a short text instead of audio; complains on failure.
+bool writePlaceholder(const std::string &directory, const std::string &name) {
+    const std::string path = directory + "/" + name;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        complain("sacd_extract: cannot write " + path);
+        return false;
+    }
+    writeAll(fd, "Placeholder written by the Tolvane extractor simulator; it holds no audio.\n");
+    close(fd);
+    return true;
+}
+
+// What a rip writes: the files announced in progress lines, and an image written beside them.
+struct RipPlan {
+    std::vector<std::string> announcedFiles;
+    std::string imageBesideTracks;
+};
+
+RipPlan planRip(const Invocation &invocation, const Disc &disc,
+                const std::vector<std::size_t> &tracks) {
+    const std::string albumFile = fileNameFor(disc.title);
+    RipPlan plan;
+    if (invocation.isoImage && !invocation.isoWithTracks) {
+        plan.announcedFiles.push_back(albumFile + ".iso");
+        return plan;
+    }
+    if (invocation.isoWithTracks)
+        plan.imageBesideTracks = albumFile + ".iso";
+    if (invocation.editMaster) {
+        plan.announcedFiles.push_back(albumFile + ".dff");
+        return plan;
+    }
+    const char *extension = invocation.dsdiff ? ".dff" : ".dsf";
+    for (const std::size_t track : tracks) {
+        char number[24];
+        std::snprintf(number, sizeof number, "%02zu - ", track);
+        plan.announcedFiles.push_back(number + fileNameFor(disc.trackTitles[track - 1]) +
+                                      extension);
+    }
+    return plan;
+}
+
+double secondsSince(const timespec &start) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec - start.tv_sec) + double(now.tv_nsec - start.tv_nsec) / 1e9;
+}
+
+volatile sig_atomic_t interrupted = 0;
+
+void noteInterrupt(int) {
+    interrupted = 1;
+}
+
+// SIGINT stays blocked except while pausing, so it can only land inside a pause and none is
+// lost between a test of the flag and the next sleep. Returns the mask to pause with.
+sigset_t catchInterrupt() {
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigset_t pauseMask;
+    sigprocmask(SIG_BLOCK, &interrupt, &pauseMask);
+    sigdelset(&pauseMask, SIGINT);
+    struct sigaction action {};
+    action.sa_handler = noteInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    return pauseMask;
+}
+
+// Sleeps for seconds unless interrupted first; returns false on an interrupt.
+bool pause(double seconds, const sigset_t &pauseMask) {
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (double left = seconds; !interrupted; left = seconds - secondsSince(start)) {
+        if (left <= 0)
+            return true;
+        const timespec wait{time_t(left), long((left - std::floor(left)) * 1e9)};
+        ppoll(nullptr, 0, &wait, &pauseMask);
+    }
+    return false;
+}
+
+std::string elapsedText(double seconds) {
+    const long total = std::lround(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60,
+                  total % 60);
+    return text;
+}
+
+// The extractor rewrites its progress in place with CR; an image rip with tracks also reports
+// the whole job.
+std::string progressText(int fileLine, std::size_t linesDone, std::size_t lineCount,
+                         bool withTotal) {
+    std::string text =
+        "Completed: " + std::to_string(fileLine * 100 / progressLinesPerFile) + "%\r";
+    if (withTotal)
+        text += "Total: " + std::to_string(linesDone * 100 / lineCount) + "%\r";
+    return text;
+}
+
+int rip(const Invocation &invocation, const Disc &disc) {
+    const std::optional<std::vector<std::size_t>> tracks =
+        selectTracks(invocation.trackSelection, disc.trackTitles.size());
+    if (!tracks || tracks->empty()) {
+        complain("sacd_extract: no such tracks on the disc: " + invocation.trackSelection);
+        return 1;
+    }
+    const std::optional<double> seconds = ripSeconds();
+    if (!seconds) {
+        complain("sacd_extract: TOLVANE_SIM_SECONDS must be a number of seconds from 0 to 3600");
+        return 1;
+    }
+    const std::string directory = invocation.outputDir.empty() ? "." : invocation.outputDir;
+    if (!makeDirectories(directory)) {
+        complain("sacd_extract: cannot create the output directory " + directory);
+        return 1;
+    }
+
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const sigset_t pauseMask = catchInterrupt();
+    const RipPlan plan = planRip(invocation, disc, *tracks);
+    std::vector<std::string> opening = bannerLines();
+    opening.push_back(invocation.multichannel ? "Area: Multichannel" : "Area: 2 Channel Stereo");
+    if (!plan.imageBesideTracks.empty())
+        opening.push_back("Writing the disc image " + plan.imageBesideTracks);
+    writeLines(opening);
+
+    if (!plan.imageBesideTracks.empty() && !writePlaceholder(directory, plan.imageBesideTracks))
+        return 1;
+
+    const std::size_t fileCount = plan.announcedFiles.size();
+    const double pausePerLine = *seconds / double(fileCount * progressLinesPerFile);
+    for (std::size_t index = 0; index < fileCount; ++index) {
+        if (!writePlaceholder(directory, plan.announcedFiles[index]))
+            return 1;
+        writeAll(STDOUT_FILENO, "Processing [" + plan.announcedFiles[index] + "] (" +
+                                    std::to_string(index + 1) + "/" + std::to_string(fileCount) +
+                                    ")\n");
+        for (int line = 1; line <= progressLinesPerFile; ++line) {
+            if (!pause(pausePerLine, pauseMask)) {
+                writeAll(STDOUT_FILENO, "\nInterrupted, stopping the rip\n");
+                return stoppedStatus;
+            }
+            const std::size_t linesDone = index * progressLinesPerFile + line;
+            writeAll(STDOUT_FILENO, progressText(line, linesDone, fileCount * progressLinesPerFile,
+                                                 invocation.isoWithTracks));
+        }
+        writeAll(STDOUT_FILENO, "\n");
+    }
+    writeAll(STDOUT_FILENO, "[elapsed: " + elapsedText(secondsSince(start)) + "]\n");
+    return 0;
+}
+
+} // namespace
+
+int runDemo(const Invocation &invocation) {
+    const std::optional<Disc> disc = openDisc(invocation.source);
+    if (!disc)
+        return 1;
+    if (invocation.printOnly) {
+        std::vector<std::string> listing = bannerLines();
+        listing.insert(listing.end(), disc->listing.begin(), disc->listing.end());
+        writeLines(listing);
+        return 0;
+    }
+    return rip(invocation, *disc);
 }
 
 } // namespace sim

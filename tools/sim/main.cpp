@@ -2,19 +2,18 @@
 // a test script (TOLVANE_SIM_SCRIPT) or shows made-up discs for demos.
 #include "commandline.h"
 #include "demo.h"
-#include "output.h"
+#include "posixio.h"
 #include "script.h"
 
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr int scriptErrorStatus = 3;
+constexpr std::size_t scriptSizeLimit = 16 * 1024 * 1024;
 
 // A parent may hand down SIGINT ignored (background jobs of a shell) or blocked; the extractor
 // must die by it like any console program.
@@ -30,23 +29,8 @@ void restoreStopSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-std::optional<std::string> readFile(const char *path) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string contents;
-    char buffer[16 * 1024];
-    ssize_t count;
-    while ((count = read(fd, buffer, sizeof buffer)) > 0)
-        contents.append(buffer, std::size_t(count));
-    close(fd);
-    if (count < 0)
-        return std::nullopt;
-    return contents;
-}
-
 int runScriptFile(const char *path, int argc, char **argv) {
-    const std::optional<std::string> text = readFile(path);
+    const std::optional<std::string> text = sim::readFile(path, scriptSizeLimit);
     if (!text) {
         sim::complain(std::string("sacd_extract simulator: cannot read the script ") + path);
         return scriptErrorStatus;

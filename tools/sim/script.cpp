@@ -1,6 +1,6 @@
 #include "script.h"
 
-#include "output.h"
+#include "posixio.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,8 @@
-#include "output.h"
+#include "posixio.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -58,6 +59,26 @@ void complain(std::string_view message) {
     std::string line(message);
     line.push_back('\n');
     writeAll(STDERR_FILENO, line);
+}
+
+std::optional<std::string> readFile(const std::string &path, std::size_t limit) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string contents;
+    char buffer[16 * 1024];
+    ssize_t count = 0;
+    while (contents.size() <= limit && (count = read(fd, buffer, sizeof buffer)) != 0) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            break;
+        contents.append(buffer, std::size_t(count));
+    }
+    close(fd);
+    if (count < 0 || contents.size() > limit)
+        return std::nullopt;
+    return contents;
 }
 
 } // namespace sim

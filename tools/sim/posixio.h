@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace sim {
@@ -14,5 +16,8 @@ void writeRepeated(int fd, std::string_view text, std::uint64_t count);
 
 // One line of diagnostics on stderr, a line feed added.
 void complain(std::string_view message);
+
+// The whole file, or nothing when it cannot be read or is longer than limit bytes.
+std::optional<std::string> readFile(const std::string &path, std::size_t limit);
 
 } // namespace sim
