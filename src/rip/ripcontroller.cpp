@@ -1,49 +1,367 @@
 #include "rip/ripcontroller.h"
 
-RipController::RipController(QObject *parent)
-    : QObject(parent)
-{
+#include "rip/extractorlocation.h"
+
+#include <QDir>
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+template<typename T> bool assign(T &field, const T &value) {
+    if (field == value)
+        return false;
+    field = value;
+    return true;
 }
 
-RipController::~RipController() = default;
+// QML sees a missing value as null rather than undefined.
+template<typename T> QVariant orNull(const std::optional<T> &value) {
+    return value ? QVariant::fromValue(*value) : QVariant::fromValue(nullptr);
+}
 
-QString RipController::inputPath() const { return {}; }
-void RipController::setInputPath(const QString &) {}
-QString RipController::outputDir() const { return {}; }
-void RipController::setOutputDir(const QString &) {}
-QString RipController::trackSelection() const { return {}; }
-void RipController::setTrackSelection(const QString &) {}
-QString RipController::format() const { return {}; }
-void RipController::setFormat(const QString &) {}
-QString RipController::channels() const { return {}; }
-void RipController::setChannels(const QString &) {}
-bool RipController::convertDSTtoDSD() const { return true; }
-void RipController::setConvertDSTtoDSD(bool) {}
-bool RipController::exportCUE() const { return false; }
-void RipController::setExportCUE(bool) {}
-bool RipController::includePauses() const { return false; }
-void RipController::setIncludePauses(bool) {}
-bool RipController::dsfNoPad() const { return false; }
-void RipController::setDsfNoPad(bool) {}
-bool RipController::artistInFolder() const { return false; }
-void RipController::setArtistInFolder(bool) {}
-bool RipController::performerInFile() const { return false; }
-void RipController::setPerformerInFile(bool) {}
-bool RipController::printOnly() const { return false; }
-void RipController::setPrintOnly(bool) {}
-bool RipController::concatenate() const { return false; }
-void RipController::setConcatenate(bool) {}
-QStringList RipController::buildArgs() const { return {}; }
+} // namespace
 
-bool RipController::isRunning() const { return false; }
-QVariantMap RipController::phaseForQml() const { return {}; }
-QVariant RipController::startDateForQml() const { return {}; }
-QStringList RipController::tail() const { return {}; }
-int RipController::filePercent() const { return 0; }
-QVariant RipController::totalPercentForQml() const { return {}; }
-QVariant RipController::currentTrackForQml() const { return {}; }
-QVariant RipController::totalTracksForQml() const { return {}; }
-QVariant RipController::currentFileForQml() const { return {}; }
-double RipController::displayProgress() const { return 0; }
-void RipController::start() {}
-void RipController::stop() {}
+RipController::RipController(QObject *parent)
+    : QObject(parent) {}
+
+RipController::~RipController() {
+    // A child still running when the window goes must not call back into a half-destroyed
+    // controller; the process object kills it on deletion.
+    if (m_process) {
+        m_process->disconnect(this);
+        delete m_process;
+    }
+}
+
+// --- settings ---
+
+QString RipController::inputPath() const {
+    return m_settings.inputPath;
+}
+
+void RipController::setInputPath(const QString &path) {
+    if (!assign(m_settings.inputPath, path))
+        return;
+    emit inputPathChanged();
+    if (!m_isRunning)
+        scheduleProbe(400);
+}
+
+QString RipController::outputDir() const {
+    return m_settings.outputDir;
+}
+
+void RipController::setOutputDir(const QString &dir) {
+    if (assign(m_settings.outputDir, dir))
+        emit outputDirChanged();
+}
+
+QString RipController::trackSelection() const {
+    return m_settings.trackSelection;
+}
+
+void RipController::setTrackSelection(const QString &selection) {
+    if (assign(m_settings.trackSelection, selection))
+        emit trackSelectionChanged();
+}
+
+QString RipController::format() const {
+    return rawValue(m_settings.format);
+}
+
+void RipController::setFormat(const QString &raw) {
+    const std::optional<RipFormat> format = ripFormatFromRawValue(raw);
+    if (format && assign(m_settings.format, *format))
+        emit formatChanged();
+}
+
+QString RipController::channels() const {
+    return rawValue(m_settings.channels);
+}
+
+void RipController::setChannels(const QString &raw) {
+    const std::optional<RipChannels> channels = ripChannelsFromRawValue(raw);
+    if (channels && assign(m_settings.channels, *channels))
+        emit channelsChanged();
+}
+
+bool RipController::convertDSTtoDSD() const {
+    return m_settings.convertDSTtoDSD;
+}
+
+void RipController::setConvertDSTtoDSD(bool on) {
+    if (assign(m_settings.convertDSTtoDSD, on))
+        emit convertDSTtoDSDChanged();
+}
+
+bool RipController::exportCUE() const {
+    return m_settings.exportCUE;
+}
+
+void RipController::setExportCUE(bool on) {
+    if (assign(m_settings.exportCUE, on))
+        emit exportCUEChanged();
+}
+
+bool RipController::includePauses() const {
+    return m_settings.includePauses;
+}
+
+void RipController::setIncludePauses(bool on) {
+    if (assign(m_settings.includePauses, on))
+        emit includePausesChanged();
+}
+
+bool RipController::dsfNoPad() const {
+    return m_settings.dsfNoPad;
+}
+
+void RipController::setDsfNoPad(bool on) {
+    if (assign(m_settings.dsfNoPad, on))
+        emit dsfNoPadChanged();
+}
+
+bool RipController::artistInFolder() const {
+    return m_settings.artistInFolder;
+}
+
+void RipController::setArtistInFolder(bool on) {
+    if (assign(m_settings.artistInFolder, on))
+        emit artistInFolderChanged();
+}
+
+bool RipController::performerInFile() const {
+    return m_settings.performerInFile;
+}
+
+void RipController::setPerformerInFile(bool on) {
+    if (assign(m_settings.performerInFile, on))
+        emit performerInFileChanged();
+}
+
+bool RipController::printOnly() const {
+    return m_settings.printOnly;
+}
+
+void RipController::setPrintOnly(bool on) {
+    if (assign(m_settings.printOnly, on))
+        emit printOnlyChanged();
+}
+
+bool RipController::concatenate() const {
+    return m_settings.concatenate;
+}
+
+void RipController::setConcatenate(bool on) {
+    if (assign(m_settings.concatenate, on))
+        emit concatenateChanged();
+}
+
+QStringList RipController::buildArgs() const {
+    return ::buildArgs(m_settings);
+}
+
+// --- run and progress, as QML sees them ---
+
+bool RipController::isRunning() const {
+    return m_isRunning;
+}
+
+QVariantMap RipController::phaseForQml() const {
+    return {
+        {QStringLiteral("kind"), kindName(m_phase.kind)},
+        {QStringLiteral("elapsed"), orNull(m_phase.elapsed)},
+        {QStringLiteral("message"), m_phase.message},
+        {QStringLiteral("exitCode"), m_phase.exitCode},
+    };
+}
+
+QVariant RipController::startDateForQml() const {
+    return orNull(m_startDate);
+}
+QStringList RipController::tail() const {
+    return m_tail;
+}
+int RipController::filePercent() const {
+    return m_progress.filePercent;
+}
+QVariant RipController::totalPercentForQml() const {
+    return orNull(m_progress.totalPercent);
+}
+QVariant RipController::currentTrackForQml() const {
+    return orNull(m_progress.currentTrack);
+}
+QVariant RipController::totalTracksForQml() const {
+    return orNull(m_progress.totalTracks);
+}
+QVariant RipController::currentFileForQml() const {
+    return orNull(m_progress.currentFile);
+}
+double RipController::displayProgress() const {
+    return ::displayProgress(m_progress);
+}
+
+void RipController::setRunning(bool running) {
+    if (assign(m_isRunning, running))
+        emit isRunningChanged();
+}
+
+void RipController::setPhase(const RipPhase &phase) {
+    if (assign(m_phase, phase))
+        emit phaseChanged();
+}
+
+void RipController::setStartDate(const std::optional<QDateTime> &date) {
+    if (assign(m_startDate, date))
+        emit startDateChanged();
+}
+
+void RipController::setTail(const QStringList &tail) {
+    if (assign(m_tail, tail))
+        emit tailChanged();
+}
+
+void RipController::setProgress(const RipProgress &progress) {
+    const RipProgress old = std::exchange(m_progress, progress);
+    if (old.filePercent != progress.filePercent)
+        emit filePercentChanged();
+    if (old.totalPercent != progress.totalPercent)
+        emit totalPercentChanged();
+    if (old.currentTrack != progress.currentTrack)
+        emit currentTrackChanged();
+    if (old.totalTracks != progress.totalTracks)
+        emit totalTracksChanged();
+    if (old.currentFile != progress.currentFile)
+        emit currentFileChanged();
+    if (::displayProgress(old) != ::displayProgress(progress))
+        emit displayProgressChanged();
+}
+
+// --- the run ---
+
+void RipController::start() {
+    if (m_isRunning)
+        return;
+    const QString extractor = locateExtractor();
+    if (extractor.isEmpty()) {
+        setPhase(
+            RipPhase::failed(QStringLiteral("sacd_extract binary not found in app bundle"), -1));
+        return;
+    }
+    // A blank source keeps the previous run's progress and log on screen.
+    if (trimSpacesAndTabs(m_settings.inputPath).isEmpty()) {
+        setPhase(RipPhase::failed(QStringLiteral("Input not set"), -1));
+        return;
+    }
+    makeExecutable(extractor);
+    if (!m_settings.outputDir.isEmpty())
+        QDir().mkpath(m_settings.outputDir); // the extractor reports a folder it cannot use
+    cancelActiveProbe();
+    resetRipState();
+    setPhase(RipPhase::starting());
+    setStartDate(QDateTime::currentDateTime());
+    launch(extractor, buildArgs());
+}
+
+void RipController::stop() {
+    if (!m_isRunning || !m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    const qint64 pid = m_process->processId();
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGINT);
+}
+
+void RipController::resetRipState() {
+    m_readBuffer.clear();
+    m_outputDecoder.resetState();
+    setProgress(RipProgress{});
+    setStartDate(std::nullopt);
+    setTail({});
+}
+
+void RipController::launch(const QString &extractor, const QStringList &args) {
+    auto *process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProgram(extractor);
+    process->setArguments(args);
+    connect(process, &QProcess::readyRead, this, &RipController::readOutput);
+    connect(process, &QProcess::finished, this,
+            [this, process](int exitCode) { handleExit(process, exitCode); });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process](QProcess::ProcessError error) { handleLaunchError(process, error); });
+    m_process = process;
+    process->start(QIODevice::ReadOnly);
+    if (m_process == process)
+        setRunning(true);
+}
+
+void RipController::readOutput() {
+    if (!m_process)
+        return;
+    const QByteArray bytes = m_process->readAll();
+    if (!bytes.isEmpty())
+        consumeOutput(bytes);
+}
+
+// For a child that a signal ended, QProcess reports the signal number as the exit code.
+void RipController::handleExit(QProcess *process, int exitCode) {
+    if (process != m_process)
+        return;
+    // Whatever the child wrote before it exited is still buffered: the last lines (with the
+    // elapsed time) must be read before the exit status is judged.
+    readOutput();
+    m_process = nullptr;
+    process->deleteLater();
+    finishRun(exitCode);
+}
+
+void RipController::handleLaunchError(QProcess *process, QProcess::ProcessError error) {
+    if (process != m_process || error != QProcess::FailedToStart)
+        return;
+    m_process = nullptr;
+    process->deleteLater();
+    setRunning(false);
+    setPhase(RipPhase::failed(process->errorString(), -1));
+}
+
+void RipController::consumeOutput(QByteArrayView bytes) {
+    // The decoder keeps an incomplete character for the next chunk and turns invalid bytes
+    // into U+FFFD, so one badly encoded title costs no neighbouring progress lines.
+    const QString text = m_outputDecoder.decode(bytes);
+    consume(text);
+}
+
+void RipController::consume(QStringView text) {
+    m_readBuffer.feed(text, [this](QStringView line) { processLine(line); });
+}
+
+void RipController::processLine(QStringView line) {
+    const QStringView trimmed = trimSpacesAndTabs(line);
+    if (trimmed.isEmpty())
+        return;
+    const LineFacts facts = parseLine(trimmed);
+    if (facts.showsRipping() || facts.totalPercent) {
+        RipProgress progress = m_progress;
+        applyLineFacts(progress, facts);
+        setProgress(progress);
+    }
+    if (facts.showsRipping())
+        setPhase(RipPhase::ripping());
+    if (facts.belongsInTail()) {
+        appendTail(m_tail, trimmed.toString());
+        emit tailChanged();
+    }
+}
+
+void RipController::finishRun(qint32 exitCode) {
+    setRunning(false);
+    const RipPhase endPhase = phaseAfterExit(exitCode, m_tail);
+    if (endPhase.kind == RipPhase::Kind::done) {
+        RipProgress progress = m_progress;
+        progress.filePercent = 100;
+        progress.totalPercent = 100;
+        setProgress(progress);
+    }
+    setPhase(endPhase);
+}

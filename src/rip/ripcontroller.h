@@ -5,8 +5,13 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
+
+#include "rip/ripoutput.h"
+#include "rip/ripsettings.h"
 
 // The one controller behind the rip screen: rip settings, the extractor run and its progress
 // (rip/), the source check (source/) and the network scan (scan/). Each part lives in its
@@ -106,6 +111,9 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
 
+    // The extractor's merged output as it arrives; bytes may split a character or a line.
+    void consumeOutput(QByteArrayView bytes);
+
     // --- source check ---
     QVariantMap sourceStatusForQml() const;
     Q_INVOKABLE void scheduleProbe(qulonglong delayMs);
@@ -156,6 +164,29 @@ signals:
 
 private:
     // --- rip settings, run and progress (rip/) ---
+    void setRunning(bool running);
+    void setPhase(const RipPhase &phase);
+    void setStartDate(const std::optional<QDateTime> &date);
+    void setTail(const QStringList &tail);
+    void setProgress(const RipProgress &progress);
+    void resetRipState();
+    void launch(const QString &extractor, const QStringList &args);
+    void readOutput();
+    void handleExit(QProcess *process, int exitCode);
+    void handleLaunchError(QProcess *process, QProcess::ProcessError error);
+    void consume(QStringView text);
+    void processLine(QStringView line);
+    void finishRun(qint32 exitCode);
+
+    RipSettings m_settings;
+    bool m_isRunning = false;
+    RipPhase m_phase;
+    std::optional<QDateTime> m_startDate;
+    QStringList m_tail;
+    RipProgress m_progress;
+    QProcess *m_process = nullptr;
+    QStringDecoder m_outputDecoder{QStringDecoder::Utf8};
+    LineCutter m_readBuffer;
 
     // --- source check (source/) ---
 

@@ -1,0 +1,147 @@
+#include "rip/ripoutput.h"
+
+#include "rip/ripsettings.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+// The extractor's line shapes, compiled once. Unicode properties make \s and \d mean what
+// they mean in the extractor's own regular expression syntax.
+const QRegularExpression
+    reProcessing(QStringLiteral(R"(Processing\s+\[([^\]]+)\]\s+\((\d+)/(\d+)\))"),
+                 QRegularExpression::UseUnicodePropertiesOption);
+const QRegularExpression reCompleted(QStringLiteral(R"(Completed:\s*(\d+)%)"),
+                                     QRegularExpression::UseUnicodePropertiesOption);
+const QRegularExpression reTotal(QStringLiteral(R"(Total:\s*(\d+)%)"),
+                                 QRegularExpression::UseUnicodePropertiesOption);
+const QRegularExpression reElapsed(QStringLiteral(R"(\[elapsed:\s*([^\]]+)\])"),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+
+// A decimal number of 64-bit width; longer digit strings and non-ASCII digits do not read.
+std::optional<qint64> readNumber(QStringView digits) {
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+int clampPercent(qint64 value) {
+    return int(std::clamp<qint64>(value, 0, 100));
+}
+
+// Searches only lines that hold the pattern's fixed word: almost every line is a progress
+// line, and the plain search is far cheaper than the regular expression.
+QRegularExpressionMatch matchWhere(const QRegularExpression &re, QStringView word,
+                                   QStringView line) {
+    if (!line.contains(word))
+        return {};
+    return re.match(line);
+}
+
+std::optional<int> percentIn(const QRegularExpression &re, QStringView word, QStringView line) {
+    const QRegularExpressionMatch match = matchWhere(re, word, line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const std::optional<qint64> number = readNumber(match.capturedView(1));
+    if (!number)
+        return std::nullopt;
+    return clampPercent(*number);
+}
+
+std::optional<LineFacts::Processing> processingIn(QStringView line) {
+    const QRegularExpressionMatch match = matchWhere(reProcessing, u"Processing", line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const std::optional<qint64> track = readNumber(match.capturedView(2));
+    const std::optional<qint64> trackCount = readNumber(match.capturedView(3));
+    if (!track || !trackCount)
+        return std::nullopt;
+    return LineFacts::Processing{match.captured(1), *track, *trackCount};
+}
+
+} // namespace
+
+QString kindName(RipPhase::Kind kind) {
+    switch (kind) {
+    case RipPhase::Kind::idle:
+        return QStringLiteral("idle");
+    case RipPhase::Kind::starting:
+        return QStringLiteral("starting");
+    case RipPhase::Kind::ripping:
+        return QStringLiteral("ripping");
+    case RipPhase::Kind::done:
+        return QStringLiteral("done");
+    case RipPhase::Kind::failed:
+        return QStringLiteral("failed");
+    case RipPhase::Kind::cancelled:
+        return QStringLiteral("cancelled");
+    }
+    Q_UNREACHABLE();
+}
+
+double displayProgress(const RipProgress &progress) {
+    if (progress.totalPercent)
+        return *progress.totalPercent / 100.0;
+    if (progress.currentTrack && progress.totalTracks && *progress.totalTracks >= 1) {
+        const double fraction =
+            (progress.filePercent / 100.0 + double(*progress.currentTrack) - 1) /
+            double(*progress.totalTracks);
+        return std::min(fraction, 1.0);
+    }
+    return progress.filePercent / 100.0;
+}
+
+LineFacts parseLine(QStringView line) {
+    LineFacts facts;
+    facts.processing = processingIn(line);
+    facts.completedPercent = percentIn(reCompleted, u"Completed:", line);
+    facts.totalPercent = percentIn(reTotal, u"Total:", line);
+    return facts;
+}
+
+void applyLineFacts(RipProgress &progress, const LineFacts &facts) {
+    if (facts.processing) {
+        progress.currentFile = facts.processing->file;
+        progress.currentTrack = facts.processing->track;
+        progress.totalTracks = facts.processing->trackCount;
+        progress.filePercent = 0;
+    }
+    if (facts.completedPercent)
+        progress.filePercent = *facts.completedPercent;
+    if (facts.totalPercent)
+        progress.totalPercent = facts.totalPercent;
+}
+
+std::optional<QString> lastElapsedText(const QStringList &tail) {
+    for (auto line = tail.crbegin(); line != tail.crend(); ++line) {
+        const QRegularExpressionMatch match = reElapsed.match(*line);
+        if (match.hasMatch())
+            return trimSpacesAndTabs(match.capturedView(1)).toString();
+    }
+    return std::nullopt;
+}
+
+void appendTail(QStringList &tail, const QString &line) {
+    constexpr qsizetype trimAt = 81;
+    constexpr qsizetype keepAfterTrim = 60;
+    tail.append(line);
+    if (tail.size() >= trimAt)
+        tail.remove(0, tail.size() - keepAfterTrim);
+}
+
+RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail) {
+    if (exitCode == 0)
+        return RipPhase::done(lastElapsedText(tail));
+    if (exitCode == 2 || exitCode == 15 || exitCode == -15)
+        return RipPhase::cancelled();
+    constexpr qsizetype messageLines = 6;
+    const QString lastLines =
+        tail.mid(std::max<qsizetype>(0, tail.size() - messageLines)).join(QLatin1Char('\n'));
+    if (!lastLines.isEmpty())
+        return RipPhase::failed(lastLines, exitCode);
+    return RipPhase::failed(
+        QStringLiteral("sacd_extract exited with code ") + QString::number(exitCode), exitCode);
+}

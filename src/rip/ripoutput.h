@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+// Where a rip stands. The payload fields mean something only for their own kind: `elapsed`
+// for done, `message` and `exitCode` for failed (-1 when no child ran).
+struct RipPhase {
+    enum class Kind { idle, starting, ripping, done, failed, cancelled };
+
+    Kind kind = Kind::idle;
+    std::optional<QString> elapsed;
+    QString message;
+    qint32 exitCode = 0;
+
+    static RipPhase idle() { return {}; }
+    static RipPhase starting() { return {Kind::starting, {}, {}, 0}; }
+    static RipPhase ripping() { return {Kind::ripping, {}, {}, 0}; }
+    static RipPhase done(std::optional<QString> elapsed) { return {Kind::done, elapsed, {}, 0}; }
+    static RipPhase failed(const QString &message, qint32 exitCode) {
+        return {Kind::failed, {}, message, exitCode};
+    }
+    static RipPhase cancelled() { return {Kind::cancelled, {}, {}, 0}; }
+
+    friend bool operator==(const RipPhase &, const RipPhase &) = default;
+};
+
+QString kindName(RipPhase::Kind kind);
+
+// The progress the extractor has reported so far in the current run.
+struct RipProgress {
+    int filePercent = 0;
+    std::optional<int> totalPercent;
+    std::optional<qint64> currentTrack;
+    std::optional<qint64> totalTracks;
+    std::optional<QString> currentFile;
+
+    friend bool operator==(const RipProgress &, const RipProgress &) = default;
+};
+
+// One 0…1 fraction for the progress bar (may dip below 0 for a track number of 0).
+double displayProgress(const RipProgress &progress);
+
+// What one output line (already trimmed) tells about the run.
+struct LineFacts {
+    struct Processing {
+        QString file;
+        qint64 track = 0;
+        qint64 trackCount = 0;
+    };
+    std::optional<Processing> processing;
+    std::optional<int> completedPercent;
+    std::optional<int> totalPercent;
+
+    bool showsRipping() const { return processing || completedPercent; }
+    // A total line never goes to the log, whatever else the line holds.
+    bool belongsInTail() const { return !showsRipping() && !totalPercent; }
+};
+
+LineFacts parseLine(QStringView line);
+void applyLineFacts(RipProgress &progress, const LineFacts &facts);
+
+// The extractor's "[elapsed: …]" text in the newest tail line that has one.
+std::optional<QString> lastElapsedText(const QStringList &tail);
+
+// Adds a line to the log tail, which holds at most 80 lines and drops back to 60 each time it
+// reaches 81, so trimming happens in batches.
+void appendTail(QStringList &tail, const QString &line);
+
+// The end phase for the extractor's exit status: 0 done, 2/15/-15 cancelled, else failed.
+RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail);
+
+// Cuts the extractor's output into lines at every CR and every LF. The extractor rewrites
+// its progress line with a bare CR, so CR ends a line as LF does; the empty line between the
+// two halves of CR LF is dropped. Text without a line end waits for the next chunk, unless
+// it has grown past flushThreshold characters, when it is handed over whole.
+class LineCutter {
+public:
+    static constexpr qsizetype flushThreshold = 4096;
+
+    template<typename OnLine> void feed(QStringView chunk, OnLine &&onLine);
+    void clear() { m_pending.clear(); }
+    const QString &pending() const { return m_pending; }
+
+private:
+    QString m_pending;
+};
+
+template<typename OnLine> void LineCutter::feed(QStringView chunk, OnLine &&onLine) {
+    qsizetype lineStart = 0;
+    const qsizetype size = chunk.size();
+    const QChar *text = chunk.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        const QStringView piece = chunk.sliced(lineStart, i - lineStart);
+        lineStart = i + 1;
+        if (!m_pending.isEmpty()) {
+            m_pending += piece;
+            const QString line = std::exchange(m_pending, QString());
+            onLine(QStringView(line));
+        } else if (!piece.isEmpty()) {
+            onLine(piece);
+        }
+    }
+    m_pending += chunk.sliced(lineStart);
+    if (m_pending.size() > flushThreshold) {
+        const QString line = std::exchange(m_pending, QString());
+        onLine(QStringView(line));
+    }
+}

@@ -1,0 +1,351 @@
+#include "rip/ripoutput.h"
+#include "rip/ripsettings.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList split(const char *words) {
+    return QString::fromUtf8(words).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+RipSettings settingsFor(const QString &input, const QString &output) {
+    RipSettings settings;
+    settings.inputPath = input;
+    settings.outputDir = output;
+    return settings;
+}
+
+QStringList cut(LineCutter &cutter, const QStringList &chunks) {
+    QStringList lines;
+    for (const QString &chunk : chunks)
+        cutter.feed(chunk, [&](QStringView line) { lines << line.toString(); });
+    return lines;
+}
+
+} // namespace
+
+char *toString(const RipPhase &phase) {
+    return QTest::toString(QStringLiteral("%1 elapsed=%2 message=\"%3\" exit=%4")
+                               .arg(kindName(phase.kind),
+                                    phase.elapsed.value_or(QStringLiteral("none")), phase.message)
+                               .arg(phase.exitCode));
+}
+
+char *toString(const RipProgress &p) {
+    const auto text = [](auto value) {
+        return value ? QVariant::fromValue(*value).toString() : QStringLiteral("none");
+    };
+    return QTest::toString(QStringLiteral("file %1%% total %2 track %3/%4 \"%5\"")
+                               .arg(QString::number(p.filePercent), text(p.totalPercent),
+                                    text(p.currentTrack), text(p.totalTracks),
+                                    p.currentFile.value_or(QStringLiteral("none"))));
+}
+
+Q_DECLARE_METATYPE(RipPhase)
+Q_DECLARE_METATYPE(RipSettings)
+Q_DECLARE_METATYPE(RipProgress)
+Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class RipLogicTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rawValuesRoundTrip();
+    void buildArgs_data();
+    void buildArgs();
+    void parseLine_data();
+    void parseLine();
+    void displayProgress_data();
+    void displayProgress();
+    void lineCutting_data();
+    void lineCutting();
+    void tailTrimsInBatches();
+    void phaseAfterExit_data();
+    void phaseAfterExit();
+};
+
+void RipLogicTest::rawValuesRoundTrip() {
+    for (RipFormat format : allRipFormats)
+        QCOMPARE(ripFormatFromRawValue(rawValue(format)), std::optional(format));
+    for (RipChannels channels : allRipChannels)
+        QCOMPARE(ripChannelsFromRawValue(rawValue(channels)), std::optional(channels));
+    QCOMPARE(rawValue(RipFormat::dsdiffEM).toUtf8().size(), 21);
+    QVERIFY(!ripFormatFromRawValue(u"DSDIFF . Edit Master"));
+    QVERIFY(!ripFormatFromRawValue(u"dsf"));
+    QVERIFY(!ripChannelsFromRawValue(u"2ch"));
+}
+
+void RipLogicTest::buildArgs_data() {
+    QTest::addColumn<RipSettings>("settings");
+    QTest::addColumn<QStringList>("expected");
+
+    const RipSettings base = settingsFor(QStringLiteral("/x/a.iso"), QStringLiteral("/out"));
+    QTest::newRow("defaults") << base << split("-2 -s -c -o /out -y /out -i /x/a.iso");
+
+    RipSettings all = base;
+    all.channels = RipChannels::multichannel;
+    all.format = RipFormat::isoPlusDSF;
+    all.exportCUE = all.includePauses = all.dsfNoPad = all.artistInFolder = true;
+    all.performerInFile = all.printOnly = all.concatenate = true;
+    all.trackSelection = QStringLiteral(" 1,3 ");
+    QTest::newRow("every option, ISO + DSF keeps -z")
+        << all << split("-m -s -w -c -C -b -z -A -a -P -t 1,3 -k -o /out -y /out -i /x/a.iso");
+
+    for (RipFormat format :
+         {RipFormat::dsdiff, RipFormat::dsdiffEM, RipFormat::iso, RipFormat::isoPlusDSDIFF}) {
+        RipSettings noPad = base;
+        noPad.format = format;
+        noPad.dsfNoPad = true;
+        noPad.convertDSTtoDSD = false;
+        QStringList expected = QStringList{QStringLiteral("-2")} + formatFlags(format);
+        expected += split("-o /out -y /out -i /x/a.iso");
+        QTest::addRow("no -z with %s", qPrintable(rawValue(format))) << noPad << expected;
+    }
+
+    RipSettings blankSelection = base;
+    blankSelection.trackSelection = QStringLiteral(" \t ");
+    blankSelection.concatenate = true;
+    QTest::newRow("blank selection: no -t, no -k")
+        << blankSelection << split("-2 -s -c -o /out -y /out -i /x/a.iso");
+
+    QTest::newRow("empty output: no -o, no -y")
+        << settingsFor(QStringLiteral("/x/a.iso"), QString()) << split("-2 -s -c -i /x/a.iso");
+
+    QTest::newRow("output passed untrimmed, source trimmed")
+        << settingsFor(QStringLiteral("\t host:2002 "), QStringLiteral(" /out "))
+        << QStringList{
+               QStringLiteral("-2"),     QStringLiteral("-s"),     QStringLiteral("-c"),
+               QStringLiteral("-o"),     QStringLiteral(" /out "), QStringLiteral("-y"),
+               QStringLiteral(" /out "), QStringLiteral("-i"),     QStringLiteral("host:2002")};
+
+    QTest::newRow("blank source still ends with -i and an empty argument")
+        << settingsFor(QStringLiteral("   "), QString())
+        << QStringList{QStringLiteral("-2"), QStringLiteral("-s"), QStringLiteral("-c"),
+                       QStringLiteral("-i"), QString()};
+
+    RipSettings tilde = settingsFor(QStringLiteral("~/a b.iso"), QString());
+    tilde.format = RipFormat::dsdiffEM;
+    QTest::newRow("source text passed as typed")
+        << tilde
+        << QStringList{QStringLiteral("-2"), QStringLiteral("-e"), QStringLiteral("-c"),
+                       QStringLiteral("-i"), QStringLiteral("~/a b.iso")};
+}
+
+void RipLogicTest::buildArgs() {
+    QFETCH(RipSettings, settings);
+    QFETCH(QStringList, expected);
+    QCOMPARE(::buildArgs(settings), expected);
+}
+
+void RipLogicTest::parseLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<RipProgress>("before");
+    QTest::addColumn<RipProgress>("after");
+    QTest::addColumn<bool>("showsRipping");
+    QTest::addColumn<bool>("belongsInTail");
+
+    RipProgress midTrack;
+    midTrack.filePercent = 60;
+    midTrack.totalPercent = 20;
+
+    RipProgress processing = midTrack;
+    processing.filePercent = 0;
+    processing.currentFile = QStringLiteral("04 - Song.dsf");
+    processing.currentTrack = 4;
+    processing.totalTracks = 12;
+    QTest::newRow("processing") << QStringLiteral("Processing [04 - Song.dsf] (4/12)") << midTrack
+                                << processing << true << false;
+
+    RipProgress hundred;
+    hundred.filePercent = 100;
+    QTest::newRow("completed clamps 150")
+        << QStringLiteral("Completed: 150%") << RipProgress{} << hundred << true << false;
+    RipProgress seven;
+    seven.filePercent = 7;
+    QTest::newRow("completed reads 007")
+        << QStringLiteral("Completed:007%") << RipProgress{} << seven << true << false;
+
+    RipProgress both;
+    both.filePercent = 30;
+    both.totalPercent = 12;
+    QTest::newRow("completed and total on one line")
+        << QStringLiteral("Completed: 30% Total: 12%") << RipProgress{} << both << true << false;
+
+    RipProgress total;
+    total.totalPercent = 55;
+    QTest::newRow("total alone is not ripping yet")
+        << QStringLiteral("Total: 55%") << RipProgress{} << total << false << false;
+
+    QTest::newRow("twenty-digit percent is noise")
+        << QStringLiteral("Completed: 12345678901234567890%") << midTrack << midTrack << false
+        << true;
+    QTest::newRow("processing needs a space before the parenthesis")
+        << QStringLiteral("Processing [a.dsf](1/2)") << midTrack << midTrack << false << true;
+    QTest::newRow("processing with an unreadable track count")
+        << QStringLiteral("Processing [a.dsf] (1/99999999999999999999)") << midTrack << midTrack
+        << false << true;
+    QTest::newRow("words of the patterns in lower case")
+        << QStringLiteral("completed: 5% total: 6%") << midTrack << midTrack << false << true;
+    QTest::newRow("plain noise") << QStringLiteral("Opening disc") << midTrack << midTrack << false
+                                 << true;
+
+    RipProgress finalTotal = processing;
+    finalTotal.totalPercent = 100;
+    QTest::newRow("a total line on a processing line keeps the line out of the log")
+        << QStringLiteral("Processing [04 - Song.dsf] (4/12) Total: 100%") << midTrack << finalTotal
+        << true << false;
+}
+
+void RipLogicTest::parseLine() {
+    QFETCH(QString, line);
+    QFETCH(RipProgress, before);
+    QFETCH(RipProgress, after);
+    QFETCH(bool, showsRipping);
+    QFETCH(bool, belongsInTail);
+
+    const LineFacts facts = ::parseLine(line);
+    RipProgress progress = before;
+    applyLineFacts(progress, facts);
+    QCOMPARE(progress, after);
+    QCOMPARE(facts.showsRipping(), showsRipping);
+    QCOMPARE(facts.belongsInTail(), belongsInTail);
+}
+
+void RipLogicTest::displayProgress_data() {
+    QTest::addColumn<int>("filePercent");
+    QTest::addColumn<std::optional<int>>("totalPercent");
+    QTest::addColumn<std::optional<qint64>>("currentTrack");
+    QTest::addColumn<std::optional<qint64>>("totalTracks");
+    QTest::addColumn<double>("expected");
+
+    const std::optional<int> noPercent;
+    const std::optional<qint64> none;
+    QTest::newRow("file only") << 40 << noPercent << none << none << 0.4;
+    QTest::newRow("track 3 of 10 at half")
+        << 50 << noPercent << std::optional<qint64>(3) << std::optional<qint64>(10) << 0.25;
+    QTest::newRow("total wins") << 50 << std::optional<int>(40) << std::optional<qint64>(3)
+                                << std::optional<qint64>(10) << 0.4;
+    QTest::newRow("no track count falls back to the file")
+        << 30 << noPercent << std::optional<qint64>(2) << std::optional<qint64>(0) << 0.3;
+    QTest::newRow("track 0 dips below zero")
+        << 0 << noPercent << std::optional<qint64>(0) << std::optional<qint64>(4) << -0.25;
+    QTest::newRow("capped at one")
+        << 100 << noPercent << std::optional<qint64>(9) << std::optional<qint64>(4) << 1.0;
+}
+
+void RipLogicTest::displayProgress() {
+    QFETCH(int, filePercent);
+    QFETCH(std::optional<int>, totalPercent);
+    QFETCH(std::optional<qint64>, currentTrack);
+    QFETCH(std::optional<qint64>, totalTracks);
+    QFETCH(double, expected);
+
+    RipProgress progress;
+    progress.filePercent = filePercent;
+    progress.totalPercent = totalPercent;
+    progress.currentTrack = currentTrack;
+    progress.totalTracks = totalTracks;
+    QCOMPARE(::displayProgress(progress), expected);
+}
+
+void RipLogicTest::lineCutting_data() {
+    QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("pending");
+
+    const auto list = [](std::initializer_list<const char *> texts) {
+        QStringList result;
+        for (const char *text : texts)
+            result << QString::fromUtf8(text);
+        return result;
+    };
+    QTest::newRow("two CR lines and a fragment")
+        << list({"Completed: 1%\rCompleted: 2%\rCompl"}) << list({"Completed: 1%", "Completed: 2%"})
+        << QStringLiteral("Compl");
+    QTest::newRow("LF and CR LF give one line each")
+        << list({"a\nb\r\nc\r\n\n"}) << list({"a", "b", "c"}) << QString();
+    QTest::newRow("a line split across chunks is joined")
+        << list({"Process", "ing [x] (1/", "2)\r"}) << list({"Processing [x] (1/2)"}) << QString();
+    QTest::newRow("CR and LF of one pair in separate chunks")
+        << list({"a\r", "\nb\r"}) << list({"a", "b"}) << QString();
+
+    const QString exactly4096(4096, QLatin1Char('x'));
+    QTest::newRow("4096 characters still wait")
+        << QStringList{exactly4096} << QStringList{} << exactly4096;
+    const QString long5000(5000, QLatin1Char('y'));
+    QTest::newRow("5000 characters are flushed as one line")
+        << QStringList{long5000} << QStringList{long5000} << QString();
+    QTest::newRow("a long line that ends in the chunk is one line")
+        << QStringList{exactly4096, long5000 + QStringLiteral("\nz")}
+        << QStringList{exactly4096 + long5000} << QStringLiteral("z");
+}
+
+void RipLogicTest::lineCutting() {
+    QFETCH(QStringList, chunks);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, pending);
+
+    LineCutter cutter;
+    QCOMPARE(cut(cutter, chunks), lines);
+    QCOMPARE(cutter.pending(), pending);
+}
+
+void RipLogicTest::tailTrimsInBatches() {
+    QStringList tail;
+    for (int i = 1; i <= 80; ++i)
+        appendTail(tail, QString::number(i));
+    QCOMPARE(tail.size(), 80);
+    QCOMPARE(tail.first(), QStringLiteral("1"));
+
+    appendTail(tail, QStringLiteral("81"));
+    QCOMPARE(tail.size(), 60);
+    QCOMPARE(tail.first(), QStringLiteral("22"));
+    QCOMPARE(tail.last(), QStringLiteral("81"));
+
+    appendTail(tail, QStringLiteral("82"));
+    QCOMPARE(tail.size(), 61);
+}
+
+void RipLogicTest::phaseAfterExit_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("tail");
+    QTest::addColumn<RipPhase>("expected");
+
+    QStringList tenLines;
+    for (int i = 1; i <= 10; ++i)
+        tenLines << QStringLiteral("line %1").arg(i);
+
+    QTest::newRow("0 with the newest elapsed tag")
+        << 0
+        << QStringList{QStringLiteral("[elapsed: 00:00:01]"), QStringLiteral("x"),
+                       QStringLiteral("done [elapsed: \t 00:03:12 ] bye")}
+        << RipPhase::done(QStringLiteral("00:03:12"));
+    QTest::newRow("0 without elapsed") << 0 << tenLines << RipPhase::done(std::nullopt);
+    for (int code : {2, 15, -15})
+        QTest::addRow("%d is cancelled", code) << code << tenLines << RipPhase::cancelled();
+    QTest::newRow("1 after ten lines gives the last six")
+        << 1 << tenLines
+        << RipPhase::failed(QStringLiteral("line 5\nline 6\nline 7\nline 8\nline 9\nline 10"), 1);
+    QTest::newRow("fewer than six lines gives them all")
+        << 9 << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+        << RipPhase::failed(QStringLiteral("a\nb"), 9);
+    QTest::newRow("1 with an empty tail")
+        << 1 << QStringList{}
+        << RipPhase::failed(QStringLiteral("sacd_extract exited with code 1"), 1);
+    QTest::newRow("signal 9 with an empty tail")
+        << 9 << QStringList{}
+        << RipPhase::failed(QStringLiteral("sacd_extract exited with code 9"), 9);
+}
+
+void RipLogicTest::phaseAfterExit() {
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, tail);
+    QFETCH(RipPhase, expected);
+    QCOMPARE(::phaseAfterExit(exitCode, tail), expected);
+}
+
+QTEST_APPLESS_MAIN(RipLogicTest)
+#include "tst_rip_logic.moc"
