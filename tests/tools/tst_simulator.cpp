@@ -1,0 +1,441 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+// The extractor simulator is the stand-in every other test drives, so its contract is checked
+// here against the real executable: scripted output byte for byte, exit codes and signals, the
+// command-line check, and the demo listings and rips.
+class SimulatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void scriptSteps_data();
+    void scriptSteps();
+    void malformedScript_data();
+    void malformedScript();
+    void stopSignals_data();
+    void stopSignals();
+    void argumentsFile();
+    void commandLine_data();
+    void commandLine();
+
+    void demoListing_data();
+    void demoListing();
+    void demoListingOfReachablePlayer();
+    void demoListingOfClosedPort();
+    void demoRip_data();
+    void demoRip();
+    void demoRipInterrupted();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &contents);
+    // Starts the simulator; a non-empty script runs in scripted mode.
+    void start(QProcess &process, const QStringList &arguments, const QByteArray &script = {},
+               const QByteArray &ripSeconds = {});
+    void finish(QProcess &process);
+    QByteArray describedDisc();
+
+    QString m_simulator;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+
+const QStringList minimalArguments{QStringLiteral("-i"), QStringLiteral("disc.iso")};
+
+// Reads from a running process until its stdout holds text, so a signal is sent only once the
+// process has reached the step that prints it.
+void waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text) {
+    QTRY_VERIFY_WITH_TIMEOUT((seen += process.readAllStandardOutput()).contains(text), 30000);
+}
+
+} // namespace
+
+void SimulatorTest::initTestCase() {
+    m_simulator = qEnvironmentVariable("TOLVANE_SIMULATOR");
+    QVERIFY2(QFileInfo(m_simulator).isExecutable(), "TOLVANE_SIMULATOR names no executable");
+}
+
+void SimulatorTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString SimulatorTest::writeFile(const QString &name, const QByteArray &contents) {
+    QFile file(m_dir->filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        qFatal("cannot write a test file");
+    return file.fileName();
+}
+
+void SimulatorTest::start(QProcess &process, const QStringList &arguments, const QByteArray &script,
+                          const QByteArray &ripSeconds) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("TOLVANE_SIM_SCRIPT"));
+    environment.remove(QStringLiteral("TOLVANE_SIM_SECONDS"));
+    if (!script.isEmpty())
+        environment.insert(QStringLiteral("TOLVANE_SIM_SCRIPT"),
+                           writeFile(QStringLiteral("script"), script));
+    if (!ripSeconds.isEmpty())
+        environment.insert(QStringLiteral("TOLVANE_SIM_SECONDS"), QString::fromLatin1(ripSeconds));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_dir->path());
+    process.start(m_simulator, arguments);
+    QVERIFY(process.waitForStarted());
+}
+
+void SimulatorTest::finish(QProcess &process) {
+    QVERIFY(process.waitForFinished(30000));
+}
+
+QByteArray SimulatorTest::describedDisc() {
+    return QByteArrayLiteral("Title: Test Pressing\n"
+                             "Artist: The Fixtures\n"
+                             "\n"
+                             "  Track 1: Opening / Close\n"
+                             "  Track 2: [Second]\n");
+}
+
+void SimulatorTest::scriptSteps_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QByteArray>("expectedOut");
+    QTest::addColumn<QByteArray>("expectedErr");
+    QTest::addColumn<int>("expectedCode");
+
+    QTest::newRow("escapes, raw byte") << QByteArray(R"(out a\tb\r\n\xff\xFE\\x)"
+                                                     "\n")
+                                       << QByteArray("a\tb\r\n\xff\xfe\\x") << QByteArray() << 0;
+    QTest::newRow("no line end added")
+        << QByteArray("out Completed: 5%\\r\nout Completed: 6%\\r\n")
+        << QByteArray("Completed: 5%\rCompleted: 6%\r") << QByteArray() << 0;
+    QTest::newRow("text keeps its spaces")
+        << QByteArray("out   two leading, one trailing \n")
+        << QByteArray("  two leading, one trailing ") << QByteArray() << 0;
+    QTest::newRow("stderr apart") << QByteArray("err oops\\n\nout fine\\n\n")
+                                  << QByteArray("fine\n") << QByteArray("oops\n") << 0;
+    QTest::newRow("comments, blank lines, sleep")
+        << QByteArray("# a comment\n\n   \nsleep 5\nout z\n") << QByteArray("z") << QByteArray()
+        << 0;
+    QTest::newRow("repeat") << QByteArray("repeat 3 ab\\r\n") << QByteArray("ab\rab\rab\r")
+                            << QByteArray() << 0;
+    QTest::newRow("repeat past one large write")
+        << QByteArray("repeat 30000 line\\n\n") << QByteArray("line\n").repeated(30000)
+        << QByteArray() << 0;
+    QTest::newRow("repeat zero times")
+        << QByteArray("repeat 0 x\n") << QByteArray() << QByteArray() << 0;
+    QTest::newRow("flood rounds up to whole copies")
+        << QByteArray("flood 100 abc\n") << QByteArray("abc").repeated(34) << QByteArray() << 0;
+    QTest::newRow("flood of megabytes")
+        << QByteArray("flood 8000000 0123456789abcdef\n")
+        << QByteArray("0123456789abcdef").repeated(500000) << QByteArray() << 0;
+    QTest::newRow("exit stops the script")
+        << QByteArray("out x\nexit 42\nout never\n") << QByteArray("x") << QByteArray() << 42;
+    QTest::newRow("empty script line list")
+        << QByteArray("# nothing to do\n") << QByteArray() << QByteArray() << 0;
+    QTest::newRow("kill INT") << QByteArray("out a\nkill INT\nout never\n") << QByteArray("a")
+                              << QByteArray() << -SIGINT;
+    QTest::newRow("kill SIGTERM") << QByteArray("kill SIGTERM\n") << QByteArray() << QByteArray()
+                                  << -SIGTERM;
+    QTest::newRow("kill KILL") << QByteArray("kill KILL\n") << QByteArray() << QByteArray()
+                               << -SIGKILL;
+    QTest::newRow("kill SEGV") << QByteArray("kill SEGV\n") << QByteArray() << QByteArray()
+                               << -SIGSEGV;
+}
+
+// A negative expected code stands for death by that signal.
+void SimulatorTest::scriptSteps() {
+    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, expectedOut);
+    QFETCH(QByteArray, expectedErr);
+    QFETCH(int, expectedCode);
+
+    QProcess process;
+    start(process, minimalArguments, script);
+    finish(process);
+    QCOMPARE(process.readAllStandardOutput(), expectedOut);
+    QCOMPARE(process.readAllStandardError(), expectedErr);
+    QCOMPARE(process.exitStatus(), expectedCode < 0 ? QProcess::CrashExit : QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), qAbs(expectedCode));
+}
+
+void SimulatorTest::malformedScript_data() {
+    QTest::addColumn<QByteArray>("badLine");
+
+    QTest::newRow("unknown step") << QByteArray("frobnicate 3");
+    QTest::newRow("unknown escape") << QByteArray(R"(out \q)");
+    QTest::newRow("short hex escape") << QByteArray(R"(out \x4)");
+    QTest::newRow("trailing backslash") << QByteArray(R"(err abc\)");
+    QTest::newRow("count not a number") << QByteArray("repeat many x");
+    QTest::newRow("flood without text") << QByteArray("flood 10");
+    QTest::newRow("sleep without time") << QByteArray("sleep");
+    QTest::newRow("exit code too large") << QByteArray("exit 256");
+    QTest::newRow("unknown signal") << QByteArray("kill NOPE");
+    QTest::newRow("wait-signal with text") << QByteArray("wait-signal now");
+    QTest::newRow("args without file") << QByteArray("args");
+}
+
+// The whole script is checked before it runs, so a bad line anywhere means no output at all.
+void SimulatorTest::malformedScript() {
+    QFETCH(QByteArray, badLine);
+
+    QProcess process;
+    start(process, minimalArguments, "out before\n" + badLine + "\nout after\n");
+    finish(process);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 3);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QVERIFY(process.readAllStandardError().contains("line 2"));
+}
+
+void SimulatorTest::stopSignals_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("expectedCode");
+    QTest::addColumn<QByteArray>("expectedOut");
+
+    const QByteArray waiting("out ready\\n\nwait-signal\nout after\\n\nexit 5\n");
+    QTest::newRow("wait-signal goes on after SIGINT")
+        << waiting << SIGINT << 5 << QByteArray("ready\nafter\n");
+    QTest::newRow("wait-signal goes on after SIGTERM")
+        << waiting << SIGTERM << 5 << QByteArray("ready\nafter\n");
+    // Outside wait-signal the default dispositions hold, as for any console program.
+    const QByteArray sleeping("out ready\\n\nsleep 60000\nout never\n");
+    QTest::newRow("SIGINT during sleep kills")
+        << sleeping << SIGINT << -SIGINT << QByteArray("ready\n");
+    QTest::newRow("SIGTERM during sleep kills")
+        << sleeping << SIGTERM << -SIGTERM << QByteArray("ready\n");
+}
+
+void SimulatorTest::stopSignals() {
+    QFETCH(QByteArray, script);
+    QFETCH(int, signal);
+    QFETCH(int, expectedCode);
+    QFETCH(QByteArray, expectedOut);
+
+    QProcess process;
+    start(process, minimalArguments, script);
+    QByteArray out;
+    waitForOutput(process, out, "ready\n");
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    finish(process);
+    QCOMPARE(out + process.readAllStandardOutput(), expectedOut);
+    QCOMPARE(process.exitStatus(), expectedCode < 0 ? QProcess::CrashExit : QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), qAbs(expectedCode));
+}
+
+void SimulatorTest::argumentsFile() {
+    const QString argsFile = m_dir->filePath(QStringLiteral("received args"));
+    const QStringList arguments{QStringLiteral("-2"), QStringLiteral("-s"),
+                                QStringLiteral("-t"), QStringLiteral("1, 3"),
+                                QStringLiteral("-o"), QStringLiteral(" /out dir "),
+                                QStringLiteral("-y"), QStringLiteral(" /out dir "),
+                                QStringLiteral("-i"), QString()};
+    QProcess process;
+    start(process, arguments, "args " + argsFile.toUtf8() + "\n");
+    finish(process);
+    QCOMPARE(process.exitCode(), 0);
+    QFile file(argsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), arguments.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+void SimulatorTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("every flag and value option")
+        << QStringList{QStringLiteral("-2"), QStringLiteral("-m"),    QStringLiteral("-s"),
+                       QStringLiteral("-p"), QStringLiteral("-e"),    QStringLiteral("-I"),
+                       QStringLiteral("-w"), QStringLiteral("-c"),    QStringLiteral("-C"),
+                       QStringLiteral("-b"), QStringLiteral("-z"),    QStringLiteral("-A"),
+                       QStringLiteral("-a"), QStringLiteral("-P"),    QStringLiteral("-k"),
+                       QStringLiteral("-t"), QStringLiteral("1,2"),   QStringLiteral("-o"),
+                       QStringLiteral("/o"), QStringLiteral("-y"),    QStringLiteral("/o"),
+                       QStringLiteral("-i"), QStringLiteral("h:2002")}
+        << true;
+    QTest::newRow("empty source") << QStringList{QStringLiteral("-i"), QString()} << true;
+    QTest::newRow("unknown flag") << QStringList{QStringLiteral("-q"), QStringLiteral("-i"),
+                                                 QStringLiteral("a.iso")}
+                                  << false;
+    QTest::newRow("missing -i") << QStringList{QStringLiteral("-2"), QStringLiteral("-s")} << false;
+    QTest::newRow("no arguments") << QStringList() << false;
+    QTest::newRow("-i without value") << QStringList{QStringLiteral("-i")} << false;
+    QTest::newRow("-o without value")
+        << QStringList{QStringLiteral("-i"), QStringLiteral("a.iso"), QStringLiteral("-o")}
+        << false;
+    QTest::newRow("stray operand")
+        << QStringList{QStringLiteral("-i"), QStringLiteral("a.iso"), QStringLiteral("b.iso")}
+        << false;
+}
+
+// The command line is checked before the script runs: a rejected one prints only the usage.
+void SimulatorTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, accepted);
+
+    QProcess process;
+    start(process, arguments, "out ran\n");
+    finish(process);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), accepted ? 0 : 1);
+    QCOMPARE(process.readAllStandardOutput(), accepted ? QByteArray("ran") : QByteArray());
+    QCOMPARE(process.readAllStandardError().contains("usage: sacd_extract"), !accepted);
+}
+
+void SimulatorTest::demoListing_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("expectedBody"); // empty: any listing with tracks
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("disc description") << QStringLiteral("described.txt") << describedDisc() << true;
+    QTest::newRow("other file") << QStringLiteral("album.iso") << QByteArray() << true;
+    QTest::newRow("missing file") << QStringLiteral("absent.iso") << QByteArray() << false;
+    QTest::newRow("directory") << QStringLiteral("folder") << QByteArray() << false;
+    QTest::newRow("empty source") << QString() << QByteArray() << false;
+}
+
+void SimulatorTest::demoListing() {
+    QFETCH(QString, source);
+    QFETCH(QByteArray, expectedBody);
+    QFETCH(bool, succeeds);
+
+    writeFile(QStringLiteral("described.txt"), "#tolvane-sim-disc\n" + describedDisc());
+    writeFile(QStringLiteral("album.iso"), QByteArray(100000, '\xff'));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+
+    QProcess process;
+    start(process, {QStringLiteral("-P"), QStringLiteral("-i"), source});
+    finish(process);
+    const QByteArray out = process.readAllStandardOutput();
+    if (!succeeds) {
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(out, QByteArray());
+        QVERIFY(!process.readAllStandardError().isEmpty());
+        return;
+    }
+    QCOMPARE(process.exitCode(), 0);
+    const QList<QByteArray> lines = out.split('\n');
+    QVERIFY(lines.size() > 3);
+    QVERIFY(lines[0].startsWith("sacd_extract") && lines[0].contains("simulator"));
+    QVERIFY(lines[1].startsWith("Enhanced by"));
+    const QByteArray body = lines.mid(2).join('\n');
+    if (!expectedBody.isEmpty())
+        QCOMPARE(body, expectedBody);
+    QVERIFY(QString::fromUtf8(body).contains(
+        QRegularExpression(QStringLiteral("(?m)^\\s*Track\\s+1: \\S"))));
+}
+
+void SimulatorTest::demoListingOfReachablePlayer() {
+    QTcpServer player;
+    QVERIFY(player.listen(QHostAddress::LocalHost));
+    QProcess process;
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(player.serverPort());
+    start(process, {QStringLiteral("-P"), QStringLiteral("-i"), address});
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 30000);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().contains("Track 1:"));
+    QVERIFY(player.hasPendingConnections());
+}
+
+void SimulatorTest::demoListingOfClosedPort() {
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    QProcess process;
+    start(process,
+          {QStringLiteral("-P"), QStringLiteral("-i"), QStringLiteral("127.0.0.1:%1").arg(port)});
+    finish(process);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+void SimulatorTest::demoRip_data() {
+    QTest::addColumn<QStringList>("formatArguments");
+    QTest::addColumn<QStringList>("expectedFiles");
+    QTest::addColumn<bool>("reportsTotal");
+
+    const QString first = QStringLiteral("01 - Opening - Close");
+    const QString second = QStringLiteral("02 - (Second)");
+    const QString album = QStringLiteral("Test Pressing");
+    QTest::newRow("DSF") << QStringList{QStringLiteral("-s")}
+                         << QStringList{first + u".dsf", second + u".dsf"} << false;
+    QTest::newRow("DSDIFF") << QStringList{QStringLiteral("-p")}
+                            << QStringList{first + u".dff", second + u".dff"} << false;
+    QTest::newRow("edit master") << QStringList{QStringLiteral("-e")}
+                                 << QStringList{album + u".dff"} << false;
+    QTest::newRow("ISO") << QStringList{QStringLiteral("-I")} << QStringList{album + u".iso"}
+                         << false;
+    QTest::newRow("ISO + DSF") << QStringList{QStringLiteral("-s"), QStringLiteral("-w")}
+                               << QStringList{first + u".dsf", second + u".dsf", album + u".iso"}
+                               << true;
+    QTest::newRow("one selected track")
+        << QStringList{QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("2")}
+        << QStringList{second + u".dsf"} << false;
+}
+
+void SimulatorTest::demoRip() {
+    QFETCH(QStringList, formatArguments);
+    QFETCH(QStringList, expectedFiles);
+    QFETCH(bool, reportsTotal);
+
+    const QString disc =
+        writeFile(QStringLiteral("disc.txt"), "#tolvane-sim-disc\n" + describedDisc());
+    const QString outputDir = m_dir->filePath(QStringLiteral("new/output"));
+    QProcess process;
+    start(process,
+          QStringList{QStringLiteral("-2")} + formatArguments +
+              QStringList{QStringLiteral("-c"), QStringLiteral("-o"), outputDir,
+                          QStringLiteral("-y"), outputDir, QStringLiteral("-i"), disc},
+          {}, "0.2");
+    finish(process);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+
+    QStringList written = QDir(outputDir).entryList(QDir::Files);
+    written.sort();
+    QStringList expected = expectedFiles;
+    expected.sort();
+    QCOMPARE(written, expected);
+
+    const QByteArray out = process.readAllStandardOutput();
+    const qsizetype fileCount = expectedFiles.size() - (reportsTotal ? 1 : 0);
+    const QByteArray firstLine = "Processing [" + expectedFiles.first().toUtf8() + "] (1/" +
+                                 QByteArray::number(fileCount) + ")\n";
+    QVERIFY(out.contains(firstLine));
+    QVERIFY(out.contains("Completed: 100%\r"));
+    QCOMPARE(out.contains("Total: 100%\r"), reportsTotal);
+    QVERIFY(QString::fromUtf8(out).contains(
+        QRegularExpression(QStringLiteral("\n\\[elapsed: \\d\\d:\\d\\d:\\d\\d\\]\n$"))));
+}
+
+void SimulatorTest::demoRipInterrupted() {
+    const QString disc =
+        writeFile(QStringLiteral("disc.txt"), "#tolvane-sim-disc\n" + describedDisc());
+    QProcess process;
+    start(process,
+          {QStringLiteral("-s"), QStringLiteral("-o"), m_dir->path(), QStringLiteral("-i"), disc},
+          {}, "120");
+    QByteArray out;
+    waitForOutput(process, out, "Processing [");
+    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    finish(process);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    out += process.readAllStandardOutput();
+    QVERIFY(out.contains("Interrupted"));
+}
+
+QTEST_GUILESS_MAIN(SimulatorTest)
+
+#include "tst_simulator.moc"
