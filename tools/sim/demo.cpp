@@ -213,56 +213,76 @@ std::string progressText(int fileLine, std::size_t linesDone, std::size_t lineCo
     return text;
 }
 
-int rip(const Invocation &invocation, const Disc &disc) {
+// Everything a rip needs before it prints a line.
+struct RipJob {
+    RipPlan plan;
+    double seconds = 0;
+    std::string directory;
+};
+
+std::optional<RipJob> prepareRip(const Invocation &invocation, const Disc &disc) {
     const std::optional<std::vector<std::size_t>> tracks =
         selectTracks(invocation.trackSelection, disc.trackTitles.size());
     if (!tracks || tracks->empty()) {
         complain("sacd_extract: no such tracks on the disc: " + invocation.trackSelection);
-        return 1;
+        return std::nullopt;
     }
     const std::optional<double> seconds = ripSeconds();
     if (!seconds) {
         complain("sacd_extract: TOLVANE_SIM_SECONDS must be a number of seconds from 0 to 3600");
-        return 1;
+        return std::nullopt;
     }
-    const std::string directory = invocation.outputDir.empty() ? "." : invocation.outputDir;
-    if (!makeDirectories(directory)) {
-        complain("sacd_extract: cannot create the output directory " + directory);
-        return 1;
+    RipJob job{planRip(invocation, disc, *tracks), *seconds,
+               invocation.outputDir.empty() ? "." : invocation.outputDir};
+    if (!makeDirectories(job.directory)) {
+        complain("sacd_extract: cannot create the output directory " + job.directory);
+        return std::nullopt;
     }
+    return job;
+}
 
-    timespec start{};
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    const sigset_t pauseMask = catchInterrupt();
-    const RipPlan plan = planRip(invocation, disc, *tracks);
-    std::vector<std::string> opening = bannerLines();
-    opening.push_back(invocation.multichannel ? "Area: Multichannel" : "Area: 2 Channel Stereo");
-    if (!plan.imageBesideTracks.empty())
-        opening.push_back("Writing the disc image " + plan.imageBesideTracks);
-    writeLines(opening);
-
-    if (!plan.imageBesideTracks.empty() && !writePlaceholder(directory, plan.imageBesideTracks))
-        return 1;
-
-    const std::size_t fileCount = plan.announcedFiles.size();
-    const double pausePerLine = *seconds / double(fileCount * progressLinesPerFile);
-    for (std::size_t index = 0; index < fileCount; ++index) {
-        if (!writePlaceholder(directory, plan.announcedFiles[index]))
+// Announces and writes each file with its progress lines; returns the exit status.
+int writeAnnouncedFiles(const RipJob &job, bool withTotal, const sigset_t &pauseMask) {
+    const std::vector<std::string> &files = job.plan.announcedFiles;
+    const std::size_t lineCount = files.size() * progressLinesPerFile;
+    const double pausePerLine = job.seconds / double(lineCount);
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        if (!writePlaceholder(job.directory, files[index]))
             return 1;
-        writeAll(STDOUT_FILENO, "Processing [" + plan.announcedFiles[index] + "] (" +
-                                    std::to_string(index + 1) + "/" + std::to_string(fileCount) +
-                                    ")\n");
+        writeAll(STDOUT_FILENO, "Processing [" + files[index] + "] (" + std::to_string(index + 1) +
+                                    "/" + std::to_string(files.size()) + ")\n");
         for (int line = 1; line <= progressLinesPerFile; ++line) {
             if (!pause(pausePerLine, pauseMask)) {
                 writeAll(STDOUT_FILENO, "\nInterrupted, stopping the rip\n");
                 return stoppedStatus;
             }
             const std::size_t linesDone = index * progressLinesPerFile + line;
-            writeAll(STDOUT_FILENO, progressText(line, linesDone, fileCount * progressLinesPerFile,
-                                                 invocation.isoWithTracks));
+            writeAll(STDOUT_FILENO, progressText(line, linesDone, lineCount, withTotal));
         }
         writeAll(STDOUT_FILENO, "\n");
     }
+    return 0;
+}
+
+int rip(const Invocation &invocation, const Disc &disc) {
+    const std::optional<RipJob> job = prepareRip(invocation, disc);
+    if (!job)
+        return 1;
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const sigset_t pauseMask = catchInterrupt();
+
+    std::vector<std::string> opening = bannerLines();
+    opening.push_back(invocation.multichannel ? "Area: Multichannel" : "Area: 2 Channel Stereo");
+    const std::string &image = job->plan.imageBesideTracks;
+    if (!image.empty())
+        opening.push_back("Writing the disc image " + image);
+    writeLines(opening);
+    if (!image.empty() && !writePlaceholder(job->directory, image))
+        return 1;
+
+    if (const int status = writeAnnouncedFiles(*job, invocation.isoWithTracks, pauseMask))
+        return status;
     writeAll(STDOUT_FILENO, "[elapsed: " + elapsedText(secondsSince(start)) + "]\n");
     return 0;
 }
