@@ -1,0 +1,67 @@
+// Runs the simulator flooding 200 MB of progress lines through a real RipController while a
+// 5 ms timer on the GUI thread records the longest gap between its ticks.
+#include "rip/ripcontroller.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SIMULATOR\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir work;
+    const QDir dir(work.path());
+    QFile::link(QString::fromLocal8Bit(argv[1]), dir.filePath(QStringLiteral("sacd_extract")));
+    QFile script(dir.filePath(QStringLiteral("script")));
+    if (!script.open(QIODevice::WriteOnly))
+        return 2;
+    script.write("flood 200000000 Completed: 42%\\r\nexit 0\n");
+    script.close();
+    qputenv("TOLVANE_RESOURCE_DIR", work.path().toUtf8());
+    qputenv("TOLVANE_SIM_SCRIPT", script.fileName().toUtf8());
+
+    RipController rip;
+    rip.setInputPath(QStringLiteral("/discs/flood.iso"));
+    rip.setOutputDir(dir.filePath(QStringLiteral("out")));
+
+    QElapsedTimer sinceTick;
+    qint64 longestGapNs = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+
+    QElapsedTimer run;
+    QObject::connect(&rip, &RipController::isRunningChanged, [&] {
+        if (!rip.isRunning())
+            app.quit();
+    });
+    QTimer::singleShot(0, [&] {
+        run.start();
+        sinceTick.start();
+        ticker.start();
+        rip.start();
+    });
+    app.exec();
+    const double seconds = run.nsecsElapsed() / 1e9;
+
+    const QString kind = rip.phaseForQml().value(QStringLiteral("kind")).toString();
+    std::printf("longest_main_thread_stall_ms: %.1f\n", longestGapNs / 1e6);
+    std::printf("flood_seconds: %.2f\n", seconds);
+    std::printf("flood_mib_per_second: %.0f\n", 200e6 / (1024 * 1024) / seconds);
+    if (kind != QStringLiteral("done") || rip.filePercent() != 100) {
+        std::fprintf(stderr, "flood run ended as %s\n", qPrintable(kind));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,352 @@
+#include "rip/ripcontroller.h"
+
+#include <QFile>
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString kindOf(const RipController &rip) {
+    return rip.phaseForQml().value(QStringLiteral("kind")).toString();
+}
+
+// A rip against the simulator driven by a script, in a folder of its own.
+class SimulatedRip {
+public:
+    SimulatedRip() {
+        QDir root(m_root.path());
+        root.mkdir(QStringLiteral("resources"));
+        QFile::link(qEnvironmentVariable("TOLVANE_SIMULATOR"),
+                    root.filePath(QStringLiteral("resources/sacd_extract")));
+        useResourceDir(root.filePath(QStringLiteral("resources")));
+        rip.setInputPath(QStringLiteral("/discs/a.iso"));
+        rip.setOutputDir(path(QStringLiteral("out")));
+    }
+
+    QString path(const QString &name) const { return QDir(m_root.path()).filePath(name); }
+
+    void useResourceDir(const QString &dir) { qputenv("TOLVANE_RESOURCE_DIR", dir.toUtf8()); }
+
+    void start(const QByteArray &script) {
+        QFile file(path(QStringLiteral("script")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script);
+        file.close();
+        qputenv("TOLVANE_SIM_SCRIPT", file.fileName().toUtf8());
+        rip.start();
+    }
+
+    // Every phase the controller went through, as the screen would have seen them.
+    QStringList phases;
+    RipController rip;
+
+private:
+    QTemporaryDir m_root;
+    QMetaObject::Connection m_recorder =
+        QObject::connect(&rip, &RipController::phaseChanged, [this] { phases << kindOf(rip); });
+};
+
+QVariantMap failedPhase(const QString &message, int exitCode) {
+    return {{QStringLiteral("kind"), QStringLiteral("failed")},
+            {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
+            {QStringLiteral("message"), message},
+            {QStringLiteral("exitCode"), exitCode}};
+}
+
+} // namespace
+
+class RipRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void freshControllerFace();
+    void settersNotifyOnlyOnChange();
+    void formatRefusesUnknownText();
+    void runEndsDoneWithElapsed();
+    void exitStatus_data();
+    void exitStatus();
+    void stopInterruptsTheChild();
+    void stopWithoutChildDoesNothing();
+    void missingExtractorFails();
+    void launchErrorFails();
+    void blankSourceKeepsOldProgress();
+    void characterSplitAcrossWrites();
+    void invalidBytesCostNoNeighbours();
+    void startWhileRunningChangesNothing();
+    void childReceivesTheArguments();
+};
+
+void RipRunTest::freshControllerFace() {
+    RipController rip;
+    QCOMPARE(rip.phaseForQml(),
+             (QVariantMap{{QStringLiteral("kind"), QStringLiteral("idle")},
+                          {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
+                          {QStringLiteral("message"), QString()},
+                          {QStringLiteral("exitCode"), 0}}));
+    for (const char *name :
+         {"startDate", "totalPercent", "currentTrack", "totalTracks", "currentFile"})
+        QCOMPARE(rip.property(name).metaType(), QMetaType::fromType<std::nullptr_t>());
+    QCOMPARE(rip.property("filePercent"), QVariant(0));
+    QCOMPARE(rip.property("displayProgress"), QVariant(0.0));
+    QCOMPARE(rip.format(), QStringLiteral("DSF"));
+    QCOMPARE(rip.channels(), QStringLiteral("2 ch"));
+    QVERIFY(rip.convertDSTtoDSD());
+    QVERIFY(QDir::isAbsolutePath(rip.outputDir()));
+}
+
+void RipRunTest::settersNotifyOnlyOnChange() {
+    RipController rip;
+    const QList<QPair<const char *, QVariant>> edits = {
+        {"inputPath", QStringLiteral("/a.iso")},
+        {"outputDir", QStringLiteral("/out")},
+        {"trackSelection", QStringLiteral("1,2")},
+        {"format", QStringLiteral("ISO + DSDIFF")},
+        {"channels", QStringLiteral("Multichannel")},
+        {"convertDSTtoDSD", false},
+        {"exportCUE", true},
+        {"includePauses", true},
+        {"dsfNoPad", true},
+        {"artistInFolder", true},
+        {"performerInFile", true},
+        {"printOnly", true},
+        {"concatenate", true},
+    };
+    for (const auto &[name, value] : edits) {
+        const QMetaProperty property =
+            rip.metaObject()->property(rip.metaObject()->indexOfProperty(name));
+        QSignalSpy spy(&rip, property.notifySignal());
+        QVERIFY(rip.setProperty(name, value));
+        QVERIFY(rip.setProperty(name, value));
+        QCOMPARE(rip.property(name), value);
+        QCOMPARE(spy.count(), 1);
+    }
+}
+
+void RipRunTest::formatRefusesUnknownText() {
+    RipController rip;
+    QSignalSpy formatSpy(&rip, &RipController::formatChanged);
+    QSignalSpy channelsSpy(&rip, &RipController::channelsChanged);
+    rip.setFormat(QStringLiteral("DSDIFF \u00b7 Edit Master"));
+    rip.setFormat(QStringLiteral("MP3"));
+    rip.setChannels(QStringLiteral("5.1"));
+    QCOMPARE(rip.format(), QStringLiteral("DSDIFF \u00b7 Edit Master"));
+    QCOMPARE(rip.channels(), QStringLiteral("2 ch"));
+    QCOMPARE(formatSpy.count(), 1);
+    QCOMPARE(channelsSpy.count(), 0);
+}
+
+void RipRunTest::runEndsDoneWithElapsed() {
+    SimulatedRip sim;
+    sim.start("out sacd_extract banner\\n\n"
+              "out Processing [01 - Intro.dsf] (1/2)\\n\n"
+              "out Completed: 40%\\rCompleted: 80%\\r\n"
+              "out Total: 30%\\r\n"
+              "out Processing [02 - Song.dsf] (2/2)\\n\n"
+              "out Completed: 70%\\r\n"
+              "out [elapsed: 00:01:05]\\n\n"
+              "exit 0\n");
+    QVERIFY(sim.rip.isRunning());
+    QVERIFY(sim.rip.startDateForQml().toDateTime().isValid());
+    QTRY_VERIFY(!sim.rip.isRunning());
+
+    QCOMPARE(sim.phases, (QStringList{QStringLiteral("starting"), QStringLiteral("ripping"),
+                                      QStringLiteral("done")}));
+    QCOMPARE(sim.rip.phaseForQml().value(QStringLiteral("elapsed")),
+             QVariant(QStringLiteral("00:01:05")));
+    QCOMPARE(sim.rip.filePercent(), 100);
+    QCOMPARE(sim.rip.totalPercentForQml(), QVariant(100));
+    QCOMPARE(sim.rip.currentTrackForQml().toInt(), 2);
+    QCOMPARE(sim.rip.totalTracksForQml().toInt(), 2);
+    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("02 - Song.dsf")));
+    QCOMPARE(sim.rip.displayProgress(), 1.0);
+    QCOMPARE(sim.rip.tail(), (QStringList{QStringLiteral("sacd_extract banner"),
+                                          QStringLiteral("[elapsed: 00:01:05]")}));
+    QVERIFY(QDir(sim.path(QStringLiteral("out"))).exists());
+}
+
+void RipRunTest::exitStatus_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QVariantMap>("phase");
+
+    QByteArray tenLines;
+    for (int i = 1; i <= 10; ++i)
+        tenLines += "out line " + QByteArray::number(i) + "\\n\n";
+    QTest::newRow("exit 1 shows the last six lines")
+        << tenLines + "exit 1\n"
+        << failedPhase(QStringLiteral("line 5\nline 6\nline 7\nline 8\nline 9\nline 10"), 1);
+    QTest::newRow("stderr is part of the log")
+        << QByteArray("err cannot open disc\\n\nexit 3\n")
+        << failedPhase(QStringLiteral("cannot open disc"), 3);
+    QTest::newRow("exit 1 without output")
+        << QByteArray("exit 1\n")
+        << failedPhase(QStringLiteral("sacd_extract exited with code 1"), 1);
+    QTest::newRow("killed: the signal number is the status")
+        << QByteArray("kill KILL\n")
+        << failedPhase(QStringLiteral("sacd_extract exited with code 9"), 9);
+    const QVariantMap cancelled = {{QStringLiteral("kind"), QStringLiteral("cancelled")},
+                                   {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
+                                   {QStringLiteral("message"), QString()},
+                                   {QStringLiteral("exitCode"), 0}};
+    QTest::newRow("the elapsed line after a large output survives the exit")
+        << QByteArray("repeat 50000 Writing block\\n\nout [elapsed: 1:02]\\n\nexit 0\n")
+        << QVariantMap{{QStringLiteral("kind"), QStringLiteral("done")},
+                       {QStringLiteral("elapsed"), QStringLiteral("1:02")},
+                       {QStringLiteral("message"), QString()},
+                       {QStringLiteral("exitCode"), 0}};
+    QTest::newRow("ended by SIGTERM") << QByteArray("kill TERM\n") << cancelled;
+    QTest::newRow("exit 2") << QByteArray("exit 2\n") << cancelled;
+}
+
+void RipRunTest::exitStatus() {
+    QFETCH(QByteArray, script);
+    QFETCH(QVariantMap, phase);
+    SimulatedRip sim;
+    sim.start(script);
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(sim.rip.phaseForQml(), phase);
+}
+
+void RipRunTest::stopInterruptsTheChild() {
+    SimulatedRip sim;
+    sim.start("out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n");
+    QTRY_COMPARE(sim.rip.filePercent(), 12);
+    QSignalSpy phaseSpy(&sim.rip, &RipController::phaseChanged);
+    sim.rip.stop();
+    QCOMPARE(phaseSpy.count(), 0); // the exit decides the phase
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(kindOf(sim.rip), QStringLiteral("cancelled"));
+    QCOMPARE(sim.rip.filePercent(), 12);
+    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("a.dsf")));
+}
+
+void RipRunTest::stopWithoutChildDoesNothing() {
+    RipController rip;
+    QSignalSpy phaseSpy(&rip, &RipController::phaseChanged);
+    rip.stop();
+    QCOMPARE(phaseSpy.count(), 0);
+    QCOMPARE(kindOf(rip), QStringLiteral("idle"));
+}
+
+void RipRunTest::missingExtractorFails() {
+    SimulatedRip sim;
+    QTemporaryDir empty;
+    sim.useResourceDir(empty.path());
+    sim.start("exit 0\n");
+    QVERIFY(!sim.rip.isRunning());
+    QCOMPARE(sim.phases, QStringList{QStringLiteral("failed")});
+    QCOMPARE(sim.rip.phaseForQml(),
+             failedPhase(QStringLiteral("sacd_extract binary not found in app bundle"), -1));
+}
+
+void RipRunTest::launchErrorFails() {
+    SimulatedRip sim;
+    QTemporaryDir resources;
+    QFile garbage(QDir(resources.path()).filePath(QStringLiteral("sacd_extract")));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray("\x7f\x01\x02\x03 not a program", 20));
+    garbage.close();
+    sim.useResourceDir(resources.path());
+    sim.start("exit 0\n");
+    QTRY_COMPARE(kindOf(sim.rip), QStringLiteral("failed"));
+    QVERIFY(!sim.rip.isRunning());
+    const QVariantMap phase = sim.rip.phaseForQml();
+    QCOMPARE(phase.value(QStringLiteral("exitCode")), QVariant(-1));
+    QVERIFY(!phase.value(QStringLiteral("message")).toString().isEmpty());
+    QVERIFY(QFileInfo(garbage.fileName()).isExecutable()); // made runnable before the launch
+}
+
+void RipRunTest::blankSourceKeepsOldProgress() {
+    SimulatedRip sim;
+    sim.start("out Processing [a.dsf] (3/4)\\n\nout Completed: 55%\\r\nout warning\\n\nexit 7\n");
+    QTRY_VERIFY(!sim.rip.isRunning());
+    const QVariant startDate = sim.rip.startDateForQml();
+
+    sim.rip.setInputPath(QStringLiteral(" \t "));
+    sim.rip.start();
+    QCOMPARE(sim.rip.phaseForQml(), failedPhase(QStringLiteral("Input not set"), -1));
+    QCOMPARE(sim.rip.filePercent(), 55);
+    QCOMPARE(sim.rip.currentTrackForQml().toInt(), 3);
+    QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("warning")});
+    QCOMPARE(sim.rip.startDateForQml(), startDate);
+}
+
+void RipRunTest::characterSplitAcrossWrites() {
+    SimulatedRip sim;
+    sim.start("out Processing [Caf\\xc3\n"
+              "sleep 200\n"
+              "out \\xa9 \\xe2\\x82\n"
+              "sleep 200\n"
+              "out \\xac.dsf] (1/1)\\n\n"
+              "sleep 50\n"
+              "out \\xf0\\x9f\\x8e\n"
+              "sleep 200\n"
+              "out \\xb5 Na\\xc3\\xafve\\n\nexit 0\n");
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("Caf\u00e9 \u20ac.dsf")));
+    QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("\U0001F3B5 Na\u00efve")});
+}
+
+void RipRunTest::invalidBytesCostNoNeighbours() {
+    SimulatedRip sim;
+    sim.start("out Completed: 10%\\rDisc \\xff\\xfe title\\nCompleted: 20%\\r\n"
+              "sleep 50\n"
+              "out Total: 35%\\r\n"
+              "exit 0\n");
+    QList<int> seen;
+    connect(&sim.rip, &RipController::filePercentChanged, this,
+            [&] { seen << sim.rip.filePercent(); });
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(seen, (QList<int>{10, 20, 100}));
+    QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("Disc \ufffd\ufffd title")});
+}
+
+void RipRunTest::startWhileRunningChangesNothing() {
+    SimulatedRip sim;
+    sim.start("out Processing [a.dsf] (1/2)\\n\nout noise\\n\nsleep 20000\n");
+    QTRY_COMPARE(sim.rip.tail().size(), 1);
+
+    QSignalSpy anySignal(&sim.rip, &RipController::phaseChanged);
+    QSignalSpy tailSpy(&sim.rip, &RipController::tailChanged);
+    QSignalSpy dateSpy(&sim.rip, &RipController::startDateChanged);
+    QSignalSpy progressSpy(&sim.rip, &RipController::currentFileChanged);
+    sim.rip.setInputPath(QStringLiteral("/discs/b.iso"));
+    sim.rip.start();
+    QCOMPARE(anySignal.count() + tailSpy.count() + dateSpy.count() + progressSpy.count(), 0);
+    QCOMPARE(kindOf(sim.rip), QStringLiteral("ripping"));
+
+    sim.rip.stop();
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(kindOf(sim.rip), QStringLiteral("cancelled"));
+}
+
+void RipRunTest::childReceivesTheArguments() {
+    SimulatedRip sim;
+    sim.rip.setInputPath(QStringLiteral("  /discs/My Disc.iso\t"));
+    sim.rip.setFormat(QStringLiteral("ISO + DSF"));
+    sim.rip.setChannels(QStringLiteral("Multichannel"));
+    sim.rip.setDsfNoPad(true);
+    sim.rip.setTrackSelection(QStringLiteral(" 2,4 "));
+    sim.rip.setConcatenate(true);
+    const QString argsFile = sim.path(QStringLiteral("args"));
+    sim.start("args " + argsFile.toUtf8() + "\nexit 0\n");
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(kindOf(sim.rip), QStringLiteral("done"));
+
+    QFile file(argsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList received =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString out = sim.path(QStringLiteral("out"));
+    QCOMPARE(received,
+             (QStringList{QStringLiteral("-m"), QStringLiteral("-s"), QStringLiteral("-w"),
+                          QStringLiteral("-c"), QStringLiteral("-z"), QStringLiteral("-t"),
+                          QStringLiteral("2,4"), QStringLiteral("-k"), QStringLiteral("-o"), out,
+                          QStringLiteral("-y"), out, QStringLiteral("-i"),
+                          QStringLiteral("/discs/My Disc.iso")}));
+    QCOMPARE(received, sim.rip.buildArgs());
+}
+
+QTEST_GUILESS_MAIN(RipRunTest)
+#include "tst_rip_run.moc"
