@@ -26,6 +26,7 @@ private slots:
     void stopSignals_data();
     void stopSignals();
     void argumentsFile();
+    void vanishedReader();
     void commandLine_data();
     void commandLine();
 
@@ -46,6 +47,7 @@ private:
     QByteArray describedDisc();
 
     QString m_simulator;
+    int m_scriptCount = 0;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -85,7 +87,7 @@ void SimulatorTest::start(QProcess &process, const QStringList &arguments, const
     environment.remove(QStringLiteral("TOLVANE_SIM_SECONDS"));
     if (!script.isEmpty())
         environment.insert(QStringLiteral("TOLVANE_SIM_SCRIPT"),
-                           writeFile(QStringLiteral("script"), script));
+                           writeFile(QStringLiteral("script%1").arg(++m_scriptCount), script));
     if (!ripSeconds.isEmpty())
         environment.insert(QStringLiteral("TOLVANE_SIM_SECONDS"), QString::fromLatin1(ripSeconds));
     process.setProcessEnvironment(environment);
@@ -247,6 +249,21 @@ void SimulatorTest::argumentsFile() {
     QFile file(argsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), arguments.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+// A reader that goes away mid-flood ends the simulator quietly instead of by SIGPIPE. The reader
+// is a second simulator that exits without reading.
+void SimulatorTest::vanishedReader() {
+    QProcess writer;
+    QProcess reader;
+    writer.setStandardOutputProcess(&reader);
+    start(writer, minimalArguments, "flood 500000000 0123456789abcdef\nexit 9\n");
+    start(reader, minimalArguments, "exit 0\n");
+    finish(reader);
+    finish(writer);
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(writer.readAllStandardError(), QByteArray());
 }
 
 void SimulatorTest::commandLine_data() {

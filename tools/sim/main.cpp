@@ -20,11 +20,8 @@ constexpr std::size_t scriptSizeLimit = 16 * 1024 * 1024;
 void restoreStopSignals() {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    const sigset_t stopSignals = sim::stopSignalSet();
+    sigprocmask(SIG_UNBLOCK, &stopSignals, nullptr);
     // A vanished reader shows up as EPIPE, which writeAll turns into a quiet exit.
     std::signal(SIGPIPE, SIG_IGN);
 }

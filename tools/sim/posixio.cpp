@@ -55,6 +55,14 @@ void writeRepeated(int fd, std::string_view text, std::uint64_t count) {
     writeAll(fd, std::string_view(block).substr(0, count * text.size()));
 }
 
+sigset_t stopSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
+
 void complain(std::string_view message) {
     std::string line(message);
     line.push_back('\n');

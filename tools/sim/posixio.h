@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ void writeAll(int fd, std::string_view data);
 
 // Writes text count times to fd in large writes, so that floods of many megabytes go fast.
 void writeRepeated(int fd, std::string_view text, std::uint64_t count);
+
+// SIGINT and SIGTERM, the two signals that stop an extractor.
+sigset_t stopSignalSet();
 
 // One line of diagnostics on stderr, a line feed added.
 void complain(std::string_view message);

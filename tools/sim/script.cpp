@@ -162,18 +162,10 @@ void recordSignal(int signal) {
     caughtSignal = signal;
 }
 
-sigset_t stopSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    return set;
-}
-
 // A wait-signal step is armed before the output steps that lead up to it: a test that sees
 // that output may signal at once, and the signal is held until the wait instead of killing.
 void armSignalWait() {
-    const sigset_t set = stopSignals();
+    const sigset_t set = stopSignalSet();
     sigprocmask(SIG_BLOCK, &set, nullptr);
     struct sigaction action {};
     action.sa_handler = recordSignal;
@@ -190,7 +182,7 @@ void waitForSignal() {
     caughtSignal = 0;
     while (caughtSignal == 0)
         sigsuspend(&waitMask);
-    const sigset_t set = stopSignals();
+    const sigset_t set = stopSignalSet();
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
