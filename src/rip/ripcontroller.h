@@ -189,6 +189,9 @@ private:
     LineCutter m_readBuffer;
 
     // --- source check (source/) ---
+    // The prober is a child of this controller and holds sourceStatus.
+    static class SourceProber *makeSourceProber(RipController *controller);
+    class SourceProber *const m_sourceProber = makeSourceProber(this);
 
     // --- network scan (scan/) ---
 };

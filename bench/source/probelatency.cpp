@@ -1,0 +1,88 @@
+// Time from the last change of the source text to the published fileReady, against an
+// extractor that prints at once; the figure is what the user waits beyond the 400 ms pause.
+#include "rip/ripcontroller.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int runs = 50;
+constexpr double debounceMs = 400;
+
+bool prepare(const QTemporaryDir &dir, const QString &simulator) {
+    const QString script = dir.filePath(QStringLiteral("print.txt"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("out Album\\nTrack 1 One\\nTrack 2 Two\\n\n");
+    file.close();
+    for (const char *name : {"a.iso", "b.iso"}) {
+        QFile image(dir.filePath(QString::fromLatin1(name)));
+        if (!image.open(QIODevice::WriteOnly))
+            return false;
+    }
+    qputenv("TOLVANE_SIM_SCRIPT", QFile::encodeName(script));
+    qputenv("TOLVANE_RESOURCE_DIR", QFile::encodeName(dir.path()));
+    return QFile::link(simulator, dir.filePath(QStringLiteral("sacd_extract")));
+}
+
+// Milliseconds from setInputPath to fileReady for that path, or a negative value on timeout.
+double timeOneProbe(RipController &controller, const QString &path) {
+    QEventLoop loop;
+    QElapsedTimer clock;
+    double elapsed = -1;
+    const auto connection = QObject::connect(&controller, &RipController::sourceStatusChanged, [&] {
+        const QVariantMap status = controller.sourceStatusForQml();
+        if (status.value(QStringLiteral("kind")).toString() == u"fileReady" &&
+            status.value(QStringLiteral("detail")).toString().startsWith(path.section(u'/', -1))) {
+            elapsed = clock.nsecsElapsed() / 1e6;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    clock.start();
+    controller.setInputPath(path);
+    loop.exec();
+    QObject::disconnect(connection);
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QString simulator = qEnvironmentVariable("TOLVANE_SIMULATOR");
+    QTemporaryDir dir;
+    if (simulator.isEmpty() || !dir.isValid() || !prepare(dir, simulator)) {
+        std::fprintf(stderr, "set TOLVANE_SIMULATOR to the built simulator\n");
+        return 2;
+    }
+
+    RipController controller;
+    const QString paths[] = {dir.filePath(QStringLiteral("a.iso")),
+                             dir.filePath(QStringLiteral("b.iso"))};
+    timeOneProbe(controller, paths[1]); // warm-up: first launch, page cache
+    std::vector<double> overDebounce;
+    for (int run = 0; run < runs; ++run) {
+        const double elapsed = timeOneProbe(controller, paths[run % 2]);
+        if (elapsed < 0) {
+            std::fprintf(stderr, "probe %d never became ready\n", run);
+            return 1;
+        }
+        overDebounce.push_back(elapsed - debounceMs);
+    }
+    std::sort(overDebounce.begin(), overDebounce.end());
+    const double median = (overDebounce[runs / 2 - 1] + overDebounce[runs / 2]) / 2;
+    std::printf("probe_latency_over_debounce_ms_median: %.1f\n", median);
+    std::printf("probe_latency_over_debounce_ms_max: %.1f\n", overDebounce.back());
+    return 0;
+}

@@ -1,0 +1,165 @@
+#include "source/sourceprober.h"
+
+#include "rip/extractorlocation.h"
+#include "source/inputkind.h"
+
+#include <QFileInfo>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QString invalidReason = QStringLiteral("use /path/to.iso or host:port");
+
+QStringList printArguments(const QString &source) {
+    return {QStringLiteral("-P"), QStringLiteral("-i"), source};
+}
+
+} // namespace
+
+SourceProber::SourceProber(QObject *parent)
+    : QObject(parent) {
+    m_debounce.setSingleShot(true);
+    // The pause is what the user waits after the last keystroke, so it should not drift.
+    m_debounce.setTimerType(Qt::PreciseTimer);
+    connect(&m_debounce, &QTimer::timeout, this,
+            [this] { runProbe(m_probeGeneration, m_scheduledText); });
+}
+
+void SourceProber::schedule(const QString &text, quint64 delayMs) {
+    ++m_probeGeneration;
+    m_scheduledText = text;
+    m_debounce.start(std::chrono::milliseconds(std::min<quint64>(delayMs, INT_MAX)));
+}
+
+void SourceProber::cancelActiveProbe() {
+    ++m_probeGeneration;
+    m_debounce.stop();
+    if (m_activeProbeProcess && m_activeProbeProcess->state() != QProcess::NotRunning)
+        m_activeProbeProcess->terminate();
+    m_activeProbeProcess = nullptr;
+}
+
+void SourceProber::publish(const SourceStatus &status) {
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}
+
+void SourceProber::runProbe(Generation generation, const QString &text) {
+    const InputKind input = classify(text);
+    switch (input.kind) {
+    case InputKind::Case::empty:
+        publish(SourceStatus::idle());
+        break;
+    case InputKind::Case::invalid:
+        publish(SourceStatus::invalid(invalidReason));
+        break;
+    case InputKind::Case::file:
+        probeFile(generation, input.location);
+        break;
+    case InputKind::Case::network:
+        probeNetwork(generation, input.host, input.port);
+        break;
+    }
+}
+
+void SourceProber::probeFile(Generation generation, const QUrl &location) {
+    const QString path = localPath(location);
+    if (!QFileInfo::exists(path)) {
+        publish(SourceStatus::fileMissing());
+        return;
+    }
+    publish(SourceStatus::fileScanning(location));
+    probeDisc(printArguments(path), filePrintTimeout,
+              [this, generation, location](const std::optional<DiscInfo> &disc) {
+                  if (isCurrent(generation))
+                      publish(SourceStatus::fileReady(location, disc));
+              });
+}
+
+void SourceProber::probeNetwork(Generation generation, const QString &host, quint16 port) {
+    const QString address = host + u':' + QString::number(port);
+    publish(SourceStatus::netProbing(address));
+    tcpProbe(host, port, [this, generation, address](bool reachable) {
+        if (!isCurrent(generation))
+            return;
+        if (!reachable) {
+            publish(SourceStatus::netUnreachable(address));
+            return;
+        }
+        publish(SourceStatus::netConnected(address));
+        probeDisc(printArguments(address), networkPrintTimeout,
+                  [this, generation, address](const std::optional<DiscInfo> &disc) {
+                      if (isCurrent(generation))
+                          publish(SourceStatus::netReady(address, disc));
+                  });
+    });
+}
+
+void SourceProber::tcpProbe(const QString &host, quint16 port, const ConnectDone &done) {
+    auto *socket = new QTcpSocket(this);
+    auto *timeout = new QTimer(socket);
+    timeout->setSingleShot(true);
+    // The first of connected, error and timeout decides; the connection is dropped right away,
+    // on success too, and nothing is ever sent.
+    const auto finish = [socket, timeout, done](bool reachable) {
+        timeout->stop();
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+        done(reachable);
+    };
+    connect(socket, &QTcpSocket::connected, this, [finish] { finish(true); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [finish] { finish(false); });
+    connect(timeout, &QTimer::timeout, this, [finish] { finish(false); });
+    // Started before the connect, which may report an error at once.
+    timeout->start(connectTimeout);
+    socket->connectToHost(host, port);
+}
+
+void SourceProber::probeDisc(const QStringList &args, std::chrono::milliseconds timeout,
+                             const PrintDone &done) {
+    const QString extractor = locateExtractor();
+    if (extractor.isEmpty()) {
+        done(std::nullopt);
+        return;
+    }
+    makeExecutable(extractor);
+
+    auto *process = new QProcess(this);
+    process->setProgram(extractor);
+    process->setArguments(args);
+    process->setStandardInputFile(QProcess::nullDevice());
+    // Nothing on standard error is used, and a pipe nobody reads could stall the child.
+    process->setStandardErrorFile(QProcess::nullDevice());
+
+    // QProcess buffers standard output as it arrives, so the whole of it is there at exit,
+    // also after a termination at the time limit.
+    connect(process, &QProcess::finished, this, [process, done] {
+        process->deleteLater();
+        done(discInfoFromPrintout(process->readAllStandardOutput()));
+    });
+    connect(process, &QProcess::errorOccurred, this, [process, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        done(std::nullopt);
+    });
+
+    auto *deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, process, [process] {
+        if (process->state() != QProcess::NotRunning)
+            process->terminate();
+    });
+
+    process->start();
+    if (process->state() == QProcess::NotRunning)
+        return;
+    m_activeProbeProcess = process;
+    deadline->start(timeout);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "source/sourcestatus.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// Checks the source text on the GUI thread without blocking it: the file exists or the player
+// accepts a TCP connection, then the extractor prints the disc. Each step is published as
+// status(). A newer schedule or a cancel supersedes the running probe, which then writes nothing
+// more; its socket or extractor still runs to its own end or timeout.
+class SourceProber : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds connectTimeout{2500};
+    static constexpr std::chrono::milliseconds filePrintTimeout{10000};
+    static constexpr std::chrono::milliseconds networkPrintTimeout{12000};
+
+    explicit SourceProber(QObject *parent = nullptr);
+
+    const SourceStatus &status() const { return m_status; }
+
+    // Probes text delayMs from now, in place of any pending or running probe.
+    void schedule(const QString &text, quint64 delayMs);
+    // Drops the pending or running probe and terminates the extractor it launched last.
+    void cancelActiveProbe();
+
+signals:
+    void statusChanged();
+
+private:
+    using Generation = quint64;
+    using ConnectDone = std::function<void(bool reachable)>;
+    using PrintDone = std::function<void(const std::optional<DiscInfo> &disc)>;
+
+    void runProbe(Generation generation, const QString &text);
+    void probeFile(Generation generation, const QUrl &location);
+    void probeNetwork(Generation generation, const QString &host, quint16 port);
+    void tcpProbe(const QString &host, quint16 port, const ConnectDone &done);
+    void probeDisc(const QStringList &args, std::chrono::milliseconds timeout,
+                   const PrintDone &done);
+    bool isCurrent(Generation generation) const { return generation == m_probeGeneration; }
+    void publish(const SourceStatus &status);
+
+    SourceStatus m_status = SourceStatus::idle();
+    QTimer m_debounce;
+    QString m_scheduledText;
+    // Bumped by every schedule and cancel: a probe writes only while its generation is current.
+    Generation m_probeGeneration = 0;
+    QPointer<QProcess> m_activeProbeProcess;
+};

@@ -1,0 +1,270 @@
+#include "source/sourcestatus.h"
+
+#include "source/inputkind.h"
+#include "source/text.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr qsizetype previewLineLimit = 18;
+
+QVariant nullWhenAbsent(const std::optional<QString> &text) {
+    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
+}
+
+} // namespace
+
+QString DiscInfo::headline() const {
+    for (const QString &piece : splitAtLineBreaks(raw)) {
+        const QString line = trimmedHorizontally(piece);
+        if (!line.isEmpty() && !line.startsWith(QStringLiteral("Enhanced by")) &&
+            !line.startsWith(QStringLiteral("sacd_extract")))
+            return line;
+    }
+    return QStringLiteral("SACD detected");
+}
+
+QString DiscInfo::preview() const {
+    QStringList kept;
+    for (const QString &piece : splitAtLineBreaks(raw)) {
+        if (kept.size() == previewLineLimit)
+            break;
+        if (!trimmedHorizontally(piece).isEmpty())
+            kept.append(piece);
+    }
+    return kept.join(u'\n');
+}
+
+int DiscInfo::trackCount() const {
+    // (*ANY) lets ^ follow every line break, not only LF; Unicode properties give \s and \d
+    // their full meaning.
+    static const QRegularExpression trackLine(QStringLiteral("(*ANY)(?im)^\\s*Track\\s+\\d+"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    int count = 0;
+    for (auto matches = trackLine.globalMatch(raw); matches.hasNext(); matches.next())
+        ++count;
+    return count;
+}
+
+QVariantMap DiscInfo::toVariantMap() const {
+    return {{QStringLiteral("raw"), raw},
+            {QStringLiteral("headline"), headline()},
+            {QStringLiteral("preview"), preview()},
+            {QStringLiteral("trackCount"), trackCount()}};
+}
+
+std::optional<DiscInfo> discInfoFromPrintout(const QByteArray &standardOutput) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(standardOutput);
+    if (decoder.hasError())
+        return std::nullopt;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return DiscInfo{trimmed};
+}
+
+SourceStatus SourceStatus::invalid(const QString &reason) {
+    SourceStatus status(Case::invalid);
+    status.m_reason = reason;
+    return status;
+}
+
+SourceStatus SourceStatus::fileScanning(const QUrl &location) {
+    SourceStatus status(Case::fileScanning);
+    status.m_location = location;
+    return status;
+}
+
+SourceStatus SourceStatus::fileReady(const QUrl &location, const std::optional<DiscInfo> &disc) {
+    SourceStatus status(Case::fileReady);
+    status.m_location = location;
+    status.m_disc = disc;
+    return status;
+}
+
+SourceStatus SourceStatus::netProbing(const QString &address) {
+    SourceStatus status(Case::netProbing);
+    status.m_address = address;
+    return status;
+}
+
+SourceStatus SourceStatus::netUnreachable(const QString &address) {
+    SourceStatus status(Case::netUnreachable);
+    status.m_address = address;
+    return status;
+}
+
+SourceStatus SourceStatus::netConnected(const QString &address) {
+    SourceStatus status(Case::netConnected);
+    status.m_address = address;
+    return status;
+}
+
+SourceStatus SourceStatus::netReady(const QString &address, const std::optional<DiscInfo> &disc) {
+    SourceStatus status(Case::netReady);
+    status.m_address = address;
+    status.m_disc = disc;
+    return status;
+}
+
+QString SourceStatus::kindName() const {
+    switch (m_kind) {
+    case Case::idle:
+        return QStringLiteral("idle");
+    case Case::invalid:
+        return QStringLiteral("invalid");
+    case Case::fileMissing:
+        return QStringLiteral("fileMissing");
+    case Case::fileScanning:
+        return QStringLiteral("fileScanning");
+    case Case::fileReady:
+        return QStringLiteral("fileReady");
+    case Case::netProbing:
+        return QStringLiteral("netProbing");
+    case Case::netUnreachable:
+        return QStringLiteral("netUnreachable");
+    case Case::netConnected:
+        return QStringLiteral("netConnected");
+    case Case::netReady:
+        return QStringLiteral("netReady");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+QString SourceStatus::fileName() const {
+    const QString path = localPath(m_location);
+    return path == u"/" ? path : path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString SourceStatus::headline() const {
+    switch (m_kind) {
+    case Case::idle:
+        return QStringLiteral("No source selected");
+    case Case::invalid:
+        return QStringLiteral("Invalid input · ") + m_reason;
+    case Case::fileMissing:
+        return QStringLiteral("File not found");
+    case Case::fileScanning:
+        return QStringLiteral("Scanning ") + fileName() + QStringLiteral("…");
+    case Case::fileReady:
+        return m_disc ? m_disc->headline() : fileName();
+    case Case::netProbing:
+        return QStringLiteral("Connecting to ") + m_address + QStringLiteral("…");
+    case Case::netUnreachable:
+        return QStringLiteral("Cannot reach ") + m_address;
+    case Case::netConnected:
+        return QStringLiteral("Connected to ") + m_address + QStringLiteral(" · looking for disc…");
+    case Case::netReady:
+        return m_disc ? m_disc->headline() : QStringLiteral("SACD detected");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+// A ready status names its tracks when the printout lists any.
+QString SourceStatus::readyDetail(const QString &subject, const QString &withoutTracks) const {
+    const int tracks = m_disc ? m_disc->trackCount() : 0;
+    if (tracks < 1)
+        return withoutTracks;
+    return subject + QStringLiteral(" · ") + QString::number(tracks) +
+           QStringLiteral(" tracks · ready to rip");
+}
+
+std::optional<QString> SourceStatus::detail() const {
+    switch (m_kind) {
+    case Case::fileScanning:
+        return localPath(m_location);
+    case Case::fileReady:
+        return readyDetail(fileName(), localPath(m_location));
+    case Case::netConnected:
+        return m_address;
+    case Case::netReady:
+        return readyDetail(m_address, m_address + QStringLiteral(" · ready to rip"));
+    default:
+        return std::nullopt;
+    }
+}
+
+SourceStatus::Tint SourceStatus::tint() const {
+    switch (m_kind) {
+    case Case::idle:
+        return Tint::secondary;
+    case Case::invalid:
+    case Case::fileMissing:
+    case Case::netUnreachable:
+        return Tint::red;
+    case Case::fileScanning:
+    case Case::netProbing:
+    case Case::netConnected:
+        return Tint::yellow;
+    case Case::fileReady:
+    case Case::netReady:
+        return Tint::green;
+    }
+    Q_UNREACHABLE();
+    return Tint::secondary;
+}
+
+QString SourceStatus::tintName() const {
+    switch (tint()) {
+    case Tint::secondary:
+        return QStringLiteral("secondary");
+    case Tint::red:
+        return QStringLiteral("red");
+    case Tint::yellow:
+        return QStringLiteral("yellow");
+    case Tint::green:
+        return QStringLiteral("green");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+QString SourceStatus::icon() const {
+    switch (m_kind) {
+    case Case::idle:
+        return QStringLiteral("tray");
+    case Case::invalid:
+    case Case::fileMissing:
+        return QStringLiteral("exclamationmark.triangle");
+    case Case::fileScanning:
+        return QStringLiteral("doc.text.magnifyingglass");
+    case Case::fileReady:
+        return QStringLiteral("opticaldisc");
+    case Case::netProbing:
+        return QStringLiteral("antenna.radiowaves.left.and.right");
+    case Case::netUnreachable:
+        return QStringLiteral("wifi.exclamationmark");
+    case Case::netConnected:
+        return QStringLiteral("network");
+    case Case::netReady:
+        return QStringLiteral("opticaldisc.fill");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+bool SourceStatus::isBusy() const {
+    return m_kind == Case::fileScanning || m_kind == Case::netProbing ||
+           m_kind == Case::netConnected;
+}
+
+bool SourceStatus::isReady() const {
+    return m_kind == Case::fileReady || m_kind == Case::netReady;
+}
+
+QVariantMap SourceStatus::toVariantMap() const {
+    return {{QStringLiteral("kind"), kindName()},
+            {QStringLiteral("headline"), headline()},
+            {QStringLiteral("detail"), nullWhenAbsent(detail())},
+            {QStringLiteral("tint"), tintName()},
+            {QStringLiteral("icon"), icon()},
+            {QStringLiteral("isBusy"), isBusy()},
+            {QStringLiteral("isReady"), isReady()},
+            {QStringLiteral("discInfo"),
+             m_disc ? QVariant(m_disc->toVariantMap()) : QVariant::fromValue(nullptr)}};
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <optional>
+
+// The extractor's printout of a disc, trimmed; never empty.
+struct DiscInfo {
+    QString raw;
+
+    // The first line that is not part of the extractor's banner, or "SACD detected".
+    QString headline() const;
+    // The first 18 non-blank lines, indentation kept.
+    QString preview() const;
+    int trackCount() const;
+
+    QVariantMap toVariantMap() const;
+    bool operator==(const DiscInfo &) const = default;
+};
+
+// Standard output of a print run as disc information: nothing when it is empty after trimming
+// or not valid UTF-8.
+std::optional<DiscInfo> discInfoFromPrintout(const QByteArray &standardOutput);
+
+// The outcome of the source check as the status card shows it. Each case carries only its own
+// payload, so the defaulted equality compares case and payload.
+class SourceStatus {
+public:
+    enum class Case {
+        idle,
+        invalid,
+        fileMissing,
+        fileScanning,
+        fileReady,
+        netProbing,
+        netUnreachable,
+        netConnected,
+        netReady
+    };
+    enum class Tint { secondary, red, yellow, green };
+
+    static SourceStatus idle() { return SourceStatus(Case::idle); }
+    static SourceStatus invalid(const QString &reason);
+    static SourceStatus fileMissing() { return SourceStatus(Case::fileMissing); }
+    static SourceStatus fileScanning(const QUrl &location);
+    static SourceStatus fileReady(const QUrl &location, const std::optional<DiscInfo> &disc);
+    static SourceStatus netProbing(const QString &address);
+    static SourceStatus netUnreachable(const QString &address);
+    static SourceStatus netConnected(const QString &address);
+    static SourceStatus netReady(const QString &address, const std::optional<DiscInfo> &disc);
+
+    Case kind() const { return m_kind; }
+    QString kindName() const;
+    QString headline() const;
+    std::optional<QString> detail() const;
+    Tint tint() const;
+    QString tintName() const;
+    QString icon() const;
+    bool isBusy() const;
+    bool isReady() const;
+    const std::optional<DiscInfo> &discInfo() const { return m_disc; }
+
+    // {kind, headline, detail, tint, icon, isBusy, isReady, discInfo}; absent values are null.
+    QVariantMap toVariantMap() const;
+
+    bool operator==(const SourceStatus &) const = default;
+
+private:
+    explicit SourceStatus(Case kind)
+        : m_kind(kind) {}
+
+    QString fileName() const;
+    QString readyDetail(const QString &subject, const QString &withoutTracks) const;
+
+    Case m_kind;
+    QString m_reason;               // invalid
+    QUrl m_location;                // fileScanning, fileReady
+    QString m_address;              // net*
+    std::optional<DiscInfo> m_disc; // fileReady, netReady
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "rip/ripcontroller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+// A private extractor folder for one test: sacd_extract there logs each launch ("pid args...")
+// and then becomes the simulator, so tests can count and signal the extractor runs.
+class ProbeFixture {
+public:
+    ProbeFixture() {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("extractor")));
+        const QString wrapper = extractorDir() + QStringLiteral("/sacd_extract");
+        QFile file(wrapper);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho \"$$ $*\" >> '" + QFile::encodeName(runLogPath()) +
+                   "'\nexec '" + qgetenv("TOLVANE_SIMULATOR") + "' \"$@\"\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(!qEnvironmentVariableIsEmpty("TOLVANE_SIMULATOR"));
+        qputenv("TOLVANE_RESOURCE_DIR", QFile::encodeName(extractorDir()));
+        qunsetenv("TOLVANE_SIM_SCRIPT");
+    }
+
+    ~ProbeFixture() {
+        qunsetenv("TOLVANE_SIM_SCRIPT");
+        qunsetenv("TOLVANE_RESOURCE_DIR");
+    }
+
+    QString extractorDir() const { return m_dir.path() + QStringLiteral("/extractor"); }
+    QString path(const QString &name) const { return m_dir.path() + u'/' + name; }
+
+    // Makes the simulator run these script lines from its next launch on.
+    void useScript(const QStringList &lines) {
+        const QString script = path(QStringLiteral("script%1.txt").arg(++m_scripts));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join(u'\n').toUtf8() + '\n');
+        qputenv("TOLVANE_SIM_SCRIPT", QFile::encodeName(script));
+    }
+
+    QString makeFile(const QString &name) const {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot create a test file");
+        return file.fileName();
+    }
+
+    // Each launch as its argument line, oldest first.
+    QStringList runs() const {
+        QStringList lines;
+        for (const QString &line : runLog())
+            lines << line.section(u' ', 1);
+        return lines;
+    }
+    pid_t pidOfRun(int index) const { return runLog().value(index).section(u' ', 0, 0).toInt(); }
+    static bool isAlive(pid_t pid) { return ::kill(pid, 0) == 0; }
+
+private:
+    QString runLogPath() const { return m_dir.path() + QStringLiteral("/runs.log"); }
+    QStringList runLog() const {
+        QFile file(runLogPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir m_dir;
+    int m_scripts = 0;
+};
+
+// Every status the controller publishes, in order.
+class StatusLog {
+public:
+    explicit StatusLog(RipController &controller)
+        : m_controller(controller) {
+        QObject::connect(&controller, &RipController::sourceStatusChanged, &controller,
+                         [this] { m_statuses << m_controller.sourceStatusForQml(); });
+    }
+
+    QStringList kinds() const {
+        QStringList names;
+        for (const QVariantMap &status : m_statuses)
+            names << status.value(QStringLiteral("kind")).toString();
+        return names;
+    }
+    const QList<QVariantMap> &statuses() const { return m_statuses; }
+    QString currentKind() const {
+        return m_controller.sourceStatusForQml().value(QStringLiteral("kind")).toString();
+    }
+    QVariant current(const char *key) const {
+        return m_controller.sourceStatusForQml().value(QString::fromLatin1(key));
+    }
+
+private:
+    RipController &m_controller;
+    QList<QVariantMap> m_statuses;
+};

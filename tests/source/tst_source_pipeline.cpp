@@ -1,0 +1,235 @@
+#include "probefixture.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// The debounced source check against the simulator and loopback listeners.
+class TestSourcePipeline : public QObject {
+    Q_OBJECT
+
+private slots:
+    void burstOfKeystrokesProbesTheFinalTextOnce();
+    void sameTextOrRescan();
+    void fileOutcomes_data();
+    void fileOutcomes();
+    void missingExtractorStillEndsReady();
+    void listenerGivesNetReady();
+    void closedPortIsUnreachableWithoutExtractor();
+    void supersededProbeNeverWrites();
+    void ripStartTerminatesProbeAndBlocksScheduling();
+};
+
+namespace {
+
+const QStringList quickPrint = {QStringLiteral("out Album\\nTrack 1 One\\nTrack 2 Two\\n")};
+
+} // namespace
+
+void TestSourcePipeline::burstOfKeystrokesProbesTheFinalTextOnce() {
+    ProbeFixture fixture;
+    fixture.useScript(quickPrint);
+    // Every prefix exists, so a probe of any of them would run the extractor.
+    QStringList texts;
+    for (const char *name : {"d", "di", "dis", "disc"})
+        texts << fixture.makeFile(QString::fromLatin1(name));
+
+    RipController controller;
+    StatusLog log(controller);
+    for (const QString &text : texts)
+        controller.setInputPath(text);
+
+    QTest::qWait(250);
+    QVERIFY(fixture.runs().isEmpty());
+    QVERIFY(log.kinds().isEmpty());
+
+    QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
+    QCOMPARE(log.kinds(),
+             QStringList({QStringLiteral("fileScanning"), QStringLiteral("fileReady")}));
+    QCOMPARE(log.current("detail").toString(), QStringLiteral("disc · 2 tracks · ready to rip"));
+    QCOMPARE(fixture.runs(), QStringList{QStringLiteral("-P -i ") + texts.last()});
+}
+
+void TestSourcePipeline::sameTextOrRescan() {
+    ProbeFixture fixture;
+    fixture.useScript(quickPrint);
+    const QString iso = fixture.makeFile(QStringLiteral("album.iso"));
+
+    RipController controller;
+    StatusLog log(controller);
+    controller.setInputPath(iso);
+    QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
+
+    controller.setInputPath(iso);
+    QTest::qWait(700);
+    QCOMPARE(fixture.runs().size(), 1);
+
+    // The re-scan probes the unchanged text again.
+    controller.scheduleProbe(0);
+    QTRY_COMPARE(fixture.runs().size(), 2);
+    QTRY_COMPARE(log.kinds().size(), 4);
+    QCOMPARE(log.kinds().last(), QStringLiteral("fileReady"));
+}
+
+void TestSourcePipeline::fileOutcomes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<bool>("asDirectory");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<int>("extractorRuns");
+
+    const QStringList printed = {QStringLiteral("fileScanning"), QStringLiteral("fileReady")};
+    QTest::newRow("existing image") << QStringLiteral("a.iso") << true << false << printed << 1;
+    QTest::newRow("directory") << QStringLiteral("folder") << true << true << printed << 1;
+    QTest::newRow("missing file") << QStringLiteral("gone.iso") << false << false
+                                  << QStringList{QStringLiteral("fileMissing")} << 0;
+}
+
+void TestSourcePipeline::fileOutcomes() {
+    QFETCH(QString, name);
+    QFETCH(bool, create);
+    QFETCH(bool, asDirectory);
+    QFETCH(QStringList, kinds);
+    QFETCH(int, extractorRuns);
+
+    ProbeFixture fixture;
+    fixture.useScript(quickPrint);
+    const QString source = fixture.path(name);
+    if (create && asDirectory)
+        QVERIFY(QDir().mkpath(source));
+    else if (create)
+        fixture.makeFile(name);
+
+    RipController controller;
+    StatusLog log(controller);
+    controller.setInputPath(source);
+    QTRY_COMPARE(log.kinds().size(), kinds.size());
+    QCOMPARE(log.kinds(), kinds);
+    QCOMPARE(fixture.runs().size(), extractorRuns);
+    if (extractorRuns)
+        QCOMPARE(fixture.runs().first(), QStringLiteral("-P -i ") + source);
+}
+
+void TestSourcePipeline::missingExtractorStillEndsReady() {
+    ProbeFixture fixture;
+    const QString iso = fixture.makeFile(QStringLiteral("album.iso"));
+    QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("empty"))));
+    qputenv("TOLVANE_RESOURCE_DIR", QFile::encodeName(fixture.path(QStringLiteral("empty"))));
+
+    RipController controller;
+    StatusLog log(controller);
+    controller.setInputPath(iso);
+    QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
+    QVERIFY(log.current("discInfo").isNull());
+    QCOMPARE(log.current("headline").toString(), QStringLiteral("album.iso"));
+    QCOMPARE(log.current("detail").toString(), iso);
+}
+
+void TestSourcePipeline::listenerGivesNetReady() {
+    ProbeFixture fixture; // no script: the simulator's own printout, after its own connect
+    QTcpServer player;
+    QVERIFY(player.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> peers;
+    connect(&player, &QTcpServer::newConnection, &player, [&] {
+        while (QTcpSocket *peer = player.nextPendingConnection())
+            peers << peer;
+    });
+
+    RipController controller;
+    StatusLog log(controller);
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(player.serverPort());
+    controller.setInputPath(address);
+    QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), QStringLiteral("netReady"), 15000);
+
+    QCOMPARE(log.kinds(), QStringList({QStringLiteral("netProbing"), QStringLiteral("netConnected"),
+                                       QStringLiteral("netReady")}));
+    QCOMPARE(fixture.runs(), QStringList{QStringLiteral("-P -i ") + address});
+    const QVariantMap disc = log.current("discInfo").toMap();
+    QVERIFY(disc.value(QStringLiteral("trackCount")).toInt() > 0);
+    QVERIFY(log.current("detail").toString().startsWith(address + QStringLiteral(" · ")));
+
+    // Our own check came first: it sent nothing and hung up at once.
+    QVERIFY(peers.size() >= 2);
+    QTRY_COMPARE(peers.first()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(peers.first()->readAll(), QByteArray());
+}
+
+void TestSourcePipeline::closedPortIsUnreachableWithoutExtractor() {
+    ProbeFixture fixture;
+    fixture.useScript(quickPrint);
+    quint16 closedPort = 0;
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        closedPort = server.serverPort();
+    }
+
+    RipController controller;
+    StatusLog log(controller);
+    controller.setInputPath(QStringLiteral("127.0.0.1:%1").arg(closedPort));
+    QTRY_COMPARE(log.kinds().size(), 2);
+    QCOMPARE(log.kinds(),
+             QStringList({QStringLiteral("netProbing"), QStringLiteral("netUnreachable")}));
+    QCOMPARE(log.current("headline").toString(),
+             QStringLiteral("Cannot reach 127.0.0.1:%1").arg(closedPort));
+    QVERIFY(fixture.runs().isEmpty());
+}
+
+void TestSourcePipeline::supersededProbeNeverWrites() {
+    ProbeFixture fixture;
+    fixture.useScript({QStringLiteral("out Album\\nTrack 1 One\\n"), QStringLiteral("sleep 800")});
+    const QString first = fixture.makeFile(QStringLiteral("first.iso"));
+    const QString second = fixture.makeFile(QStringLiteral("second.iso"));
+
+    RipController controller;
+    StatusLog log(controller);
+    controller.setInputPath(first);
+    QTRY_COMPARE(log.currentKind(), QStringLiteral("fileScanning"));
+    controller.setInputPath(second);
+    QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
+    // The first print ends while the second is pending or printing; its result is dropped.
+    QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
+    QTest::qWait(100);
+
+    QStringList details;
+    for (const QVariantMap &status : log.statuses())
+        details << status.value(QStringLiteral("kind")).toString() + u' ' +
+                       status.value(QStringLiteral("detail")).toString();
+    QCOMPARE(details,
+             QStringList({QStringLiteral("fileScanning ") + first,
+                          QStringLiteral("fileScanning ") + second,
+                          QStringLiteral("fileReady second.iso · 1 tracks · ready to rip")}));
+    QCOMPARE(fixture.runs().size(), 2);
+}
+
+void TestSourcePipeline::ripStartTerminatesProbeAndBlocksScheduling() {
+    ProbeFixture fixture;
+    fixture.useScript({QStringLiteral("out Album\\n"), QStringLiteral("sleep 20000")});
+    const QString iso = fixture.makeFile(QStringLiteral("album.iso"));
+    const QString other = fixture.makeFile(QStringLiteral("other.iso"));
+
+    RipController controller;
+    StatusLog log(controller);
+    controller.setOutputDir(fixture.path(QStringLiteral("out")));
+    controller.setInputPath(iso);
+    QTRY_COMPARE(fixture.runs().size(), 1);
+    const pid_t probe = fixture.pidOfRun(0);
+
+    controller.start();
+    QVERIFY(controller.isRunning());
+    // Well before the print's own time limit.
+    QTRY_VERIFY_WITH_TIMEOUT(!ProbeFixture::isAlive(probe), 5000);
+
+    controller.setInputPath(other);
+    controller.scheduleProbe(0);
+    QTest::qWait(700);
+    QCOMPARE(fixture.runs().size(), 2); // the probe and the rip
+    QCOMPARE(log.kinds(), QStringList{QStringLiteral("fileScanning")});
+    QCOMPARE(log.current("detail").toString(), iso);
+
+    controller.stop();
+    QTRY_VERIFY(!controller.isRunning());
+}
+
+QTEST_GUILESS_MAIN(TestSourcePipeline)
+#include "tst_source_pipeline.moc"
