@@ -36,15 +36,23 @@ RipController::~RipController() {
 
 // --- settings ---
 
+template<typename T>
+bool RipController::updateSetting(T RipSettings::*field, const T &value,
+                                  void (RipController::*changed)()) {
+    if (!assign(m_settings.*field, value))
+        return false;
+    emit(this->*changed)();
+    return true;
+}
+
 QString RipController::inputPath() const {
     return m_settings.inputPath;
 }
 
 void RipController::setInputPath(const QString &path) {
-    if (!assign(m_settings.inputPath, path))
-        return;
-    emit inputPathChanged();
-    if (!m_isRunning)
+    // A new source is checked once typing pauses; during a rip the source is not probed.
+    if (updateSetting(&RipSettings::inputPath, path, &RipController::inputPathChanged) &&
+        !m_isRunning)
         scheduleProbe(400);
 }
 
@@ -53,8 +61,7 @@ QString RipController::outputDir() const {
 }
 
 void RipController::setOutputDir(const QString &dir) {
-    if (assign(m_settings.outputDir, dir))
-        emit outputDirChanged();
+    updateSetting(&RipSettings::outputDir, dir, &RipController::outputDirChanged);
 }
 
 QString RipController::trackSelection() const {
@@ -62,8 +69,7 @@ QString RipController::trackSelection() const {
 }
 
 void RipController::setTrackSelection(const QString &selection) {
-    if (assign(m_settings.trackSelection, selection))
-        emit trackSelectionChanged();
+    updateSetting(&RipSettings::trackSelection, selection, &RipController::trackSelectionChanged);
 }
 
 QString RipController::format() const {
@@ -71,9 +77,8 @@ QString RipController::format() const {
 }
 
 void RipController::setFormat(const QString &raw) {
-    const std::optional<RipFormat> format = ripFormatFromRawValue(raw);
-    if (format && assign(m_settings.format, *format))
-        emit formatChanged();
+    if (const std::optional<RipFormat> format = ripFormatFromRawValue(raw))
+        updateSetting(&RipSettings::format, *format, &RipController::formatChanged);
 }
 
 QString RipController::channels() const {
@@ -81,81 +86,64 @@ QString RipController::channels() const {
 }
 
 void RipController::setChannels(const QString &raw) {
-    const std::optional<RipChannels> channels = ripChannelsFromRawValue(raw);
-    if (channels && assign(m_settings.channels, *channels))
-        emit channelsChanged();
+    if (const std::optional<RipChannels> channels = ripChannelsFromRawValue(raw))
+        updateSetting(&RipSettings::channels, *channels, &RipController::channelsChanged);
 }
 
 bool RipController::convertDSTtoDSD() const {
     return m_settings.convertDSTtoDSD;
 }
-
 void RipController::setConvertDSTtoDSD(bool on) {
-    if (assign(m_settings.convertDSTtoDSD, on))
-        emit convertDSTtoDSDChanged();
+    updateSetting(&RipSettings::convertDSTtoDSD, on, &RipController::convertDSTtoDSDChanged);
 }
 
 bool RipController::exportCUE() const {
     return m_settings.exportCUE;
 }
-
 void RipController::setExportCUE(bool on) {
-    if (assign(m_settings.exportCUE, on))
-        emit exportCUEChanged();
+    updateSetting(&RipSettings::exportCUE, on, &RipController::exportCUEChanged);
 }
 
 bool RipController::includePauses() const {
     return m_settings.includePauses;
 }
-
 void RipController::setIncludePauses(bool on) {
-    if (assign(m_settings.includePauses, on))
-        emit includePausesChanged();
+    updateSetting(&RipSettings::includePauses, on, &RipController::includePausesChanged);
 }
 
 bool RipController::dsfNoPad() const {
     return m_settings.dsfNoPad;
 }
-
 void RipController::setDsfNoPad(bool on) {
-    if (assign(m_settings.dsfNoPad, on))
-        emit dsfNoPadChanged();
+    updateSetting(&RipSettings::dsfNoPad, on, &RipController::dsfNoPadChanged);
 }
 
 bool RipController::artistInFolder() const {
     return m_settings.artistInFolder;
 }
-
 void RipController::setArtistInFolder(bool on) {
-    if (assign(m_settings.artistInFolder, on))
-        emit artistInFolderChanged();
+    updateSetting(&RipSettings::artistInFolder, on, &RipController::artistInFolderChanged);
 }
 
 bool RipController::performerInFile() const {
     return m_settings.performerInFile;
 }
-
 void RipController::setPerformerInFile(bool on) {
-    if (assign(m_settings.performerInFile, on))
-        emit performerInFileChanged();
+    updateSetting(&RipSettings::performerInFile, on, &RipController::performerInFileChanged);
 }
 
 bool RipController::printOnly() const {
     return m_settings.printOnly;
 }
-
 void RipController::setPrintOnly(bool on) {
-    if (assign(m_settings.printOnly, on))
-        emit printOnlyChanged();
+    updateSetting(&RipSettings::printOnly, on, &RipController::printOnlyChanged);
 }
 
 bool RipController::concatenate() const {
     return m_settings.concatenate;
 }
-
 void RipController::setConcatenate(bool on) {
-    if (assign(m_settings.concatenate, on))
-        emit concatenateChanged();
+    updateSetting(&RipSettings::concatenate, on, &RipController::concatenateChanged);
 }
 
 QStringList RipController::buildArgs() const {
@@ -285,7 +273,10 @@ void RipController::launch(const QString &extractor, const QStringList &args) {
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setProgram(extractor);
     process->setArguments(args);
-    connect(process, &QProcess::readyRead, this, &RipController::readOutput);
+    connect(process, &QProcess::readyRead, this, [this, process] {
+        if (process == m_process)
+            readOutput();
+    });
     connect(process, &QProcess::finished, this,
             [this, process](int exitCode) { handleExit(process, exitCode); });
     connect(process, &QProcess::errorOccurred, this,

@@ -164,6 +164,8 @@ signals:
 
 private:
     // --- rip settings, run and progress (rip/) ---
+    template<typename T>
+    bool updateSetting(T RipSettings::*field, const T &value, void (RipController::*changed)());
     void setRunning(bool running);
     void setPhase(const RipPhase &phase);
     void setStartDate(const std::optional<QDateTime> &date);

@@ -47,5 +47,5 @@ struct RipSettings {
 // The extractor's argument list for a rip with these settings; it always ends with -i SOURCE.
 QStringList buildArgs(const RipSettings &settings);
 
-// Strips spaces and tabs (not line ends) from both ends.
+// Strips space characters and tabs (never line ends) from both ends.
 QStringView trimSpacesAndTabs(QStringView text);

@@ -54,6 +54,7 @@ class RipLogicTest : public QObject {
 
 private slots:
     void rawValuesRoundTrip();
+    void trimsSpaceCharactersAndTabsOnly();
     void buildArgs_data();
     void buildArgs();
     void parseLine_data();
@@ -76,6 +77,12 @@ void RipLogicTest::rawValuesRoundTrip() {
     QVERIFY(!ripFormatFromRawValue(u"DSDIFF . Edit Master"));
     QVERIFY(!ripFormatFromRawValue(u"dsf"));
     QVERIFY(!ripChannelsFromRawValue(u"2ch"));
+}
+
+void RipLogicTest::trimsSpaceCharactersAndTabsOnly() {
+    QCOMPARE(trimSpacesAndTabs(u"\u00a0\t a  b \u3000"), u"a  b");
+    QCOMPARE(trimSpacesAndTabs(u"\n/x.iso\r"), u"\n/x.iso\r");
+    QCOMPARE(trimSpacesAndTabs(u" \t "), u"");
 }
 
 void RipLogicTest::buildArgs_data() {

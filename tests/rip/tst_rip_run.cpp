@@ -1,6 +1,7 @@
 #include "rip/ripcontroller.h"
 
 #include <QFile>
+#include <QJSEngine>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -48,6 +49,19 @@ private:
         QObject::connect(&rip, &RipController::phaseChanged, [this] { phases << kindOf(rip); });
 };
 
+// Evaluates each expression against the controller as QML code sees it; returns the first
+// that is not true.
+QString firstFalse(RipController &rip, const QStringList &expressions) {
+    QJSEngine engine;
+    QJSEngine::setObjectOwnership(&rip, QJSEngine::CppOwnership);
+    engine.globalObject().setProperty(QStringLiteral("rip"), engine.newQObject(&rip));
+    for (const QString &expression : expressions) {
+        if (!engine.evaluate(expression).toBool())
+            return expression;
+    }
+    return {};
+}
+
 QVariantMap failedPhase(const QString &message, int exitCode) {
     return {{QStringLiteral("kind"), QStringLiteral("failed")},
             {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
@@ -90,6 +104,18 @@ void RipRunTest::freshControllerFace() {
         QCOMPARE(rip.property(name).metaType(), QMetaType::fromType<std::nullptr_t>());
     QCOMPARE(rip.property("filePercent"), QVariant(0));
     QCOMPARE(rip.property("displayProgress"), QVariant(0.0));
+    QCOMPARE(firstFalse(rip, {QStringLiteral("rip.phase.kind === 'idle'"),
+                              QStringLiteral("rip.phase.elapsed === null"),
+                              QStringLiteral("rip.phase.exitCode === 0"),
+                              QStringLiteral("rip.startDate === null"),
+                              QStringLiteral("rip.totalPercent === null"),
+                              QStringLiteral("rip.currentTrack === null"),
+                              QStringLiteral("rip.totalTracks === null"),
+                              QStringLiteral("rip.currentFile === null"),
+                              QStringLiteral("rip.tail.length === 0"),
+                              QStringLiteral("rip.format = 'MP3', rip.format === 'DSF'"),
+                              QStringLiteral("rip.buildArgs()[0] === '-2'")}),
+             QString());
     QCOMPARE(rip.format(), QStringLiteral("DSF"));
     QCOMPARE(rip.channels(), QStringLiteral("2 ch"));
     QVERIFY(rip.convertDSTtoDSD());
@@ -164,6 +190,13 @@ void RipRunTest::runEndsDoneWithElapsed() {
     QCOMPARE(sim.rip.tail(), (QStringList{QStringLiteral("sacd_extract banner"),
                                           QStringLiteral("[elapsed: 00:01:05]")}));
     QVERIFY(QDir(sim.path(QStringLiteral("out"))).exists());
+    QCOMPARE(firstFalse(sim.rip, {QStringLiteral("rip.phase.elapsed === '00:01:05'"),
+                                  QStringLiteral("rip.startDate instanceof Date"),
+                                  QStringLiteral("rip.currentTrack === 2"),
+                                  QStringLiteral("rip.totalPercent === 100"),
+                                  QStringLiteral("rip.currentFile === '02 - Song.dsf'"),
+                                  QStringLiteral("rip.tail[1] === '[elapsed: 00:01:05]'")}),
+             QString());
 }
 
 void RipRunTest::exitStatus_data() {
