@@ -1,6 +1,200 @@
 #include "isofix/fixisocontroller.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QUrl>
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// Runs whose controller went away still finish their image; the process waits for them at
+// exit instead of cutting an output short.
+class LingeringRuns {
+public:
+    ~LingeringRuns() {
+        for (auto &run : m_runs)
+            run.join();
+    }
+    void adopt(std::thread run) {
+        const std::lock_guard lock(m_mutex);
+        m_runs.push_back(std::move(run));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::thread> m_runs;
+};
+
+LingeringRuns &lingeringRuns() {
+    static LingeringRuns runs;
+    return runs;
+}
+
+QString localPath(const QString &pathOrUrl) {
+    if (pathOrUrl.startsWith(QLatin1String("file:")))
+        return QUrl(pathOrUrl).toLocalFile();
+    return pathOrUrl;
+}
+
+} // namespace
+
+// The one road from a run to its controller: changes are queued to the controller's thread
+// in the order they are posted, and only while the controller exists (its destructor clears
+// the pointer under the lock; changes already queued die with it).
+struct FixISOController::Link {
+    std::mutex mutex;
+    FixISOController *controller = nullptr;
+
+    void post(std::function<void(FixISOController &)> change) {
+        const std::lock_guard lock(mutex);
+        if (controller == nullptr)
+            return;
+        QMetaObject::invokeMethod(
+            controller, [target = controller, change = std::move(change)] { change(*target); },
+            Qt::QueuedConnection);
+    }
+
+    void detach() {
+        const std::lock_guard lock(mutex);
+        controller = nullptr;
+    }
+};
+
+QString proposedOutputPath(const QString &inputPath) {
+    const QString name = QFileInfo(inputPath).fileName();
+    const qsizetype extension = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = extension > 0 ? name.left(extension) : name;
+    return inputPath.left(inputPath.size() - name.size()) + stem + QStringLiteral(".fixed.iso");
+}
+
+QString outputNameSuggestionFor(const QString &outputPath) {
+    const QString name = QFileInfo(outputPath).fileName();
+    return name.isEmpty() ? QStringLiteral("fixed.iso") : name;
+}
+
 FixISOController::FixISOController(QObject *parent)
+    : FixISOController(fixISO, parent) {}
+
+FixISOController::FixISOController(FixISOConversion conversion, QObject *parent)
     : QObject(parent)
-{
+    , m_conversion(std::move(conversion))
+    , m_link(std::make_shared<Link>()) {
+    m_link->controller = this;
+}
+
+FixISOController::~FixISOController() {
+    m_link->detach();
+    if (!m_worker.joinable())
+        return;
+    // A run whose completion was applied is only returning; a live one is left to finish.
+    if (m_isRunning)
+        lingeringRuns().adopt(std::move(m_worker));
+    else
+        m_worker.join();
+}
+
+void FixISOController::setInputPath(const QString &path) {
+    if (m_inputPath == path)
+        return;
+    m_inputPath = path;
+    emit inputPathChanged();
+}
+
+void FixISOController::setOutputPath(const QString &path) {
+    if (m_outputPath == path)
+        return;
+    m_outputPath = path;
+    emit outputPathChanged();
+}
+
+void FixISOController::start() {
+    if (m_isRunning)
+        return;
+    if (m_inputPath.isEmpty() || m_outputPath.isEmpty()) {
+        setStatus(QStringLiteral("Set input and output"));
+        return;
+    }
+    // Writing over the file being read would destroy the user's image, whatever the spelling.
+    if (m_inputPath == m_outputPath || namesSameFile(m_inputPath, m_outputPath)) {
+        setStatus(QStringLiteral("Output must differ from input"));
+        return;
+    }
+    setRunning(true);
+    setProgress(0.0);
+    setStatus(QStringLiteral("Starting\u2026"));
+    if (m_worker.joinable())
+        m_worker.join(); // the previous run delivered its completion and is only returning
+    m_currentTask = std::stop_source();
+    m_worker = std::thread(&FixISOController::run, m_conversion, m_inputPath, m_outputPath,
+                           m_currentTask.get_token(), m_link);
+}
+
+void FixISOController::cancel() {
+    m_currentTask.request_stop();
+}
+
+void FixISOController::applyPickedInput(const QString &path) {
+    const QString input = localPath(path);
+    setInputPath(input);
+    if (m_outputPath.isEmpty())
+        setOutputPath(proposedOutputPath(input));
+}
+
+void FixISOController::applyPickedOutput(const QString &path) {
+    setOutputPath(localPath(path));
+}
+
+void FixISOController::run(FixISOConversion conversion, QString input, QString output,
+                           std::stop_token cancellation, std::shared_ptr<Link> link) {
+    const auto report = [&link](double fraction, const QString &text) {
+        link->post([fraction, text](FixISOController &controller) {
+            controller.setProgress(fraction);
+            if (!text.isEmpty())
+                controller.setStatus(text);
+        });
+    };
+    const FixISOOutcome outcome = conversion(input, output, report, cancellation);
+    // No partial image stays behind, also when the controller is gone; a failure is ignored.
+    if (std::holds_alternative<FixISOCancelled>(outcome))
+        ::unlink(QFile::encodeName(output).constData());
+    link->post([outcome](FixISOController &controller) { controller.applyOutcome(outcome); });
+}
+
+void FixISOController::applyOutcome(const FixISOOutcome &outcome) {
+    if (std::holds_alternative<FixISOSucceeded>(outcome)) {
+        setStatus(QStringLiteral("Done"));
+        setProgress(1.0);
+    } else if (const auto *failure = std::get_if<FixISOFailed>(&outcome)) {
+        setStatus(QStringLiteral("Error: ") + failure->description);
+    } else {
+        setStatus(QStringLiteral("Cancelled"));
+    }
+    setRunning(false);
+}
+
+void FixISOController::setProgress(double progress) {
+    if (m_progress == progress)
+        return;
+    m_progress = progress;
+    emit progressChanged();
+}
+
+void FixISOController::setStatus(const QString &status) {
+    if (m_status == status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}
+
+void FixISOController::setRunning(bool running) {
+    if (m_isRunning == running)
+        return;
+    m_isRunning = running;
+    emit isRunningChanged();
 }

@@ -2,13 +2,85 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QString>
 
-// Controller behind the ISO repair screen.
-class FixISOController : public QObject
-{
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <thread>
+
+#include "isofix/fixiso.h"
+
+// The blocking conversion a run performs; fixISO unless a test puts a gate around it.
+using FixISOConversion =
+    std::function<FixISOOutcome(const QString &input, const QString &output,
+                                const FixISOReport &report, std::stop_token cancellation)>;
+
+// Where a picked input is written to by default: its folder, its name without the last
+// extension, then ".fixed.iso".
+QString proposedOutputPath(const QString &inputPath);
+
+// The save dialog's preset name: the last component of the output path, or "fixed.iso".
+QString outputNameSuggestionFor(const QString &outputPath);
+
+// Controller behind the ISO repair screen: the two paths, the running conversion on a worker
+// thread, its progress and a one-line status.
+class FixISOController : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
+    Q_PROPERTY(QString inputPath READ inputPath WRITE setInputPath NOTIFY inputPathChanged)
+    Q_PROPERTY(QString outputPath READ outputPath WRITE setOutputPath NOTIFY outputPathChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
+    Q_PROPERTY(QString outputNameSuggestion READ outputNameSuggestion NOTIFY outputPathChanged)
+
 public:
     explicit FixISOController(QObject *parent = nullptr);
+    explicit FixISOController(FixISOConversion conversion, QObject *parent = nullptr);
+    // Does not wait for a run: the run finishes its image on its own and drops its updates.
+    ~FixISOController() override;
+
+    QString inputPath() const { return m_inputPath; }
+    void setInputPath(const QString &path);
+    QString outputPath() const { return m_outputPath; }
+    void setOutputPath(const QString &path);
+    double progress() const { return m_progress; }
+    QString status() const { return m_status; }
+    bool isRunning() const { return m_isRunning; }
+    QString outputNameSuggestion() const { return outputNameSuggestionFor(m_outputPath); }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void cancel();
+    // Take a path or a file: URL, as the file dialogs give them.
+    Q_INVOKABLE void applyPickedInput(const QString &path);
+    Q_INVOKABLE void applyPickedOutput(const QString &path);
+
+signals:
+    void inputPathChanged();
+    void outputPathChanged();
+    void progressChanged();
+    void statusChanged();
+    void isRunningChanged();
+
+private:
+    struct Link;
+
+    static void run(FixISOConversion conversion, QString input, QString output,
+                    std::stop_token cancellation, std::shared_ptr<Link> link);
+    void applyOutcome(const FixISOOutcome &outcome);
+    void setProgress(double progress);
+    void setStatus(const QString &status);
+    void setRunning(bool running);
+
+    FixISOConversion m_conversion;
+    QString m_inputPath;
+    QString m_outputPath;
+    double m_progress = 0.0;
+    QString m_status;
+    bool m_isRunning = false;
+    std::stop_source m_currentTask{std::nostopstate};
+    std::shared_ptr<Link> m_link;
+    std::thread m_worker;
 };

@@ -1,0 +1,183 @@
+#include "isofix/fixiso.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Closes on every way out; a failing close changes no outcome.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+FixISOFailed systemError(int code) {
+    return {QStringLiteral("posix"), code, QString::fromLocal8Bit(std::strerror(code))};
+}
+
+FixISOFailed inputEmpty() {
+    return {QStringLiteral("fixiso"), kInputEmptyCode, QStringLiteral("Input is empty")};
+}
+
+FixISOFailed outputNotRegular() {
+    return {QStringLiteral("fixiso"), kOutputNotRegularCode,
+            QStringLiteral("Output exists and is not a regular file")};
+}
+
+QString progressText(std::uint64_t consumed, std::uint64_t size) {
+    constexpr double mebibyte = 1024.0 * 1024.0;
+    return QString::asprintf("%.1f / %.1f MiB", double(consumed) / mebibyte,
+                             double(size) / mebibyte);
+}
+
+// Fills `buffer` unless the file ends first, so a short count always means end of file.
+ssize_t readChunk(int fd, char *buffer, std::size_t capacity) {
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        const ssize_t got = ::read(fd, buffer + filled, capacity - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        filled += std::size_t(got);
+    }
+    return ssize_t(filled);
+}
+
+// One write call normally; a short write (a file-size limit, a signal) goes on from there.
+bool writeAll(int fd, const char *data, std::size_t length) {
+    while (length > 0) {
+        const ssize_t put = ::write(fd, data, length);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return false;
+        data += put;
+        length -= std::size_t(put);
+    }
+    return true;
+}
+
+// Removes a regular file (or a link) at `path` so that a fresh file takes its place. Anything
+// else there, a directory, a device node, a FIFO, a socket, or a link to one, is left alone.
+std::optional<FixISOFailed> clearOutput(const char *path) {
+    struct stat entry;
+    if (::lstat(path, &entry) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(systemError(errno));
+    struct stat target;
+    const bool targetExists = ::stat(path, &target) == 0;
+    const bool replaceable = (S_ISREG(entry.st_mode) || S_ISLNK(entry.st_mode)) &&
+                             (!targetExists || S_ISREG(target.st_mode));
+    if (!replaceable)
+        return outputNotRegular();
+    if (::unlink(path) != 0)
+        return systemError(errno);
+    return std::nullopt;
+}
+
+// Header and tail of every sector are dropped; the user data is packed back to back.
+void stripSectors(const char *raw, std::uint64_t sectors, char *iso) {
+    for (std::uint64_t i = 0; i < sectors; ++i)
+        std::memcpy(iso + i * kIsoSectorSize, raw + i * kRawSectorSize + kRawSectorHeaderSize,
+                    kIsoSectorSize);
+}
+
+FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISOReport &report,
+                           const std::stop_token &cancellation) {
+    const auto raw = std::make_unique_for_overwrite<char[]>(kRawChunkSize);
+    const auto iso = std::make_unique_for_overwrite<char[]>(kIsoChunkSize);
+    std::uint64_t consumed = 0;
+    for (;;) {
+        const ssize_t got = readChunk(in, raw.get(), kRawChunkSize);
+        if (got < 0)
+            return systemError(errno);
+        const std::uint64_t sectors = std::uint64_t(got) / kRawSectorSize;
+        if (sectors == 0)
+            break;
+        stripSectors(raw.get(), sectors, iso.get());
+        if (!writeAll(out, iso.get(), sectors * kIsoSectorSize))
+            return systemError(errno);
+        consumed += sectors * kRawSectorSize;
+        report(double(consumed) / double(size), progressText(consumed, size));
+        if (std::uint64_t(got) < kRawChunkSize)
+            break;
+        if (cancellation.stop_requested())
+            return FixISOCancelled{};
+    }
+    if (::fsync(out) != 0)
+        return systemError(errno);
+    return FixISOSucceeded{};
+}
+
+// Links and dot segments resolved as far as the path exists; the rest taken as written.
+std::filesystem::path canonicalForm(const QString &path) {
+    const std::filesystem::path written(QFile::encodeName(path).toStdString());
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(written, error);
+    const auto canonical = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : canonical;
+}
+
+} // namespace
+
+FixISOOutcome fixISO(const QString &input, const QString &output, const FixISOReport &report,
+                     std::stop_token cancellation) {
+    const QByteArray inputName = QFile::encodeName(input);
+    const QByteArray outputName = QFile::encodeName(output);
+
+    struct stat inputStat;
+    if (::stat(inputName.constData(), &inputStat) != 0)
+        return systemError(errno);
+    const auto size = std::uint64_t(inputStat.st_size);
+    if (size == 0)
+        return inputEmpty();
+    if (size % kRawSectorSize != 0)
+        report(0.0, QStringLiteral("Warning: size not multiple of %1; trailing bytes ignored")
+                        .arg(kRawSectorSize));
+
+    const FileDescriptor in(::open(inputName.constData(), O_RDONLY | O_CLOEXEC));
+    if (!in.isOpen())
+        return systemError(errno);
+    if (const auto refusal = clearOutput(outputName.constData()))
+        return *refusal;
+    // Declared after the input, so it is closed first.
+    const FileDescriptor out(
+        ::open(outputName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!out.isOpen())
+        return systemError(errno);
+    if (cancellation.stop_requested())
+        return FixISOCancelled{};
+    return copyUserData(in.get(), out.get(), size, report, cancellation);
+}
+
+bool namesSameFile(const QString &first, const QString &second) {
+    struct stat a;
+    struct stat b;
+    if (::stat(QFile::encodeName(first).constData(), &a) == 0 &&
+        ::stat(QFile::encodeName(second).constData(), &b) == 0)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return canonicalForm(first) == canonicalForm(second);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <variant>
+
+// Conversion of disc images with raw 2064-byte sectors (12-byte header, 2048 bytes of user
+// data, 4-byte tail) into standard 2048-byte-sector ISO images.
+
+inline constexpr std::uint64_t kRawSectorSize = 2064;
+inline constexpr std::uint64_t kRawSectorHeaderSize = 12;
+inline constexpr std::uint64_t kIsoSectorSize = 2048;
+inline constexpr std::uint64_t kSectorsPerChunk = 512;
+inline constexpr std::uint64_t kRawChunkSize = kSectorsPerChunk * kRawSectorSize;
+inline constexpr std::uint64_t kIsoChunkSize = kSectorsPerChunk * kIsoSectorSize;
+
+// Errors of the conversion itself; file-system failures carry the domain "posix" and errno.
+inline constexpr int kInputEmptyCode = 1;
+inline constexpr int kOutputNotRegularCode = 2;
+
+struct FixISOSucceeded {
+    bool operator==(const FixISOSucceeded &) const = default;
+};
+
+struct FixISOFailed {
+    QString domain;
+    int code = 0;
+    QString description;
+    bool operator==(const FixISOFailed &) const = default;
+};
+
+struct FixISOCancelled {
+    bool operator==(const FixISOCancelled &) const = default;
+};
+
+using FixISOOutcome = std::variant<FixISOSucceeded, FixISOFailed, FixISOCancelled>;
+
+// Called on the converting thread once per chunk (and once for the trailing-bytes warning);
+// it must not block.
+using FixISOReport = std::function<void(double fraction, const QString &text)>;
+
+// Copies the user data of every whole sector of `input` into a new file at `output`,
+// replacing a regular file already there. Blocks until done; `cancellation` is honoured
+// after the output is created and after every full chunk.
+FixISOOutcome fixISO(const QString &input, const QString &output, const FixISOReport &report,
+                     std::stop_token cancellation);
+
+// Whether two path texts name one file: by device and inode when both exist, else by their
+// canonical forms.
+bool namesSameFile(const QString &first, const QString &second);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstring>
+
+// Test images of 2064-byte sectors whose headers, tails and trailing bytes are all kMarker,
+// a byte the user data never holds, so any of them reaching an output shows at once.
+namespace rawimage {
+
+inline constexpr char kMarker = char(0xFF);
+
+inline char userByte(qsizetype sector, qsizetype offset) {
+    return char((sector * 31 + offset) % 251);
+}
+
+inline QByteArray raw(qsizetype sectors, qsizetype trailing = 0) {
+    QByteArray image(sectors * 2064 + trailing, kMarker);
+    for (qsizetype s = 0; s < sectors; ++s) {
+        char *data = image.data() + s * 2064 + 12;
+        for (qsizetype i = 0; i < 2048; ++i)
+            data[i] = userByte(s, i);
+    }
+    return image;
+}
+
+// What a converter must make of raw(sectors, ...): the user data only.
+inline QByteArray iso(qsizetype sectors) {
+    QByteArray image(sectors * 2048, Qt::Uninitialized);
+    for (qsizetype s = 0; s < sectors; ++s)
+        for (qsizetype i = 0; i < 2048; ++i)
+            image[s * 2048 + i] = userByte(s, i);
+    return image;
+}
+
+inline bool write(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+inline QByteArray read(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace rawimage

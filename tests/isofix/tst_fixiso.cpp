@@ -1,0 +1,267 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "isofix/fixiso.h"
+#include "rawimage.h"
+
+namespace {
+
+struct Report {
+    double fraction;
+    QString text;
+};
+
+const QString kWarning =
+    QStringLiteral("Warning: size not multiple of 2064; trailing bytes ignored");
+
+FixISOFailed posixError(int code) {
+    return {QStringLiteral("posix"), code, QString::fromLocal8Bit(std::strerror(code))};
+}
+
+const FixISOFailed kInputEmpty{QStringLiteral("fixiso"), 1, QStringLiteral("Input is empty")};
+const FixISOFailed kNotRegular{QStringLiteral("fixiso"), 2,
+                               QStringLiteral("Output exists and is not a regular file")};
+
+} // namespace
+
+char *toString(const FixISOOutcome &outcome) {
+    if (const auto *failure = std::get_if<FixISOFailed>(&outcome))
+        return QTest::toString(failure->domain + QLatin1Char(' ') + QString::number(failure->code) +
+                               QLatin1Char(' ') + failure->description);
+    return qstrdup(std::holds_alternative<FixISOCancelled>(outcome) ? "cancelled" : "succeeded");
+}
+
+Q_DECLARE_METATYPE(FixISOOutcome)
+
+class FixISOTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<Report> m_reports;
+    std::stop_source m_stop;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    FixISOOutcome convert(const QString &input, const QString &output) {
+        return fixISO(
+            input, output,
+            [this](double fraction, const QString &text) {
+                m_reports.append({fraction, text});
+            },
+            m_stop.get_token());
+    }
+
+    QStringList reportTexts() const {
+        QStringList texts;
+        for (const Report &report : m_reports)
+            texts.append(report.text);
+        return texts;
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_reports.clear();
+        m_stop = std::stop_source();
+    }
+
+    void sizes_data() {
+        QTest::addColumn<int>("sectors");
+        QTest::addColumn<int>("trailing");
+        QTest::addColumn<QStringList>("texts");
+
+        QTest::newRow("1 byte") << 0 << 1 << QStringList{kWarning};
+        QTest::newRow("2063 bytes") << 0 << 2063 << QStringList{kWarning};
+        QTest::newRow("one sector") << 1 << 0 << QStringList{QStringLiteral("0.0 / 0.0 MiB")};
+        QTest::newRow("7 sectors and 2063 bytes")
+            << 7 << 2063 << QStringList{kWarning, QStringLiteral("0.0 / 0.0 MiB")};
+        QTest::newRow("one full chunk") << 512 << 0 << QStringList{QStringLiteral("1.0 / 1.0 MiB")};
+        QTest::newRow("one full chunk and 1 byte")
+            << 512 << 1 << QStringList{kWarning, QStringLiteral("1.0 / 1.0 MiB")};
+        QTest::newRow("1025 sectors")
+            << 1025 << 0
+            << QStringList{QStringLiteral("1.0 / 2.0 MiB"), QStringLiteral("2.0 / 2.0 MiB"),
+                           QStringLiteral("2.0 / 2.0 MiB")};
+        QTest::newRow("1 MiB steps of 4 MiB")
+            << 2032 << 100
+            << QStringList{kWarning, QStringLiteral("1.0 / 4.0 MiB"),
+                           QStringLiteral("2.0 / 4.0 MiB"), QStringLiteral("3.0 / 4.0 MiB"),
+                           QStringLiteral("4.0 / 4.0 MiB")};
+    }
+
+    // Output is exactly the user data of the whole sectors; one report per chunk, the warning
+    // first, fractions of consumed whole sectors.
+    void sizes() {
+        QFETCH(int, sectors);
+        QFETCH(int, trailing);
+        QFETCH(QStringList, texts);
+        const QByteArray input = rawimage::raw(sectors, trailing);
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), input));
+
+        const FixISOOutcome outcome =
+            convert(path(QStringLiteral("in.raw")), path(QStringLiteral("out.iso")));
+
+        QCOMPARE(outcome, FixISOOutcome(FixISOSucceeded{}));
+        const QByteArray output = rawimage::read(path(QStringLiteral("out.iso")));
+        QCOMPARE(output.size(), qsizetype(sectors) * 2048);
+        QVERIFY(!output.contains(rawimage::kMarker));
+        QVERIFY(output == rawimage::iso(sectors));
+
+        QCOMPARE(reportTexts(), texts);
+        const bool warned = trailing != 0;
+        if (warned)
+            QCOMPARE(m_reports.first().fraction, 0.0);
+        for (qsizetype chunk = 0; chunk < m_reports.size() - warned; ++chunk) {
+            const qsizetype consumed = qMin<qsizetype>((chunk + 1) * 512, sectors) * 2064;
+            QCOMPARE(m_reports[chunk + warned].fraction, double(consumed) / double(input.size()));
+        }
+        if (sectors > 0)
+            QCOMPARE(m_reports.last().fraction == 1.0, trailing == 0);
+    }
+
+    void emptyInputCreatesNothing() {
+        QVERIFY(rawimage::write(path(QStringLiteral("empty.raw")), {}));
+        const FixISOOutcome outcome =
+            convert(path(QStringLiteral("empty.raw")), path(QStringLiteral("empty.iso")));
+        QCOMPARE(outcome, FixISOOutcome(kInputEmpty));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("empty.iso"))));
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    void replacesLargerOutput() {
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(3)));
+        QVERIFY(rawimage::write(path(QStringLiteral("old.iso")),
+                                QByteArray(3 * 1024 * 1024, rawimage::kMarker)));
+        QCOMPARE(convert(path(QStringLiteral("in.raw")), path(QStringLiteral("old.iso"))),
+                 FixISOOutcome(FixISOSucceeded{}));
+        QVERIFY(rawimage::read(path(QStringLiteral("old.iso"))) == rawimage::iso(3));
+    }
+
+    void cancelBeforeFirstChunk() {
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(1024)));
+        QVERIFY(rawimage::write(path(QStringLiteral("out.iso")), "left from before"));
+        m_stop.request_stop();
+        QCOMPARE(convert(path(QStringLiteral("in.raw")), path(QStringLiteral("out.iso"))),
+                 FixISOOutcome(FixISOCancelled{}));
+        QCOMPARE(QFileInfo(path(QStringLiteral("out.iso"))).size(), 0);
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    // A request seen after a chunk leaves only whole 1 MiB chunks behind.
+    void cancelAfterSecondChunk() {
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(5 * 512)));
+        const FixISOOutcome outcome = fixISO(
+            path(QStringLiteral("in.raw")), path(QStringLiteral("out.iso")),
+            [this](double fraction, const QString &text) {
+                m_reports.append({fraction, text});
+                if (m_reports.size() == 2)
+                    m_stop.request_stop();
+            },
+            m_stop.get_token());
+        QCOMPARE(outcome, FixISOOutcome(FixISOCancelled{}));
+        QCOMPARE(m_reports.size(), 2);
+        QVERIFY(rawimage::read(path(QStringLiteral("out.iso"))) == rawimage::iso(2 * 512));
+    }
+
+    void errors_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<FixISOOutcome>("expected");
+        QTest::addColumn<bool>("leavesOutput");
+
+        QTest::newRow("missing input") << QStringLiteral("missing.raw") << QStringLiteral("out.iso")
+                                       << FixISOOutcome(posixError(ENOENT)) << false;
+        QTest::newRow("output folder missing")
+            << QStringLiteral("in.raw") << QStringLiteral("nowhere/out.iso")
+            << FixISOOutcome(posixError(ENOENT)) << false;
+        QTest::newRow("input is a folder") << QStringLiteral("folder") << QStringLiteral("out.iso")
+                                           << FixISOOutcome(posixError(EISDIR)) << true;
+        QTest::newRow("input not readable")
+            << QStringLiteral("locked.raw") << QStringLiteral("out.iso")
+            << FixISOOutcome(posixError(EACCES)) << false;
+        QTest::newRow("output is a folder") << QStringLiteral("in.raw") << QStringLiteral("folder")
+                                            << FixISOOutcome(kNotRegular) << true;
+        QTest::newRow("output is a FIFO") << QStringLiteral("in.raw") << QStringLiteral("fifo")
+                                          << FixISOOutcome(kNotRegular) << true;
+        QTest::newRow("output is a link to a FIFO")
+            << QStringLiteral("in.raw") << QStringLiteral("fifo-link") << FixISOOutcome(kNotRegular)
+            << true;
+        QTest::newRow("output is a device node")
+            << QStringLiteral("in.raw") << QStringLiteral("null-device")
+            << FixISOOutcome(kNotRegular) << true;
+    }
+
+    // Failures carry the system's words; whatever stands at a non-file output stays there, and
+    // a read failure leaves the output as far as it got (here: empty).
+    void errors() {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(FixISOOutcome, expected);
+        QFETCH(bool, leavesOutput);
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(4)));
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder/kept")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(path(QStringLiteral("fifo")), path(QStringLiteral("fifo-link"))));
+        if (input == QStringLiteral("folder") && QFileInfo(path(input)).size() == 0)
+            QSKIP("this file system gives folders a size of 0");
+        if (input == QStringLiteral("locked.raw")) {
+            if (::geteuid() == 0)
+                QSKIP("permissions do not stop root from reading");
+            QVERIFY(rawimage::write(path(input), rawimage::raw(1)));
+            QVERIFY(QFile::setPermissions(path(input), {}));
+        }
+        if (output == QStringLiteral("null-device") &&
+            ::mknod(QFile::encodeName(path(output)).constData(), S_IFCHR | 0600, makedev(1, 3)) !=
+                0)
+            QSKIP("device nodes cannot be made here");
+        struct stat before;
+        const bool outputExisted =
+            ::lstat(QFile::encodeName(path(output)).constData(), &before) == 0;
+
+        QCOMPARE(convert(path(input), path(output)), expected);
+
+        struct stat after;
+        QCOMPARE(::lstat(QFile::encodeName(path(output)).constData(), &after) == 0, leavesOutput);
+        if (outputExisted) {
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mode, before.st_mode);
+        }
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("folder/kept"))));
+    }
+
+    // A full disk, made small by a file-size limit: the short write and then the refusal.
+    void writeFailure() {
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(4 * 512)));
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 1536 * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const FixISOOutcome outcome =
+            convert(path(QStringLiteral("in.raw")), path(QStringLiteral("out.iso")));
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+
+        QCOMPARE(outcome, FixISOOutcome(posixError(EFBIG)));
+        QCOMPARE(m_reports.size(), 1);
+        QVERIFY(rawimage::read(path(QStringLiteral("out.iso"))) == rawimage::iso(768));
+    }
+};
+
+QTEST_GUILESS_MAIN(FixISOTest)
+#include "tst_fixiso.moc"

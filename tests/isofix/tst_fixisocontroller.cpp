@@ -1,0 +1,406 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <semaphore>
+
+#include <sys/stat.h>
+
+#include "isofix/fixisocontroller.h"
+#include "rawimage.h"
+
+namespace {
+
+// Holds a run before it starts and after every report until the test lets it go on, so a
+// test can act at a known point of a run.
+class Gate {
+public:
+    void pass() {
+        if (!m_open)
+            m_permits.acquire();
+    }
+    void step() { m_permits.release(); }
+    void openForGood() {
+        m_open = true;
+        m_permits.release();
+    }
+
+    std::atomic<int> conversions = 0;
+
+private:
+    std::counting_semaphore<> m_permits{0};
+    std::atomic<bool> m_open = false;
+};
+
+// The real conversion behind a gate; the run shares the gate, which may outlive the test.
+FixISOConversion gatedConversion(std::shared_ptr<Gate> gate) {
+    return [gate](const QString &input, const QString &output, const FixISOReport &report,
+                  std::stop_token cancellation) {
+        ++gate->conversions;
+        gate->pass();
+        return fixISO(
+            input, output,
+            [&](double fraction, const QString &text) {
+                report(fraction, text);
+                gate->pass();
+            },
+            cancellation);
+    };
+}
+
+QString progressChange(double progress) {
+    return QStringLiteral("progress ") + QString::number(progress);
+}
+
+// Every field change of a controller, in the order it was made.
+void recordChanges(FixISOController &controller, QStringList &changes) {
+    QObject::connect(&controller, &FixISOController::statusChanged, &controller,
+                     [&] { changes.append(controller.status()); });
+    QObject::connect(&controller, &FixISOController::progressChanged, &controller,
+                     [&] { changes.append(progressChange(controller.progress())); });
+    QObject::connect(&controller, &FixISOController::isRunningChanged, &controller, [&] {
+        changes.append(controller.isRunning() ? QStringLiteral("running") : QStringLiteral("idle"));
+    });
+}
+
+const QString kSameFile = QStringLiteral("Output must differ from input");
+
+} // namespace
+
+class FixISOControllerTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // A controller whose runs wait at the gate; the gate opens for good when the test ends.
+    struct GatedController {
+        std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+        std::unique_ptr<FixISOController> controller =
+            std::make_unique<FixISOController>(gatedConversion(gate));
+        ~GatedController() { gate->openForGood(); }
+    };
+
+    void setPaths(FixISOController &controller, const QString &input, const QString &output) {
+        controller.setInputPath(input);
+        controller.setOutputPath(output);
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void refusedStarts_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("status");
+
+        const QString setBoth = QStringLiteral("Set input and output");
+        QTest::newRow("no input") << QString() << QStringLiteral("/x/out.iso") << setBoth;
+        QTest::newRow("no output") << QStringLiteral("/x/in.raw") << QString() << setBoth;
+        QTest::newRow("neither") << QString() << QString() << setBoth;
+        QTest::newRow("same text")
+            << QStringLiteral("/x/in.raw") << QStringLiteral("/x/in.raw") << kSameFile;
+        QTest::newRow("same blank text") << QStringLiteral(" ") << QStringLiteral(" ") << kSameFile;
+    }
+
+    void refusedStarts() {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, status);
+        auto gate = std::make_shared<Gate>();
+        gate->openForGood();
+        FixISOController controller(gatedConversion(gate));
+        setPaths(controller, input, output);
+        QSignalSpy progress(&controller, &FixISOController::progressChanged);
+
+        controller.start();
+
+        QCOMPARE(controller.status(), status);
+        QVERIFY(!controller.isRunning());
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(gate->conversions, 0);
+    }
+
+    void sameFileRefused_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+
+        QTest::newRow("symbolic link") << QStringLiteral("disc.raw") << QStringLiteral("link.raw");
+        QTest::newRow("input through a symbolic link")
+            << QStringLiteral("link.raw") << QStringLiteral("disc.raw");
+        QTest::newRow("hard link") << QStringLiteral("disc.raw") << QStringLiteral("hard.raw");
+        QTest::newRow("dot segment") << QStringLiteral("./disc.raw") << QStringLiteral("disc.raw");
+        QTest::newRow("parent segment")
+            << QStringLiteral("disc.raw") << QStringLiteral("sub/../disc.raw");
+        QTest::newRow("absolute and relative")
+            << QStringLiteral("%1/disc.raw") << QStringLiteral("disc.raw");
+        QTest::newRow("missing file, two spellings")
+            << QStringLiteral("./gone.raw") << QStringLiteral("gone.raw");
+    }
+
+    // The image being read must survive every spelling of itself as the output.
+    void sameFileRefused() {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        const QByteArray image = rawimage::raw(600, 5);
+        QVERIFY(rawimage::write(path(QStringLiteral("disc.raw")), image));
+        QVERIFY(QFile::link(QStringLiteral("disc.raw"), path(QStringLiteral("link.raw"))));
+        QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("disc.raw"))).constData(),
+                        QFile::encodeName(path(QStringLiteral("hard.raw"))).constData()),
+                 0);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+        const QString previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        FixISOController controller;
+        setPaths(controller, input.replace(QStringLiteral("%1"), m_dir->path()), output);
+
+        controller.start();
+        const bool running = controller.isRunning();
+        QTRY_VERIFY(!controller.isRunning());
+        QDir::setCurrent(previousFolder);
+
+        QVERIFY(!running);
+        QCOMPARE(controller.status(), kSameFile);
+        QVERIFY(rawimage::read(path(QStringLiteral("disc.raw"))) == image);
+    }
+
+    void successfulRun_data() {
+        QTest::addColumn<int>("trailing");
+        QTest::addColumn<QStringList>("changes");
+
+        const double first = 512.0 / 600.0;
+        QTest::newRow("whole sectors")
+            << 0 << QStringList{QStringLiteral("running"), QStringLiteral("Starting\u2026"),
+                                progressChange(first),     QStringLiteral("1.0 / 1.2 MiB"),
+                                progressChange(1.0),       QStringLiteral("1.2 / 1.2 MiB"),
+                                QStringLiteral("Done"),    QStringLiteral("idle")};
+        const double size = 600.0 * 2064 + 5;
+        QTest::newRow("trailing bytes")
+            << 5
+            << QStringList{QStringLiteral("running"),
+                           QStringLiteral("Starting\u2026"),
+                           QStringLiteral("Warning: size not multiple of 2064; trailing bytes "
+                                          "ignored"),
+                           progressChange(512 * 2064 / size),
+                           QStringLiteral("1.0 / 1.2 MiB"),
+                           progressChange(600 * 2064 / size),
+                           QStringLiteral("1.2 / 1.2 MiB"),
+                           QStringLiteral("Done"),
+                           progressChange(1.0),
+                           QStringLiteral("idle")};
+    }
+
+    // Reports arrive in order and the completion is the last change of the run.
+    void successfulRun() {
+        QFETCH(int, trailing);
+        QFETCH(QStringList, changes);
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(600, trailing)));
+        FixISOController controller;
+        setPaths(controller, path(QStringLiteral("in.raw")), path(QStringLiteral("out.iso")));
+        QStringList seen;
+        recordChanges(controller, seen);
+
+        controller.start();
+        QTRY_VERIFY(!controller.isRunning());
+        controller.cancel();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(seen, changes);
+        QCOMPARE(controller.progress(), 1.0);
+        QVERIFY(rawimage::read(path(QStringLiteral("out.iso"))) == rawimage::iso(600));
+    }
+
+    void failedRun_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("empty input") << QStringLiteral("empty.raw") << QStringLiteral("out.iso")
+                                     << QStringLiteral("Error: Input is empty");
+        QTest::newRow("output folder missing")
+            << QStringLiteral("in.raw") << QStringLiteral("nowhere/out.iso")
+            << QStringLiteral("Error: ") + QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("output is a folder")
+            << QStringLiteral("in.raw") << QStringLiteral("folder")
+            << QStringLiteral("Error: Output exists and is not a regular file");
+        QTest::newRow("output is a FIFO")
+            << QStringLiteral("in.raw") << QStringLiteral("fifo")
+            << QStringLiteral("Error: Output exists and is not a regular file");
+    }
+
+    void failedRun() {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, status);
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(600)));
+        QVERIFY(rawimage::write(path(QStringLiteral("empty.raw")), {}));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
+        const bool outputExisted = QFileInfo::exists(path(output));
+        FixISOController controller;
+        setPaths(controller, path(input), path(output));
+
+        controller.start();
+        QTRY_VERIFY(!controller.isRunning());
+
+        QCOMPARE(controller.status(), status);
+        QCOMPARE(controller.progress(), 0.0);
+        QCOMPARE(QFileInfo::exists(path(output)), outputExisted);
+    }
+
+    void cancelledRun_data() {
+        QTest::addColumn<int>("chunksBeforeCancel");
+        QTest::newRow("before the first chunk") << 0;
+        QTest::newRow("after the first chunk") << 1;
+    }
+
+    // A cancelled run removes its output and keeps the last reported progress.
+    void cancelledRun() {
+        QFETCH(int, chunksBeforeCancel);
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(4 * 512)));
+        GatedController gated;
+        FixISOController &controller = *gated.controller;
+        setPaths(controller, path(QStringLiteral("in.raw")), path(QStringLiteral("out.iso")));
+
+        controller.start();
+        for (int chunk = 0; chunk < chunksBeforeCancel; ++chunk)
+            gated.gate->step();
+        const double reported = chunksBeforeCancel * 0.25;
+        QTRY_COMPARE(controller.progress(), reported);
+        controller.cancel();
+        gated.gate->openForGood();
+        QTRY_VERIFY(!controller.isRunning());
+
+        QCOMPARE(controller.status(), QStringLiteral("Cancelled"));
+        QCOMPARE(controller.progress(), reported);
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.iso"))));
+    }
+
+    // A start while running is ignored before any check: no status, no second run.
+    void secondStartIgnored() {
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(600)));
+        GatedController gated;
+        FixISOController &controller = *gated.controller;
+        setPaths(controller, path(QStringLiteral("in.raw")), path(QStringLiteral("out.iso")));
+        controller.start();
+        setPaths(controller, QString(), QString());
+
+        controller.start();
+        QCOMPARE(controller.status(), QStringLiteral("Starting\u2026"));
+        gated.gate->openForGood();
+        QTRY_VERIFY(!controller.isRunning());
+
+        QCOMPARE(controller.status(), QStringLiteral("Done"));
+        QCOMPARE(gated.gate->conversions, 1);
+    }
+
+    void controllerGoneMidRun_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("running on") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    // The run outlives its controller: it finishes the image, or still removes a cancelled one.
+    void controllerGoneMidRun() {
+        QFETCH(bool, cancelled);
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(3 * 512)));
+        GatedController gated;
+        setPaths(*gated.controller, path(QStringLiteral("in.raw")),
+                 path(QStringLiteral("out.iso")));
+        gated.controller->start();
+        gated.gate->step();
+        QTRY_VERIFY(gated.controller->progress() > 0.0);
+        if (cancelled)
+            gated.controller->cancel();
+
+        gated.controller.reset();
+        gated.gate->openForGood();
+
+        if (cancelled) {
+            QTRY_VERIFY(!QFileInfo::exists(path(QStringLiteral("out.iso"))));
+        } else {
+            QTRY_COMPARE(QFileInfo(path(QStringLiteral("out.iso"))).size(), 3 * 1024 * 1024);
+            QVERIFY(rawimage::read(path(QStringLiteral("out.iso"))) == rawimage::iso(3 * 512));
+        }
+    }
+
+    void pickedInput_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("expectedInput");
+        QTest::addColumn<QString>("expectedOutput");
+
+        QTest::newRow("disc.iso") << QString() << QStringLiteral("/images/disc.iso")
+                                  << QStringLiteral("/images/disc.iso")
+                                  << QStringLiteral("/images/disc.fixed.iso");
+        QTest::newRow("no extension")
+            << QString() << QStringLiteral("/images/disc") << QStringLiteral("/images/disc")
+            << QStringLiteral("/images/disc.fixed.iso");
+        QTest::newRow("two extensions")
+            << QString() << QStringLiteral("/images/a.b.iso") << QStringLiteral("/images/a.b.iso")
+            << QStringLiteral("/images/a.b.fixed.iso");
+        QTest::newRow("hidden file")
+            << QString() << QStringLiteral("/images/.disc") << QStringLiteral("/images/.disc")
+            << QStringLiteral("/images/.disc.fixed.iso");
+        QTest::newRow("file URL") << QString() << QStringLiteral("file:///images/my%20disc.iso")
+                                  << QStringLiteral("/images/my disc.iso")
+                                  << QStringLiteral("/images/my disc.fixed.iso");
+        QTest::newRow("output already set")
+            << QStringLiteral("/out/mine.iso") << QStringLiteral("/images/disc.iso")
+            << QStringLiteral("/images/disc.iso") << QStringLiteral("/out/mine.iso");
+    }
+
+    void pickedInput() {
+        QFETCH(QString, output);
+        QFETCH(QString, picked);
+        QFETCH(QString, expectedInput);
+        QFETCH(QString, expectedOutput);
+        FixISOController controller;
+        controller.setOutputPath(output);
+
+        controller.applyPickedInput(picked);
+
+        QCOMPARE(controller.inputPath(), expectedInput);
+        QCOMPARE(controller.outputPath(), expectedOutput);
+    }
+
+    void outputNameSuggestion_data() {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("outputPath");
+        QTest::addColumn<QString>("suggestion");
+
+        QTest::newRow("nothing yet") << QString() << QString() << QStringLiteral("fixed.iso");
+        QTest::newRow("a path") << QStringLiteral("/x/y/out.iso") << QStringLiteral("/x/y/out.iso")
+                                << QStringLiteral("out.iso");
+        QTest::newRow("a file URL") << QStringLiteral("file:///x/y/out.iso")
+                                    << QStringLiteral("/x/y/out.iso") << QStringLiteral("out.iso");
+    }
+
+    void outputNameSuggestion() {
+        QFETCH(QString, picked);
+        QFETCH(QString, outputPath);
+        QFETCH(QString, suggestion);
+        FixISOController controller;
+        QSignalSpy changed(&controller, &FixISOController::outputPathChanged);
+
+        controller.applyPickedOutput(picked);
+
+        QCOMPARE(controller.outputPath(), outputPath);
+        QCOMPARE(controller.property("outputNameSuggestion").toString(), suggestion);
+        QCOMPARE(changed.count(), picked.isEmpty() ? 0 : 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(FixISOControllerTest)
+#include "tst_fixisocontroller.moc"
