@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "scan/networkscanner.h"
+
 #include <QQmlEngine>
 #include <QQuickStyle>
 
@@ -12,6 +14,7 @@ void prepareProcess()
     // Basic keeps every control themable through our palette on every desktop.
     if (QQuickStyle::name().isEmpty())
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+    NetworkScanner::raiseOpenFileLimit();
 }
 
 void prepareEngine(QQmlEngine &engine)

@@ -128,6 +128,8 @@ public:
     Q_INVOKABLE void cancelNetworkScan();
     Q_INVOKABLE void applyScanHit(const QVariantMap &hit);
     Q_INVOKABLE void dismissScanResults();
+    // Where scans look, for tests: the subnet prefixes to sweep and the port to probe.
+    void setScanTarget(std::function<QStringList()> subnetSource, quint16 port = 2002);
 
 signals:
     void inputPathChanged();
@@ -196,4 +198,8 @@ private:
     class SourceProber *const m_sourceProber = makeSourceProber(this);
 
     // --- network scan (scan/) ---
+    struct ScanState;
+    static std::shared_ptr<ScanState> makeScanState(RipController &owner);
+    // Shared only so that this header needn't see ScanState.
+    const std::shared_ptr<ScanState> m_scan = makeScanState(*this);
 };

@@ -1,10 +1,181 @@
 #include "rip/ripcontroller.h"
 
-bool RipController::scanning() const { return false; }
-QVariantMap RipController::scanProgressForQml() const { return {}; }
-QVariantList RipController::scanResultsForQml() const { return {}; }
-bool RipController::lastScanFinished() const { return false; }
-void RipController::startNetworkScan() {}
-void RipController::cancelNetworkScan() {}
-void RipController::applyScanHit(const QVariantMap &) {}
-void RipController::dismissScanResults() {}
+#include "scan/networkscanner.h"
+
+#include <QMetaObject>
+
+#include <thread>
+
+using NetworkScanner::ScanHit;
+
+namespace {
+
+constexpr quint16 kPlayerPort = 2002;
+constexpr std::chrono::milliseconds kProbeTimeout{600};
+
+QVariantMap hitForQml(const ScanHit &hit) {
+    return {{QStringLiteral("host"), hit.host},
+            {QStringLiteral("port"), hit.port},
+            {QStringLiteral("id"), hit.id()}};
+}
+
+} // namespace
+
+// The scan's fields and its sweep. The sweep runs on its own thread and reports back through
+// queued calls on the controller, each tagged with the generation it was started in.
+struct RipController::ScanState {
+    explicit ScanState(RipController &owner)
+        : owner(owner) {}
+
+    void setScanning(bool on) {
+        if (scanning == on)
+            return;
+        scanning = on;
+        emit owner.scanningChanged();
+    }
+
+    void setProgress(int doneCount, int totalCount) {
+        if (done == doneCount && total == totalCount)
+            return;
+        done = doneCount;
+        total = totalCount;
+        emit owner.scanProgressChanged();
+    }
+
+    void setResults(const QList<ScanHit> &hits) {
+        if (results == hits)
+            return;
+        results = hits;
+        emit owner.scanResultsChanged();
+    }
+
+    void setLastScanFinished(bool on) {
+        if (lastScanFinished == on)
+            return;
+        lastScanFinished = on;
+        emit owner.lastScanFinishedChanged();
+    }
+
+    bool isCurrent(quint64 sweepGeneration) const {
+        return scanning && sweepGeneration == generation;
+    }
+
+    void startSweep(const QStringList &subnets) {
+        const quint64 sweepGeneration = ++generation;
+        RipController *controller = &owner;
+        // Replacing the thread joins the previous sweep, which was stopped or has ended.
+        task = std::jthread(
+            [controller, subnets, sweepPort = port, sweepGeneration](std::stop_token stop) {
+                const auto reportProgress = [&](int doneCount, int totalCount) {
+                    QMetaObject::invokeMethod(
+                        controller,
+                        [controller, sweepGeneration, doneCount, totalCount] {
+                            if (controller->m_scan->isCurrent(sweepGeneration))
+                                controller->m_scan->setProgress(doneCount, totalCount);
+                        },
+                        Qt::QueuedConnection);
+                };
+                const QList<ScanHit> hits =
+                    NetworkScanner::scan(subnets, sweepPort, kProbeTimeout, reportProgress, stop);
+                if (stop.stop_requested())
+                    return;
+                QMetaObject::invokeMethod(
+                    controller,
+                    [controller, sweepGeneration, hits] {
+                        controller->m_scan->finishSweep(sweepGeneration, hits);
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
+
+    void finishSweep(quint64 sweepGeneration, const QList<ScanHit> &hits) {
+        if (!isCurrent(sweepGeneration))
+            return;
+        setScanning(false);
+        setLastScanFinished(true);
+        setResults(hits);
+        if (hits.size() == 1)
+            owner.applyScanHit(hitForQml(hits.first()));
+    }
+
+    void cancelSweep() {
+        ++generation;
+        task.request_stop();
+        setScanning(false);
+    }
+
+    RipController &owner;
+    std::function<QStringList()> subnetSource = NetworkScanner::localIPv4Subnets;
+    quint16 port = kPlayerPort;
+    bool scanning = false;
+    int done = 0;
+    int total = 0;
+    QList<ScanHit> results;
+    bool lastScanFinished = false;
+    // Bumped by every start and cancel, so that reports of an older sweep are dropped.
+    quint64 generation = 0;
+    // Last member: on destruction it stops and joins the sweep before the rest goes.
+    std::jthread task;
+};
+
+std::shared_ptr<RipController::ScanState> RipController::makeScanState(RipController &owner) {
+    return std::make_shared<ScanState>(owner);
+}
+
+bool RipController::scanning() const {
+    return m_scan->scanning;
+}
+
+QVariantMap RipController::scanProgressForQml() const {
+    return {{QStringLiteral("done"), m_scan->done}, {QStringLiteral("total"), m_scan->total}};
+}
+
+QVariantList RipController::scanResultsForQml() const {
+    QVariantList hits;
+    for (const ScanHit &hit : m_scan->results)
+        hits.append(hitForQml(hit));
+    return hits;
+}
+
+bool RipController::lastScanFinished() const {
+    return m_scan->lastScanFinished;
+}
+
+void RipController::setScanTarget(std::function<QStringList()> subnetSource, quint16 port) {
+    m_scan->subnetSource = std::move(subnetSource);
+    m_scan->port = port;
+}
+
+void RipController::startNetworkScan() {
+    ScanState &scan = *m_scan;
+    if (scan.scanning || isRunning())
+        return;
+    const QStringList subnets = scan.subnetSource();
+    if (subnets.isEmpty()) {
+        scan.setResults({});
+        scan.setLastScanFinished(true);
+        return;
+    }
+    scan.setScanning(true);
+    scan.setLastScanFinished(false);
+    scan.setResults({});
+    scan.setProgress(0, int(subnets.size()) * NetworkScanner::hostsPerSubnet);
+    scan.startSweep(subnets);
+}
+
+void RipController::cancelNetworkScan() {
+    m_scan->cancelSweep();
+}
+
+void RipController::applyScanHit(const QVariantMap &hit) {
+    const QString host = hit.value(QStringLiteral("host")).toString();
+    if (host.isEmpty())
+        return;
+    setInputPath(ScanHit{host, quint16(hit.value(QStringLiteral("port")).toUInt())}.id());
+    dismissScanResults();
+}
+
+void RipController::dismissScanResults() {
+    m_scan->setResults({});
+    m_scan->setLastScanFinished(false);
+}

@@ -1,0 +1,207 @@
+#include "rip/ripcontroller.h"
+
+#include "loopbackplayers.h"
+#include "scan/networkscanner.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList idsOf(const QVariantList &results) {
+    QStringList ids;
+    for (const QVariant &hit : results)
+        ids.append(hit.toMap().value(u"id"_qs).toString());
+    return ids;
+}
+
+QString address(const QString &host, quint16 port) {
+    return host + u':' + QString::number(port);
+}
+
+QVariantMap progress(int done, int total) {
+    return {{u"done"_qs, done}, {u"total"_qs, total}};
+}
+
+} // namespace
+
+class RipControllerScanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { NetworkScanner::raiseOpenFileLimit(); }
+
+    void noSubnetFinishesAtOnce() {
+        RipController controller;
+        controller.setScanTarget([] { return QStringList(); });
+        QSignalSpy scanningChanges(&controller, &RipController::scanningChanged);
+
+        controller.startNetworkScan();
+
+        QVERIFY(controller.lastScanFinished());
+        QVERIFY(controller.scanResultsForQml().isEmpty());
+        QVERIFY(!controller.scanning());
+        QCOMPARE(scanningChanges.count(), 0);
+    }
+
+    void sweepOutcome_data() {
+        QTest::addColumn<QStringList>("subnets");
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("applied");
+        QTest::newRow("no player")
+            << QStringList{u"127.0.0"_qs} << QStringList() << QStringList() << QString();
+        QTest::newRow("one player is used at once")
+            << QStringList{u"127.0.0"_qs} << QStringList{u"127.0.0.42"_qs} << QStringList()
+            << u"127.0.0.42"_qs;
+        QTest::newRow("several are listed in numeric order")
+            << QStringList{u"127.0.0"_qs}
+            << QStringList{u"127.0.0.100"_qs, u"127.0.0.10"_qs, u"127.0.0.9"_qs}
+            << QStringList{u"127.0.0.9"_qs, u"127.0.0.10"_qs, u"127.0.0.100"_qs} << QString();
+        QTest::newRow("two subnets") << QStringList{u"127.0.1"_qs, u"127.0.0"_qs}
+                                     << QStringList{u"127.0.1.5"_qs, u"127.0.0.7"_qs}
+                                     << QStringList{u"127.0.0.7"_qs, u"127.0.1.5"_qs} << QString();
+    }
+
+    void sweepOutcome() {
+        QFETCH(QStringList, subnets);
+        QFETCH(QStringList, players);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, applied);
+        LoopbackPlayers listeners(subnets, players);
+        QVERIFY(listeners.port() != 0);
+        const int total = int(subnets.size()) * 254;
+
+        RipController controller;
+        controller.setScanTarget([subnets] { return subnets; }, listeners.port());
+        controller.startNetworkScan();
+        QVERIFY(controller.scanning());
+        QVERIFY(!controller.lastScanFinished());
+        QCOMPARE(controller.scanProgressForQml(), progress(0, total));
+
+        QTRY_VERIFY(!controller.scanning());
+        QCOMPARE(controller.scanProgressForQml(), progress(total, total));
+        QStringList listedIds;
+        for (const QString &host : listed)
+            listedIds.append(address(host, listeners.port()));
+        QCOMPARE(idsOf(controller.scanResultsForQml()), listedIds);
+        QCOMPARE(controller.lastScanFinished(), applied.isEmpty());
+        QCOMPARE(controller.inputPath(),
+                 applied.isEmpty() ? QString() : address(applied, listeners.port()));
+    }
+
+    void usingOneOfSeveral() {
+        const QStringList players{u"127.0.0.3"_qs, u"127.0.0.4"_qs};
+        LoopbackPlayers listeners({u"127.0.0"_qs}, players);
+        QVERIFY(listeners.port() != 0);
+        RipController controller;
+        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
+        controller.startNetworkScan();
+        QTRY_VERIFY(controller.lastScanFinished());
+
+        controller.applyScanHit(controller.scanResultsForQml().at(1).toMap());
+
+        QCOMPARE(controller.inputPath(), address(u"127.0.0.4"_qs, listeners.port()));
+        QVERIFY(controller.scanResultsForQml().isEmpty());
+        QVERIFY(!controller.lastScanFinished());
+    }
+
+    void dismissClearsTheOutcome() {
+        LoopbackPlayers listeners({u"127.0.0"_qs}, {u"127.0.0.3"_qs, u"127.0.0.4"_qs});
+        QVERIFY(listeners.port() != 0);
+        RipController controller;
+        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
+        controller.startNetworkScan();
+        QTRY_VERIFY(controller.lastScanFinished());
+
+        controller.dismissScanResults();
+
+        QVERIFY(controller.scanResultsForQml().isEmpty());
+        QVERIFY(!controller.lastScanFinished());
+        QVERIFY(controller.inputPath().isEmpty());
+    }
+
+    // The first sweep covers two subnets with its own players; after a cancel, none of its
+    // progress (total 508) or hits may show up in the second one.
+    void cancelThenRestart() {
+        const QStringList oldSubnets{u"127.0.0"_qs, u"127.0.1"_qs};
+        LoopbackPlayers oldPlayers(oldSubnets, {u"127.0.0.5"_qs, u"127.0.1.5"_qs});
+        LoopbackPlayers newPlayers({u"127.0.0"_qs}, {u"127.0.0.7"_qs, u"127.0.0.9"_qs});
+        QVERIFY(oldPlayers.port() != 0 && newPlayers.port() != 0);
+        RipController controller;
+        controller.setScanTarget([oldSubnets] { return oldSubnets; }, oldPlayers.port());
+        controller.startNetworkScan();
+        controller.cancelNetworkScan();
+        QVERIFY(!controller.scanning());
+        QVERIFY(!controller.lastScanFinished());
+
+        QList<QVariantMap> progressSeen;
+        connect(&controller, &RipController::scanProgressChanged, this,
+                [&] { progressSeen.append(controller.scanProgressForQml()); });
+        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; }, newPlayers.port());
+        controller.startNetworkScan();
+        QTRY_VERIFY(controller.lastScanFinished());
+        QTest::qWait(100); // anything still queued from the old sweep arrives meanwhile
+
+        QVERIFY(!progressSeen.isEmpty());
+        for (const QVariantMap &seen : std::as_const(progressSeen))
+            QCOMPARE(seen.value(u"total"_qs).toInt(), 254);
+        QCOMPARE(controller.scanProgressForQml(), progress(254, 254));
+        QCOMPARE(idsOf(controller.scanResultsForQml()),
+                 QStringList({address(u"127.0.0.7"_qs, newPlayers.port()),
+                              address(u"127.0.0.9"_qs, newPlayers.port())}));
+        QVERIFY(!controller.scanning());
+    }
+
+    void cancelledSweepWritesNothing() {
+        LoopbackPlayers listeners({u"127.0.0"_qs}, {u"127.0.0.5"_qs});
+        QVERIFY(listeners.port() != 0);
+        RipController controller;
+        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
+        controller.startNetworkScan();
+        controller.cancelNetworkScan();
+        QSignalSpy progressChanges(&controller, &RipController::scanProgressChanged);
+
+        QTest::qWait(300); // a loopback sweep is over well within this
+
+        QCOMPARE(progressChanges.count(), 0);
+        QVERIFY(!controller.lastScanFinished());
+        QVERIFY(controller.scanResultsForQml().isEmpty());
+        QVERIFY(controller.inputPath().isEmpty());
+    }
+
+    void startDuringARipDoesNothing() {
+        QTemporaryDir resources;
+        QVERIFY(QFile::link(qEnvironmentVariable("TOLVANE_SIMULATOR"),
+                            resources.filePath(u"sacd_extract"_qs)));
+        qputenv("TOLVANE_RESOURCE_DIR", resources.path().toUtf8());
+        const QString script = resources.filePath(u"rip.script"_qs);
+        QFile scriptFile(script);
+        QVERIFY(scriptFile.open(QIODevice::WriteOnly));
+        scriptFile.write("sleep 20000\n");
+        scriptFile.close();
+        qputenv("TOLVANE_SIM_SCRIPT", script.toUtf8());
+
+        RipController controller;
+        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; });
+        controller.setInputPath(resources.filePath(u"disc.iso"_qs));
+        controller.setOutputDir(resources.filePath(u"out"_qs));
+        controller.start();
+        QTRY_VERIFY(controller.isRunning());
+
+        controller.startNetworkScan();
+
+        QVERIFY(!controller.scanning());
+        QVERIFY(!controller.lastScanFinished());
+        QCOMPARE(controller.scanProgressForQml(), progress(0, 0));
+        controller.stop();
+        QTRY_VERIFY(!controller.isRunning());
+        qunsetenv("TOLVANE_SIM_SCRIPT");
+        qunsetenv("TOLVANE_RESOURCE_DIR");
+    }
+};
+
+QTEST_GUILESS_MAIN(RipControllerScanTest)
+#include "tst_ripcontrollerscan.moc"
