@@ -1,7 +1,325 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
 import Tolvane
 
-Item {
+// The rip screen: the source check, the source and its network scan, output, format,
+// channels, tracks, options, the Start/Stop button and the progress of the current rip.
+ScreenPage {
     id: root
     required property RipController controller
+    property bool optionsExpanded: true
+
+    readonly property string sourceKind: controller.sourceStatus.kind ?? "idle"
+
+    // Starting a rip folds the options away; ending it leaves them folded.
+    Connections {
+        target: root.controller
+        function onIsRunningChanged() {
+            if (root.controller.isRunning)
+                root.optionsExpanded = false
+        }
+    }
+
+    StatusCard {
+        objectName: "statusCard"
+        status: root.controller.sourceStatus
+    }
+
+    Card {
+        objectName: "sourceCard"
+        ColumnLayout {
+            spacing: 10
+            SectionHeader {
+                title: "Source"
+                icon: "tray.and.arrow.down"
+            }
+            InputFrame {
+                Item {
+                    implicitWidth: 18
+                    implicitHeight: sourceIcon.implicitHeight
+                    SymbolIcon {
+                        id: sourceIcon
+                        objectName: "sourceIcon"
+                        anchors.centerIn: parent
+                        name: RipFormatting.sourceIcon(root.sourceKind)
+                        color: Theme.secondary
+                    }
+                }
+                PlainTextField {
+                    id: sourceField
+                    objectName: "sourceField"
+                    focus: true
+                    placeholderText: "/path/to/album.iso  or  192.168.1.100:2002"
+                    text: root.controller.inputPath
+                    onTextEdited: root.controller.inputPath = text
+                    Accessible.name: qsTr("Source")
+                    Accessible.description: placeholderText
+                }
+                BusyIndicator {
+                    objectName: "sourceSpinner"
+                    visible: root.controller.sourceStatus.isBusy === true
+                    running: visible
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    padding: 0
+                }
+                IconButton {
+                    objectName: "rescanButton"
+                    symbol: "arrow.clockwise"
+                    text: "Re-scan input"
+                    onClicked: {
+                        if (!root.controller.isRunning)
+                            root.controller.scheduleProbe(0)
+                    }
+                }
+                ScanButton {
+                    objectName: "scanButton"
+                    scanning: root.controller.scanning
+                    enabled: !root.controller.isRunning
+                    onClicked: {
+                        if (root.controller.scanning)
+                            root.controller.cancelNetworkScan()
+                        else
+                            root.controller.startNetworkScan()
+                    }
+                }
+                BorderedButton {
+                    objectName: "browseIsoButton"
+                    text: "Browse ISO…"
+                    enabled: !root.controller.scanning
+                    onClicked: isoDialog.open()
+                }
+            }
+            ScanArea {
+                controller: root.controller
+            }
+            RipText {
+                Layout.fillWidth: true
+                readonly property string message: "Accepts an ISO path or a `host:port` address of a Sony player speaking the tolvane protocol (PS3 or compatible BD player, default port 2002). Scan network checks the local /24 on port 2002 in parallel."
+                // The part in backquotes shows as code, at the size of the text around it.
+                textFormat: Text.RichText
+                text: message.replace(/`([^`]*)`/g, "<span style=\"font-family:'" + Theme.monoFamily + "'\">$1</span>")
+                Accessible.name: message.replace(/`/g, "")
+                textStyle: Theme.caption
+                color: Theme.secondary
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    Card {
+        objectName: "outputCard"
+        ColumnLayout {
+            spacing: 10
+            SectionHeader {
+                title: "Output directory"
+                icon: "folder"
+            }
+            InputFrame {
+                Item {
+                    implicitWidth: 18
+                    implicitHeight: folderIcon.implicitHeight
+                    SymbolIcon {
+                        id: folderIcon
+                        anchors.centerIn: parent
+                        name: "folder.fill"
+                        color: Theme.accent
+                    }
+                }
+                PlainTextField {
+                    objectName: "outputField"
+                    text: root.controller.outputDir
+                    onTextEdited: root.controller.outputDir = text
+                    Accessible.name: qsTr("Output directory")
+                }
+                BorderedButton {
+                    objectName: "browseOutputButton"
+                    text: "Browse…"
+                    Accessible.name: qsTr("Browse for output directory")
+                    onClicked: {
+                        outputDialog.currentFolder = DesktopFiles.fileUrl(
+                                    root.controller.outputDir)
+                        outputDialog.open()
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        id: choicesRow
+        // The format list and the channel and track cards share the row evenly.
+        readonly property real halfWidth: (width - spacing) / 2
+        Layout.fillWidth: true
+        spacing: 16
+
+        Card {
+            objectName: "formatCard"
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: false
+            Layout.minimumWidth: 240
+            Layout.preferredWidth: Math.max(240, choicesRow.halfWidth)
+            ColumnLayout {
+                    spacing: 10
+                SectionHeader {
+                    title: "Format"
+                    icon: "square.grid.2x2"
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: ["DSF", "DSDIFF", "DSDIFF · Edit Master", "ISO",
+                            "ISO + DSF", "ISO + DSDIFF"]
+                        delegate: FormatRow {
+                            required property string modelData
+                            objectName: "formatRow_" + modelData
+                            format: modelData
+                            selected: root.controller.format === modelData
+                            onClicked: root.controller.format = modelData
+                        }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            spacing: 16
+
+            Card {
+                objectName: "channelsCard"
+                ColumnLayout {
+                            spacing: 10
+                    SectionHeader {
+                        title: "Channels"
+                        icon: "hifispeaker"
+                    }
+                    SegmentedPicker {
+                        objectName: "channelPicker"
+                        Layout.fillWidth: true
+                        accessibleName: qsTr("Channels")
+                        options: [{
+                                "value": "2 ch",
+                                "label": "2 ch",
+                                "symbol": "speaker.wave.2"
+                            }, {
+                                "value": "Multichannel",
+                                "label": "Multichannel",
+                                "symbol": "hifispeaker.2"
+                            }]
+                        value: root.controller.channels
+                        onPicked: value => root.controller.channels = value
+                    }
+                }
+            }
+
+            Card {
+                objectName: "tracksCard"
+                ColumnLayout {
+                            spacing: 10
+                    SectionHeader {
+                        title: "Tracks"
+                        icon: "list.number"
+                    }
+                    InputFrame {
+                        verticalPadding: 8
+                        PlainTextField {
+                            objectName: "tracksField"
+                            placeholderText: "1,3,5 (empty = all)"
+                            text: root.controller.trackSelection
+                            onTextEdited: root.controller.trackSelection = text
+                            Accessible.name: qsTr("Tracks")
+                            Accessible.description: placeholderText
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    OptionsCard {
+        objectName: "optionsCard"
+        controller: root.controller
+        expanded: root.optionsExpanded
+        onToggled: root.optionsExpanded = !root.optionsExpanded
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        ProminentButton {
+            id: actionButton
+            objectName: "actionButton"
+            readonly property bool running: root.controller.isRunning
+            text: running ? "Stop" : "Start Rip"
+            symbol: running ? "stop.fill" : "play.fill"
+            tint: running ? Theme.red : Theme.accent
+            minimumContentWidth: 160
+            enabled: !RipFormatting.isBlank(root.controller.inputPath)
+            onClicked: {
+                if (running)
+                    root.controller.stop()
+                else
+                    root.controller.start()
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+    }
+
+    ProgressCard {
+        objectName: "progressCard"
+        controller: root.controller
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: actionButton.enabled
+        onActivated: actionButton.clicked()
+    }
+
+    // A single file dropped anywhere on the screen becomes the source.
+    DropArea {
+        id: dropArea
+        objectName: "dropArea"
+        parent: root
+        anchors.fill: parent
+        onEntered: drag => drag.accepted = RipFormatting.droppedFile(drag.urls) !== ""
+        onDropped: drop => {
+            const path = RipFormatting.droppedFile(drop.urls)
+            if (path === "")
+                return
+            root.controller.inputPath = path
+            drop.acceptProposedAction()
+        }
+    }
+    Rectangle {
+        parent: root
+        anchors.fill: parent
+        anchors.margins: 6
+        visible: dropArea.containsDrag
+        radius: 14
+        color: Theme.alpha(Theme.accent, 0.06)
+        border.width: 2
+        border.color: Theme.alpha(Theme.accent, 0.6)
+    }
+
+    FileDialog {
+        id: isoDialog
+        objectName: "isoDialog"
+        title: "Select an SACD ISO image"
+        fileMode: FileDialog.OpenFile
+        onAccepted: root.controller.inputPath = DesktopFiles.localPath(selectedFile)
+    }
+    FolderDialog {
+        id: outputDialog
+        objectName: "outputDialog"
+        title: "Select output directory"
+        onAccepted: root.controller.outputDir = DesktopFiles.localPath(selectedFolder)
+    }
 }

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Tolvane
+
+// The thin upright rule between the progress counters.
+Rectangle {
+    Layout.alignment: Qt.AlignVCenter
+    implicitWidth: 1
+    implicitHeight: 18
+    color: Theme.alpha(Theme.primary, 0.15)
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// A disclosure group: a clickable label with a chevron that opens and closes the content.
+// The owner keeps the open state: it binds `expanded` and flips it on `toggled`.
+ColumnLayout {
+    id: root
+    property bool expanded
+    property string title
+    property alias label: labelRow.data
+    default property alias content: body.data
+    property real contentTopPadding: 6
+    signal toggled
+
+    spacing: 0
+    Layout.fillWidth: true
+
+    AbstractButton {
+        id: header
+        objectName: "disclosureHeader"
+        Layout.fillWidth: true
+        text: root.title
+        padding: 2
+        onClicked: root.toggled()
+        Accessible.role: Accessible.Button
+        Accessible.name: root.title
+        Accessible.description: root.expanded ? qsTr("expanded") : qsTr("collapsed")
+        background: Rectangle {
+            radius: 6
+            color: Theme.alpha(Theme.primary, 0)
+            border.width: header.visualFocus ? 1 : 0
+            border.color: Theme.accent
+        }
+        contentItem: RowLayout {
+            spacing: 6
+            DisclosureChevron {
+                open: root.expanded
+            }
+            RowLayout {
+                id: labelRow
+                Layout.fillWidth: true
+                spacing: 8
+            }
+        }
+    }
+
+    Item {
+        id: clipper
+        objectName: "disclosureContent"
+        Layout.fillWidth: true
+        Layout.preferredHeight: root.expanded ? body.implicitHeight + root.contentTopPadding : 0
+        visible: Layout.preferredHeight > 0
+        clip: true
+        Behavior on Layout.preferredHeight {
+            id: openingAnimation
+            NumberAnimation {
+                duration: 220
+                easing.type: Easing.OutCubic
+            }
+        }
+        ColumnLayout {
+            id: body
+            y: root.contentTopPadding
+            width: clipper.width
+            spacing: 0
+            opacity: root.expanded ? 1 : 0
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 180
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// The eight rip options in a collapsible 3 × 3 grid, with a badge counting those switched on.
+Card {
+    id: root
+    required property RipController controller
+    property bool expanded: true
+    signal toggled
+
+    readonly property int activeCount: [controller.convertDSTtoDSD, controller.exportCUE,
+        controller.includePauses, controller.dsfNoPad, controller.artistInFolder,
+        controller.performerInFile, controller.printOnly, controller.concatenate].filter(
+                                           on => on).length
+
+    Disclosure {
+        id: disclosure
+        title: "Options"
+        expanded: root.expanded
+        onToggled: root.toggled()
+        contentTopPadding: 10
+        label: [
+            SectionHeader {
+                title: "Options"
+                icon: "slider.horizontal.3"
+            },
+            Rectangle {
+                objectName: "activeBadge"
+                visible: root.activeCount > 0
+                implicitWidth: badgeText.implicitWidth + 16
+                implicitHeight: badgeText.implicitHeight + 4
+                radius: height / 2
+                color: Theme.alpha(Theme.accent, 0.15)
+                RipText {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: root.activeCount + " active"
+                    textStyle: Theme.caption
+                    weight: Font.Medium
+                    color: Theme.accent
+                }
+            },
+            Item {
+                Layout.fillWidth: true
+            }
+        ]
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 3
+            columnSpacing: 28
+            rowSpacing: 8
+
+            OptionBox {
+                text: "Convert DST → DSD"
+                checked: root.controller.convertDSTtoDSD
+                onToggled: root.controller.convertDSTtoDSD = checked
+            }
+            OptionBox {
+                text: "Export CUE sheet"
+                checked: root.controller.exportCUE
+                onToggled: root.controller.exportCUE = checked
+            }
+            OptionBox {
+                text: "Include pauses"
+                checked: root.controller.includePauses
+                onToggled: root.controller.includePauses = checked
+            }
+            OptionBox {
+                objectName: "dsfNoPadBox"
+                text: "DSF no-pad"
+                enabled: root.controller.format === "DSF" || root.controller.format === "ISO + DSF"
+                checked: root.controller.dsfNoPad
+                onToggled: root.controller.dsfNoPad = checked
+            }
+            OptionBox {
+                text: "Artist in folder"
+                checked: root.controller.artistInFolder
+                onToggled: root.controller.artistInFolder = checked
+            }
+            OptionBox {
+                text: "Performer in filename"
+                checked: root.controller.performerInFile
+                onToggled: root.controller.performerInFile = checked
+            }
+            OptionBox {
+                text: "Print only (no rip)"
+                checked: root.controller.printOnly
+                onToggled: root.controller.printOnly = checked
+            }
+            // Wrapped so that the hint also shows while the box is disabled.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: concatenateBox.implicitHeight
+                OptionBox {
+                    id: concatenateBox
+                    objectName: "concatenateBox"
+                    anchors.fill: parent
+                    text: "Concatenate selected"
+                    enabled: !RipFormatting.isBlank(root.controller.trackSelection)
+                    checked: root.controller.concatenate
+                    onToggled: root.controller.concatenate = checked
+                }
+                HoverHandler {
+                    id: concatenateHover
+                }
+                ToolTip.visible: concatenateHover.hovered
+                ToolTip.text: "Merge selected tracks (-t) into a single file. Needs Tracks set."
+                ToolTip.delay: 600
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 1
+            }
+        }
+    }
+}

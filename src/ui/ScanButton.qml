@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// "Scan network", or a small spinner and "Scanning…" while the scan runs.
+BorderedButton {
+    id: root
+    property bool scanning: false
+    text: scanning ? "Scanning…" : "Scan network"
+    symbol: "dot.radiowaves.left.and.right"
+
+    contentItem: RowLayout {
+        spacing: 6
+        BusyIndicator {
+            objectName: "scanSpinner"
+            visible: root.scanning
+            running: root.scanning
+            implicitWidth: Theme.symbolSize(root.font)
+            implicitHeight: Theme.symbolSize(root.font)
+            padding: 0
+        }
+        SymbolIcon {
+            visible: !root.scanning
+            name: root.symbol
+            color: root.enabled ? root.tint : Theme.tertiary
+            size: Theme.symbolSize(root.font)
+        }
+        Text {
+            text: root.text
+            font: root.font
+            color: root.enabled ? root.tint : Theme.tertiary
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// The players that answered the scan, each a row the user clicks to use it as the source.
+ColumnLayout {
+    id: root
+    required property var results
+    signal use(var hit)
+    signal dismissed
+
+    Layout.fillWidth: true
+    spacing: 6
+
+    RowLayout {
+        Layout.fillWidth: true
+        SymbolLabel {
+            objectName: "foundHeader"
+            symbol: "checkmark.circle.fill"
+            text: RipFormatting.foundDevicesText(root.results.length)
+            textStyle: Theme.caption
+            weight: Font.DemiBold
+            color: Theme.green
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        DismissButton {
+            onClicked: root.dismissed()
+        }
+    }
+
+    Repeater {
+        model: root.results
+        delegate: AbstractButton {
+            id: hitRow
+            required property var modelData
+            objectName: "scanHit_" + modelData.id
+            Layout.fillWidth: true
+            text: modelData.host + ":" + modelData.port
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: 8
+            bottomPadding: 8
+            onClicked: root.use(modelData)
+            Accessible.name: qsTr("Use %1").arg(text)
+            background: Rectangle {
+                radius: 8
+                color: Theme.alpha(Theme.accent, hitRow.hovered ? 0.14 : 0.08)
+                border.width: hitRow.visualFocus ? 1 : 0
+                border.color: Theme.accent
+            }
+            contentItem: RowLayout {
+                spacing: 8
+                SymbolIcon {
+                    name: "network"
+                    color: Theme.accent
+                }
+                RipText {
+                    text: hitRow.text
+                    textStyle: Theme.bodyMono
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                RipText {
+                    text: "Use"
+                    textStyle: Theme.caption
+                    weight: Font.DemiBold
+                    color: Theme.accent
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Tolvane
+
+// Read-only monospaced caption text that can be selected and copied.
+TextEdit {
+    readOnly: true
+    selectByMouse: true
+    wrapMode: TextEdit.Wrap
+    font: Theme.captionMono
+    color: Theme.primary
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.palette.highlightedText
+}

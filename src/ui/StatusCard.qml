@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// The outcome of the source check: a tinted icon disc with a pulse dot, the headline and
+// detail, a Ready badge and, when the extractor printed the disc, its details.
+Card {
+    id: root
+    required property var status
+    property bool pulse: false
+    property bool expanded: false
+
+    readonly property bool isReady: status.isReady === true
+    readonly property bool hasDiscInfo: isReady && !!status.discInfo
+    property color tintColour: Theme.tint(status.tint)
+    Behavior on tintColour {
+        ColorAnimation {
+            duration: 320
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    // The preview stays readable while the details section fades out.
+    property string shownPreview
+    onStatusChanged: rememberPreview()
+    function rememberPreview() {
+        if (root.hasDiscInfo)
+            shownPreview = status.discInfo.preview
+    }
+    Component.onCompleted: {
+        rememberPreview()
+        pulse = true
+    }
+
+    Accessible.role: Accessible.StatusBar
+    Accessible.name: status.headline + (status.detail ? ". " + status.detail : "")
+
+    ColumnLayout {
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+
+            Item {
+                id: iconDisc
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 44
+                implicitHeight: 44
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.alpha(root.tintColour, 0.14)
+                }
+                SymbolIcon {
+                    objectName: "statusIcon"
+                    anchors.centerIn: parent
+                    name: root.status.icon
+                    size: 18
+                    color: root.tintColour
+                }
+                Rectangle {
+                    id: pulseDot
+                    objectName: "pulseDot"
+                    width: 10
+                    height: 10
+                    radius: 5
+                    x: iconDisc.width - width + 2
+                    y: -2
+                    color: root.tintColour
+                    border.width: 2
+                    border.color: Theme.background
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
+                RipText {
+                    objectName: "statusHeadline"
+                    Layout.fillWidth: true
+                    text: root.status.headline
+                    textStyle: Theme.title3
+                    weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                RipText {
+                    objectName: "statusDetail"
+                    Layout.fillWidth: true
+                    visible: root.status.detail !== null && root.status.detail !== undefined
+                    text: visible ? root.status.detail : ""
+                    textStyle: Theme.callout
+                    color: Theme.secondary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+
+            Rectangle {
+                id: readyBadge
+                objectName: "readyBadge"
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: badgeRow.implicitWidth + 20
+                implicitHeight: badgeRow.implicitHeight + 12
+                radius: height / 2
+                color: Theme.alpha(Theme.green, 0.15)
+                opacity: root.isReady ? 1 : 0
+                scale: root.isReady ? 1 : 0.6
+                visible: opacity > 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 260
+                    }
+                }
+                Behavior on scale {
+                    NumberAnimation {
+                        duration: 320
+                        easing.type: Easing.OutBack
+                        easing.overshoot: 0.8
+                    }
+                }
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Ready")
+                RowLayout {
+                    id: badgeRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    SymbolIcon {
+                        name: "checkmark.seal.fill"
+                        color: Theme.green
+                    }
+                    RipText {
+                        text: qsTr("Ready")
+                        textStyle: Theme.callout
+                        weight: Font.DemiBold
+                        color: Theme.green
+                    }
+                }
+            }
+        }
+
+        Disclosure {
+            id: details
+            objectName: "discDetails"
+            title: qsTr("Disc details")
+            expanded: root.expanded
+            onToggled: root.expanded = !root.expanded
+            opacity: root.hasDiscInfo ? 1 : 0
+            visible: opacity > 0
+            transform: Translate {
+                y: root.hasDiscInfo ? 0 : -12
+                Behavior on y {
+                    NumberAnimation {
+                        duration: 320
+                        easing.type: Easing.OutCubic
+                    }
+                }
+            }
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 260
+                }
+            }
+            label: RipText {
+                text: details.title
+                textStyle: Theme.subheadline
+                weight: Font.Medium
+                color: Theme.secondary
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: previewText.implicitHeight + 20
+                radius: 8
+                color: Theme.alpha(Theme.primary, 0.04)
+                SelectableText {
+                    id: previewText
+                    objectName: "discPreview"
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    text: root.shownPreview
+                    Accessible.name: qsTr("Disc details")
+                }
+            }
+        }
+    }
+
+    // Busy statuses breathe the dot between full size and a larger, fainter one.
+    SequentialAnimation {
+        id: pulseAnimation
+        objectName: "pulseAnimation"
+        running: root.pulse && root.status.isBusy === true
+        loops: Animation.Infinite
+        onRunningChanged: if (!running) settleAnimation.start()
+        ParallelAnimation {
+            NumberAnimation {
+                target: pulseDot
+                property: "scale"
+                to: 1.35
+                duration: 1100
+                easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                target: pulseDot
+                property: "opacity"
+                to: 0.4
+                duration: 1100
+                easing.type: Easing.InOutQuad
+            }
+        }
+        ParallelAnimation {
+            NumberAnimation {
+                target: pulseDot
+                property: "scale"
+                to: 1
+                duration: 1100
+                easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                target: pulseDot
+                property: "opacity"
+                to: 1
+                duration: 1100
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
+    ParallelAnimation {
+        id: settleAnimation
+        NumberAnimation {
+            target: pulseDot
+            property: "scale"
+            to: 1
+            duration: 320
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: pulseDot
+            property: "opacity"
+            to: 1
+            duration: 320
+            easing.type: Easing.OutCubic
+        }
+    }
+}

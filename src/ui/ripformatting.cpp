@@ -1,0 +1,116 @@
+#include "ui/ripformatting.h"
+
+#include "ui/desktopfiles.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvane {
+
+QString formatElapsed(double seconds) {
+    const qint64 whole = std::isfinite(seconds) ? std::max<qint64>(qint64(seconds), 0) : 0;
+    const auto twoDigits = [](qint64 n) {
+        return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    };
+    if (whole >= 3600)
+        return QString::number(whole / 3600) % u':' % twoDigits(whole / 60 % 60) % u':' %
+               twoDigits(whole % 60);
+    return QString::number(whole / 60) % u':' % twoDigits(whole % 60);
+}
+
+QString percentText(double fraction) {
+    const double clamped = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
+    return QString::number(int(clamped * 100)) % u'%';
+}
+
+bool isBlankOnOneLine(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\t' || c.category() == QChar::Separator_Space;
+    });
+}
+
+QString foundDevicesText(int count) {
+    return QStringLiteral("Found ") % QString::number(count) % QStringLiteral(" device") %
+           (count == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString sourceIcon(QStringView statusKind) {
+    if (statusKind == u"invalid")
+        return QStringLiteral("exclamationmark.triangle");
+    if (statusKind.startsWith(u"file"))
+        return QStringLiteral("doc");
+    if (statusKind.startsWith(u"net"))
+        return QStringLiteral("network");
+    return QStringLiteral("arrow.down.doc");
+}
+
+PhaseLook phaseLook(QStringView kind, bool hasTotalPercent, const QString &elapsed) {
+    if (kind == u"starting")
+        return {QStringLiteral("hourglass"), QStringLiteral("accent"), QStringLiteral("Starting…"),
+                QStringLiteral("Waking the ripper…"), QStringLiteral("accent")};
+    if (kind == u"ripping")
+        return {QStringLiteral("waveform"), QStringLiteral("accent"), QStringLiteral("Ripping"),
+                hasTotalPercent ? QStringLiteral("Concurrent ISO + track output") : QString(),
+                QStringLiteral("accent")};
+    if (kind == u"done")
+        return {QStringLiteral("checkmark.seal.fill"), QStringLiteral("green"),
+                QStringLiteral("Done"),
+                elapsed.isEmpty() ? QStringLiteral("Finished")
+                                  : QStringLiteral("Finished in ") % elapsed,
+                QStringLiteral("green")};
+    if (kind == u"failed")
+        return {QStringLiteral("xmark.octagon.fill"), QStringLiteral("red"),
+                QStringLiteral("Failed"), QStringLiteral("Check details below"),
+                QStringLiteral("red")};
+    if (kind == u"cancelled")
+        return {QStringLiteral("stop.circle.fill"), QStringLiteral("orange"),
+                QStringLiteral("Cancelled"), QStringLiteral("Stopped by user"),
+                QStringLiteral("orange")};
+    return {QStringLiteral("pause.circle"), QStringLiteral("secondary"), QStringLiteral("Idle"),
+            QStringLiteral("Configure source and press Start"), QStringLiteral("accent")};
+}
+
+} // namespace tolvane
+
+QString RipFormatting::formatElapsed(double seconds) const {
+    return tolvane::formatElapsed(seconds);
+}
+
+QString RipFormatting::percentText(double fraction) const {
+    return tolvane::percentText(fraction);
+}
+
+bool RipFormatting::isBlank(const QString &text) const {
+    return tolvane::isBlankOnOneLine(text);
+}
+
+QString RipFormatting::foundDevicesText(int count) const {
+    return tolvane::foundDevicesText(count);
+}
+
+QString RipFormatting::sourceIcon(const QString &statusKind) const {
+    return tolvane::sourceIcon(statusKind);
+}
+
+QVariantMap RipFormatting::phaseLook(const QVariantMap &phase, const QVariant &totalPercent) const {
+    const QVariant elapsed = phase.value(QStringLiteral("elapsed"));
+    const tolvane::PhaseLook look =
+        tolvane::phaseLook(phase.value(QStringLiteral("kind")).toString(),
+                           totalPercent.isValid() && !totalPercent.isNull(),
+                           elapsed.isNull() ? QString() : elapsed.toString());
+    return {{QStringLiteral("icon"), look.icon},
+            {QStringLiteral("colour"), look.colour},
+            {QStringLiteral("title"), look.title},
+            {QStringLiteral("subtitle"),
+             look.subtitle.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(look.subtitle)},
+            {QStringLiteral("progressTint"), look.progressTint}};
+}
+
+QString RipFormatting::droppedFile(const QList<QUrl> &urls) const {
+    if (urls.size() != 1)
+        return {};
+    const QString path = DesktopFiles::localPath(urls.first());
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
