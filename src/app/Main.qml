@@ -1,12 +1,118 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
 
+// The one window: a sidebar of the two tools and the selected tool's screen. The window owns
+// the two controllers for its whole life; switching sections rebuilds the screen but never
+// touches the work the controllers are doing.
 ApplicationWindow {
     id: root
     title: "Tolvane"
     minimumWidth: 720
     minimumHeight: 560
     width: 960
-    height: 720
+    height: 760
     visible: true
+    color: Theme.background
+    // Window managers honour the minimum as a size hint; this also holds where one does not.
+    onWidthChanged: if (width < minimumWidth) width = minimumWidth
+    onHeightChanged: if (height < minimumHeight) height = minimumHeight
+
+    property string selection: "rip"
+    readonly property bool showsFixISO: selection === "fixISO"
+    readonly property string navigationTitle: showsFixISO ? "Fix ISO" : "Rip"
+    readonly property RipController ripController: RipController {}
+    readonly property FixISOController fixController: FixISOController {}
+    readonly property alias screen: screenLoader.item
+    readonly property alias sidebar: sidebar
+
+    SplitView {
+        id: split
+        anchors.fill: parent
+        handle: Rectangle {
+            implicitWidth: 1
+            color: Theme.separator
+            // A wider invisible grip than the hairline that shows.
+            containmentMask: Item { x: -3; width: 7; height: split.height }
+        }
+
+        Sidebar {
+            id: sidebar
+            SplitView.minimumWidth: 220
+            SplitView.preferredWidth: 240
+            SplitView.maximumWidth: 280
+            selection: root.selection
+            onActivated: (section) => root.selection = section
+        }
+
+        ColumnLayout {
+            SplitView.fillWidth: true
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 52
+                color: Theme.background
+                Text {
+                    objectName: "navigationTitle"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.navigationTitle
+                    font: Theme.weighted(Theme.title3, Font.Bold)
+                    color: Theme.primary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.separator
+                }
+            }
+
+            Loader {
+                id: screenLoader
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: root.showsFixISO ? fixScreen : ripScreen
+            }
+        }
+    }
+
+    Component {
+        id: ripScreen
+        RipView { controller: root.ripController }
+    }
+    Component {
+        id: fixScreen
+        FixISOView { controller: root.fixController }
+    }
+
+    // A file dropped on the window while the repair screen shows becomes its input, as if
+    // picked in the open dialog.
+    DropArea {
+        id: fileDrop
+        anchors.fill: parent
+        enabled: root.showsFixISO
+        onEntered: (drag) => drag.accepted = drag.hasUrls
+        onDropped: (drop) => {
+            const path = drop.hasUrls ? DesktopFiles.localPath(drop.urls[0]) : ""
+            if (path.length > 0) {
+                root.fixController.applyPickedInput(path)
+                drop.acceptProposedAction()
+            }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 6
+        radius: 12
+        visible: fileDrop.containsDrag
+        color: Theme.alpha(Theme.accent, 0.08)
+        border.width: 2
+        border.color: Theme.alpha(Theme.accent, 0.6)
+    }
 }

@@ -1,5 +1,5 @@
 target_sources(tolvane_core PRIVATE app/startup.h app/startup.cpp)
-qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml)
+qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml)
 
 qt_add_executable(tolvane app/main.cpp)
 target_link_libraries(tolvane PRIVATE tolvane_core)

@@ -1,7 +1,179 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
 import Tolvane
 
-Item {
+// The ISO repair screen: what the tool does, the input and output files, the Fix ISO / Cancel
+// button with its progress, and the status line. It only shows the controller's fields and
+// hands every action to the controller.
+ScreenPage {
     id: root
     required property FixISOController controller
+
+    Card {
+        ColumnLayout {
+            spacing: 8
+            RowLayout {
+                spacing: 10
+                SymbolIcon {
+                    name: "bandage.fill"
+                    color: Theme.accent
+                    size: Theme.symbolSize(Theme.title2)
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    Text {
+                        text: "Fix ISO · strip 2064-byte sectors"
+                        font: Theme.headline
+                        color: Theme.primary
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Text {
+                        text: "Rebuilds a clean 2048 bytes-per-sector ISO by removing the 12-byte header and 4-byte tail from each sector."
+                        font: Theme.callout
+                        color: Theme.secondary
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+
+    FileRowCard {
+        id: inputCard
+        title: "Input ISO"
+        icon: "doc"
+        rowSymbol: "doc.fill"
+        placeholder: "Faulty ISO file"
+        path: root.controller.inputPath
+        onEdited: (text) => root.controller.inputPath = text
+        onBrowse: openDialog.open()
+    }
+
+    FileRowCard {
+        id: outputCard
+        title: "Output ISO"
+        icon: "square.and.arrow.down"
+        rowSymbol: "arrow.down.doc.fill"
+        placeholder: "Fixed ISO file"
+        path: root.controller.outputPath
+        onEdited: (text) => root.controller.outputPath = text
+        onBrowse: {
+            saveDialog.selectedFile = DesktopFiles.fileUrl(root.controller.outputNameSuggestion)
+            saveDialog.open()
+        }
+    }
+
+    Card {
+        ColumnLayout {
+            spacing: 14
+            RowLayout {
+                spacing: 12
+                ProminentButton {
+                    id: primaryButton
+                    objectName: "primaryButton"
+                    readonly property bool cancels: root.controller.isRunning
+                    text: cancels ? "Cancel" : "Fix ISO"
+                    symbol: cancels ? "stop.circle.fill" : "wand.and.stars"
+                    tint: cancels ? Theme.red : Theme.accent
+                    onClicked: cancels ? root.controller.cancel() : root.controller.start()
+                }
+                LinearProgress {
+                    objectName: "progressBar"
+                    visible: root.controller.isRunning || root.controller.progress > 0
+                    value: root.controller.progress
+                    Layout.fillWidth: true
+                    Accessible.name: "Repair progress"
+                }
+            }
+            RowLayout {
+                objectName: "statusRow"
+                visible: root.controller.status.length > 0
+                spacing: 8
+                Layout.fillWidth: true
+                SymbolIcon {
+                    objectName: "statusIcon"
+                    readonly property bool finished: root.controller.progress >= 1.0
+                    name: finished ? "checkmark.circle.fill" : "info.circle"
+                    color: finished ? Theme.green : Theme.secondary
+                    size: Theme.symbolSize(Theme.callout)
+                }
+                TextEdit {
+                    objectName: "statusText"
+                    text: root.controller.status
+                    font.family: Theme.monoFamily
+                    font.pointSize: Theme.callout.pointSize
+                    color: Theme.secondary
+                    readOnly: true
+                    selectByMouse: true
+                    selectionColor: Theme.selectionFill
+                    wrapMode: TextEdit.Wrap
+                    activeFocusOnTab: false
+                    Layout.fillWidth: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+
+    Item { Layout.fillHeight: true }
+
+    // Ctrl+Return acts like a click on the primary button, in both of its states.
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        onActivated: primaryButton.clicked()
+    }
+
+    FileDialog {
+        id: openDialog
+        title: "Select ISO with 2064-byte sectors"
+        fileMode: FileDialog.OpenFile
+        onAccepted: root.controller.applyPickedInput(DesktopFiles.localPath(selectedFile))
+    }
+    FileDialog {
+        id: saveDialog
+        title: "Choose output ISO file"
+        fileMode: FileDialog.SaveFile
+        onAccepted: root.controller.applyPickedOutput(DesktopFiles.localPath(selectedFile))
+    }
+
+    // A card with a section heading and a field row: symbol, path field and Browse… button.
+    component FileRowCard: Card {
+        id: card
+        property string title
+        property string icon
+        property string rowSymbol
+        property string placeholder
+        property string path
+        signal edited(string text)
+        signal browse()
+
+        ColumnLayout {
+            spacing: 10
+            SectionHeader { title: card.title; icon: card.icon }
+            InputFrame {
+                SymbolIcon { name: card.rowSymbol; color: Theme.secondary }
+                PlainTextField {
+                    placeholderText: card.placeholder
+                    text: card.path
+                    onTextEdited: card.edited(text)
+                    Accessible.name: card.title
+                    Accessible.description: card.placeholder
+                }
+                BorderedButton {
+                    text: "Browse…"
+                    onClicked: card.browse()
+                    Accessible.name: card.title + ": Browse…"
+                }
+            }
+        }
+    }
 }

@@ -1,17 +1,40 @@
 pragma Singleton
 import QtQuick
 
-// Colour roles and the type scale every screen uses; no screen holds a literal colour or size.
+// Colour roles, surfaces and the type scale every screen uses; no screen holds a literal
+// colour or font size. Everything follows the system palette and the system font, so the
+// window looks at home in light and dark desktops alike.
 QtObject {
-    readonly property color primary: palette.text
-    readonly property color secondary: Qt.rgba(primary.r, primary.g, primary.b, 0.62)
-    readonly property color tertiary: Qt.rgba(primary.r, primary.g, primary.b, 0.40)
+    id: theme
+
+    readonly property SystemPalette palette: SystemPalette { colorGroup: SystemPalette.Active }
+    readonly property bool dark: lightness(palette.window) < 0.5
+
+    // --- colour roles ---
+    readonly property color primary: palette.windowText
+    readonly property color secondary: alpha(primary, dark ? 0.60 : 0.62)
+    readonly property color tertiary: alpha(primary, dark ? 0.38 : 0.40)
     readonly property color accent: palette.highlight
-    readonly property color green: "#2e9d4f"
-    readonly property color red: "#d93b3b"
-    readonly property color yellow: "#c99400"
-    readonly property color orange: "#e07b16"
+    readonly property color onAccent: palette.highlightedText
+    // Status shades: brighter on dark windows, deeper on light ones, so text in them stays legible.
+    readonly property color green: dark ? "#3ed16b" : "#1e8a3c"
+    readonly property color red: dark ? "#ff6b63" : "#d1312b"
+    readonly property color yellow: dark ? "#f5c542" : "#a67900"
+    readonly property color orange: dark ? "#ffa03c" : "#c25a00"
     readonly property color background: palette.window
+
+    // --- surfaces ---
+    readonly property color sidebarBackground: dark ? Qt.lighter(palette.window, 1.28)
+                                                    : Qt.darker(palette.window, 1.035)
+    readonly property color cardBackground: dark ? Qt.rgba(1, 1, 1, 0.055) : Qt.rgba(1, 1, 1, 0.74)
+    readonly property color cardBorder: alpha(primary, 0.06)
+    readonly property color separator: alpha(primary, dark ? 0.14 : 0.11)
+    readonly property color fieldBackground: alpha(primary, 0.05)
+    readonly property color controlBackground: dark ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.95)
+    readonly property color controlBorder: alpha(primary, dark ? 0.10 : 0.16)
+    readonly property color controlPressed: alpha(primary, dark ? 0.16 : 0.09)
+    readonly property color focusRing: alpha(accent, 0.75)
+    readonly property color selectionFill: alpha(accent, dark ? 0.30 : 0.18)
 
     // A colour role by name, as the controllers report tints ("secondary", "red", …).
     function tint(role) {
@@ -22,20 +45,51 @@ QtObject {
         case "orange": return orange
         case "accent": return accent
         case "primary": return primary
+        case "tertiary": return tertiary
         default: return secondary
         }
     }
-    function alpha(c, opacity) { return Qt.rgba(c.r, c.g, c.b, opacity) }
+    function alpha(c, opacity) { return Qt.rgba(c.r, c.g, c.b, c.a * opacity) }
+    function mix(a, b, t) {
+        return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                       a.a + (b.a - a.a) * t)
+    }
+    function lightness(c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b }
 
-    readonly property SystemPalette palette: SystemPalette {}
-    readonly property font body: Qt.application.font
-    readonly property font bodyMono: ({ family: "monospace", pixelSize: body.pixelSize })
-    readonly property font headline: ({ pixelSize: body.pixelSize, weight: Font.DemiBold })
-    readonly property font callout: ({ pixelSize: body.pixelSize * 0.95 })
-    readonly property font calloutMono: ({ family: "monospace", pixelSize: body.pixelSize * 0.95 })
-    readonly property font subheadline: ({ pixelSize: body.pixelSize * 0.9 })
-    readonly property font caption: ({ pixelSize: body.pixelSize * 0.85 })
-    readonly property font captionMono: ({ family: "monospace", pixelSize: body.pixelSize * 0.85 })
-    readonly property font title2: ({ pixelSize: body.pixelSize * 1.6 })
-    readonly property font title3: ({ pixelSize: body.pixelSize * 1.35 })
+    // --- type scale, relative to the system font ---
+    readonly property real basePointSize: Qt.application.font.pointSize > 0
+                                          ? Qt.application.font.pointSize
+                                          : Math.max(Qt.application.font.pixelSize * 0.75, 9)
+    readonly property string sansFamily: Qt.application.font.family
+    readonly property string monoFamily: "monospace"
+
+    function makeFont(scale, weight, mono) {
+        return Qt.font({ family: mono ? monoFamily : sansFamily,
+                         pointSize: Math.max(Math.round(basePointSize * scale * 4) / 4, 7),
+                         weight: weight })
+    }
+    // The same font at another weight, for "semibold", "medium" and the like.
+    function weighted(f, weight) {
+        return Qt.font({ family: f.family, pointSize: f.pointSize, weight: weight })
+    }
+    // Pixel size of a symbol that sits in a line of the given font.
+    function symbolSize(f) { return Math.round(f.pointSize * 4 / 3 * 1.05) }
+
+    readonly property font body: makeFont(1.0, Font.Normal, false)
+    readonly property font bodyMono: makeFont(0.95, Font.Normal, true)
+    readonly property font headline: makeFont(1.0, Font.DemiBold, false)
+    readonly property font callout: makeFont(0.93, Font.Normal, false)
+    readonly property font calloutMono: makeFont(0.9, Font.Normal, true)
+    readonly property font subheadline: makeFont(0.86, Font.Normal, false)
+    readonly property font caption: makeFont(0.8, Font.Normal, false)
+    readonly property font captionMono: makeFont(0.78, Font.Normal, true)
+    readonly property font title3: makeFont(1.2, Font.Normal, false)
+    readonly property font title2: makeFont(1.4, Font.Normal, false)
+    readonly property font title: makeFont(1.75, Font.DemiBold, false)
+
+    // --- motion ---
+    // Springs are approximated by an ease-out with a little overshoot for under-damped ones.
+    function springDuration(response) { return Math.round(response * 1000 * 1.25) }
+    function springOvershoot(dampingFraction) { return Math.max(0, (1 - dampingFraction) * 4) }
+    readonly property int quickDuration: 120
 }

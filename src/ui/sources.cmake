@@ -1,11 +1,48 @@
 # Design system, shell pieces and the ISO repair screen.
+target_sources(tolvane_core PRIVATE
+    ui/symboltable.h ui/symboltable.cpp
+    ui/symbolimageprovider.h ui/symbolimageprovider.cpp
+    ui/desktopfiles.h ui/desktopfiles.cpp
+)
 set_source_files_properties(ui/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(tolvane_core QML_FILES
     ui/Theme.qml
+    ui/Spring.qml
     ui/Card.qml
     ui/SectionHeader.qml
     ui/SymbolIcon.qml
+    ui/ScreenPage.qml
+    ui/PlainTextField.qml
+    ui/BorderedButton.qml
+    ui/ProminentButton.qml
+    ui/LinearProgress.qml
     ui/FixISOView.qml
+)
+
+# Symbol pictures: copied from the icon package into the build at configure time and embedded,
+# so the app never depends on an icon theme at run time. The table maps names to files.
+set(TOLVANE_ICON_SET_DIR /usr/share/bootstrap-icons/svg CACHE PATH
+    "Folder of the bootstrap-icons SVG files")
+set(tolvane_symbol_table ${CMAKE_CURRENT_SOURCE_DIR}/ui/icons/symbols.txt)
+set(tolvane_symbol_dir ${CMAKE_CURRENT_BINARY_DIR}/symbols)
+configure_file(${tolvane_symbol_table} ${tolvane_symbol_dir}/symbols.txt COPYONLY)
+file(STRINGS ${tolvane_symbol_table} tolvane_symbol_lines REGEX "^[a-z0-9]")
+set(tolvane_symbol_files symbols.txt)
+foreach(line IN LISTS tolvane_symbol_lines)
+    string(REGEX REPLACE "^[^ \t]+[ \t]+" "" svg "${line}")
+    string(STRIP "${svg}" svg)
+    if(NOT EXISTS ${TOLVANE_ICON_SET_DIR}/${svg})
+        message(FATAL_ERROR "Symbol picture ${svg} is missing from ${TOLVANE_ICON_SET_DIR}")
+    endif()
+    configure_file(${TOLVANE_ICON_SET_DIR}/${svg} ${tolvane_symbol_dir}/${svg} COPYONLY)
+    list(APPEND tolvane_symbol_files ${svg})
+endforeach()
+list(REMOVE_DUPLICATES tolvane_symbol_files)
+list(TRANSFORM tolvane_symbol_files PREPEND ${tolvane_symbol_dir}/)
+qt_add_resources(tolvane_core tolvane_symbols
+    PREFIX /tolvane/symbols
+    BASE ${tolvane_symbol_dir}
+    FILES ${tolvane_symbol_files}
 )
 
 # The rip screen and its cards.

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// The list of tools under the heading "Tolvane": a symbol, a title and a subtitle per row.
+// Arrow keys move the selection; a click or a key press activates the row at once.
+Rectangle {
+    id: root
+    property string selection
+    signal activated(string section)
+
+    color: Theme.sidebarBackground
+    onSelectionChanged: list.currentIndex = list.indexOf(selection)
+
+    ListModel {
+        id: sections
+        ListElement {
+            section: "rip"
+            title: "Rip"
+            subtitle: "SACD → DSF / DSDIFF / ISO"
+            symbol: "opticaldisc"
+        }
+        ListElement {
+            section: "fixISO"
+            title: "Fix ISO"
+            subtitle: "Strip 2064-byte sectors"
+            symbol: "bandage"
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "sectionList"
+        anchors.fill: parent
+        anchors.topMargin: 14
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 2
+        model: sections
+        focus: true
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        boundsBehavior: Flickable.StopAtBounds
+        currentIndex: indexOf(root.selection)
+        onCurrentIndexChanged: if (currentIndex >= 0) root.activated(sections.get(currentIndex).section)
+        Accessible.role: Accessible.List
+        Accessible.name: "Tolvane"
+
+        function indexOf(section) {
+            for (let i = 0; i < sections.count; ++i)
+                if (sections.get(i).section === section)
+                    return i
+            return 0
+        }
+
+        header: Text {
+            text: "Tolvane"
+            font: Theme.headline
+            color: Theme.secondary
+            leftPadding: 10
+            bottomPadding: 8
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        delegate: ItemDelegate {
+            id: row
+            required property int index
+            required property string section
+            required property string title
+            required property string subtitle
+            required property string symbol
+            readonly property bool selected: ListView.isCurrentItem
+
+            width: ListView.view.width
+            padding: 8
+            leftPadding: 10
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.ListItem
+            Accessible.name: title
+            Accessible.description: subtitle
+            Accessible.selected: selected
+            onClicked: {
+                list.currentIndex = index
+                list.forceActiveFocus()
+            }
+
+            background: Rectangle {
+                radius: 8
+                color: row.selected ? Theme.alpha(Theme.accent, list.activeFocus ? 0.22 : 0.16)
+                     : row.hovered ? Theme.alpha(Theme.primary, 0.05) : "transparent"
+                border.width: row.selected && list.activeFocus && list.focusFromKeyboard ? 1.5 : 0
+                border.color: Theme.focusRing
+                Behavior on color { ColorAnimation { duration: Theme.quickDuration } }
+            }
+            contentItem: RowLayout {
+                spacing: 10
+                SymbolIcon {
+                    name: row.symbol
+                    color: Theme.accent
+                    size: Theme.symbolSize(Theme.title3)
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    Text {
+                        text: row.title
+                        font: Theme.weighted(Theme.body, Font.Medium)
+                        color: Theme.primary
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        text: row.subtitle
+                        font: Theme.caption
+                        color: Theme.secondary
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+    }
+}

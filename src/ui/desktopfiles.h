@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QUrl>
+
+// Converts between the URLs that dialogs and drops hand over and the paths the controllers take.
+class DesktopFiles : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The local path of a file URL; empty for anything that is not a local file.
+    Q_INVOKABLE static QString localPath(const QUrl &url);
+    // A file URL for a path or a bare file name, for presetting a dialog.
+    Q_INVOKABLE static QUrl fileUrl(const QString &path);
+};

@@ -1,0 +1,105 @@
+import QtQuick
+import QtTest
+import Tolvane
+import Tolvane.Scenes
+
+// The window: sections, the screen swap and the controllers that outlive it.
+TestCase {
+    id: testCase
+    name: "Shell"
+    when: windowShown
+    visible: true
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    function makeWindow() {
+        const window = createTemporaryObject(mainComponent, testCase)
+        verify(window)
+        waitForRendering(window.contentItem)
+        return window
+    }
+    function title(window) {
+        return findChild(window.contentItem, "navigationTitle").text
+    }
+    function sidebarList(window) {
+        return findChild(window.contentItem, "sectionList")
+    }
+
+    function test_firstLaunchShowsRip() {
+        const window = makeWindow()
+        compare(window.title, "Tolvane")
+        compare(window.selection, "rip")
+        compare(title(window), "Rip")
+        compare(sidebarList(window).currentIndex, 0)
+        compare(sidebarList(window).count, 2)
+        verify(window.screen.controller === window.ripController)
+    }
+
+    function test_sidebarClickShowsFixISO() {
+        const window = makeWindow()
+        const list = sidebarList(window)
+        mouseClick(list.itemAtIndex(1))
+        compare(window.selection, "fixISO")
+        compare(title(window), "Fix ISO")
+        verify(window.screen.controller === window.fixController)
+        keyClick(Qt.Key_Up)
+        compare(window.selection, "rip")
+        compare(title(window), "Rip")
+    }
+
+    function test_minimumSizeHolds() {
+        const window = makeWindow()
+        compare(window.minimumWidth, 720)
+        compare(window.minimumHeight, 560)
+        window.width = 500
+        window.height = 400
+        tryVerify(() => window.width >= 720 && window.height >= 560)
+        const sidebar = window.sidebar
+        verify(sidebar.width >= 220 && sidebar.width <= 280, "sidebar " + sidebar.width)
+    }
+
+    function test_repairKeepsRunningAcrossSectionSwitches() {
+        const window = makeWindow()
+        const fix = window.fixController
+        window.selection = "fixISO"
+        const firstScreen = window.screen
+        fix.inputPath = SceneKit.makeSectorImage("shell-input.iso", 3000)
+        fix.outputPath = SceneKit.pathFor("shell-output.iso")
+        fix.start()
+        verify(fix.isRunning)
+
+        window.selection = "rip"
+        verify(fix.isRunning)
+        compare(fix, window.fixController)
+        // Away from the screen the repair goes on to its end.
+        tryCompare(fix, "status", "Done", 20000)
+        compare(SceneKit.fileSize(fix.outputPath), 3000 * 2048)
+
+        window.selection = "fixISO"
+        verify(window.screen !== firstScreen)
+        const button = findChild(window.screen, "primaryButton")
+        compare(button.text, "Fix ISO")
+        compare(findChild(window.screen, "statusText").text, "Done")
+        compare(findChild(window.screen, "statusIcon").name, "checkmark.circle.fill")
+        compare(findChild(window.screen, "progressBar").value, 1.0)
+    }
+
+    function test_returningDuringARunShowsItsLiveState() {
+        const window = makeWindow()
+        const fix = window.fixController
+        fix.inputPath = SceneKit.makeSectorImage("live-input.iso", 20000)
+        fix.outputPath = SceneKit.pathFor("live-output.iso")
+        window.selection = "fixISO"
+        fix.start()
+        window.selection = "rip"
+        window.selection = "fixISO"
+        // Nothing has reached the event loop yet, so the run is certainly still going.
+        compare(findChild(window.screen, "primaryButton").text, "Cancel")
+        verify(findChild(window.screen, "progressBar").visible)
+        tryCompare(fix, "isRunning", false, 20000)
+        compare(findChild(window.screen, "statusText").text, fix.status)
+    }
+}

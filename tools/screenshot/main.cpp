@@ -1,0 +1,137 @@
+// Renders scenes of the Tolvane window offscreen into PNG files, in a light or a dark palette.
+//
+//   tolvane_screenshot --palette light|dark --out DIR [--scale F] [--size WxH] SCENE.qml...
+//
+// Scene contract. A scene is a QML file in tools/screenshot/scenes/, named <screen>-<state>.qml;
+// the picture is written to DIR/<screen>-<state>-<palette>.png. Its root object declares
+//   required property var window          // the app window of Main.qml, shown and sized
+//   required property var ripController   // the window's one RipController
+//   required property var fixController   // the window's one FixISOController
+//   property bool ready                   // true once the window shows the state to capture
+// and puts the window and the controllers into the state it shows (select a section with
+// window.selection = "rip" / "fixISO", set paths, start runs...). `ready` may be true at once
+// or become true later, after a run has finished; the tool waits up to 20 s, lets the window
+// render for a moment, then grabs it. Every scene gets a fresh window and fresh controllers. Scenes
+// may `import Tolvane.Scenes` for SceneKit: sector images, empty files and temporary paths.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "app/startup.h"
+#include "scenekit.h"
+
+namespace {
+
+QPalette makePalette(bool dark) {
+    struct Roles {
+        const char *window, *text, *base, *alternate, *button, *highlight, *placeholder;
+    };
+    const Roles roles =
+        dark ? Roles{"#1f1f22", "#f2f2f4", "#2a2a2e", "#2f2f33", "#323236", "#3d84e5", "#8a8a90"}
+             : Roles{"#f4f4f6", "#1d1d1f", "#ffffff", "#f7f7f9", "#fbfbfc", "#2f76db", "#9a9aa0"};
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, const char *hex) {
+        palette.setColor(role, QColor(QLatin1String(hex)));
+    };
+    set(QPalette::Window, roles.window);
+    set(QPalette::WindowText, roles.text);
+    set(QPalette::Base, roles.base);
+    set(QPalette::AlternateBase, roles.alternate);
+    set(QPalette::Text, roles.text);
+    set(QPalette::Button, roles.button);
+    set(QPalette::ButtonText, roles.text);
+    set(QPalette::Highlight, roles.highlight);
+    set(QPalette::HighlightedText, "#ffffff");
+    set(QPalette::PlaceholderText, roles.placeholder);
+    set(QPalette::ToolTipBase, roles.base);
+    set(QPalette::ToolTipText, roles.text);
+    return palette;
+}
+
+// Runs the event loop until `done` holds or `timeoutMs` passed; returns whether it holds.
+template<typename Condition> bool waitFor(Condition done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+bool renderScene(const QString &scenePath, const QString &outPath, const QSize &size) {
+    QQmlApplicationEngine engine;
+    tolvane::prepareEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return false;
+    window->resize(size);
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    waitFor([&] { return swapped; }, 5000);
+
+    QQmlComponent component(&engine, QUrl::fromLocalFile(scenePath));
+    QObject *scene = component.createWithInitialProperties(
+        {{QStringLiteral("window"), QVariant::fromValue<QObject *>(window)},
+         {QStringLiteral("ripController"), window->property("ripController")},
+         {QStringLiteral("fixController"), window->property("fixController")}});
+    if (!scene) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return false;
+    }
+    if (!waitFor([&] { return scene->property("ready").toBool(); }, 20000)) {
+        std::fprintf(stderr, "%s: never became ready\n", qPrintable(scenePath));
+        return false;
+    }
+    // Let animations settle and the last frame reach the window.
+    QElapsedTimer settle;
+    settle.start();
+    waitFor([&] { return settle.elapsed() > 700; }, 2000);
+    const QImage image = window->grabWindow();
+    delete scene;
+    return image.save(outPath);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("palette"), QStringLiteral("light or dark"),
+                      QStringLiteral("name"), QStringLiteral("light")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("Output folder"), QStringLiteral("dir"),
+                      QStringLiteral(".")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("Window size in points"),
+                      QStringLiteral("WxH"), QStringLiteral("960x760")});
+    parser.addPositionalArgument(QStringLiteral("scenes"), QStringLiteral("Scene QML files"));
+    parser.process(app);
+
+    const QString paletteName = parser.value(QStringLiteral("palette"));
+    QGuiApplication::setPalette(makePalette(paletteName == QLatin1String("dark")));
+    tolvane::prepareProcess();
+    SceneKit::registerForQml();
+
+    const QStringList sizeParts = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    const QSize size(sizeParts.value(0).toInt(), sizeParts.value(1).toInt());
+    const QDir out(parser.value(QStringLiteral("out")));
+    int failures = 0;
+    for (const QString &scene : parser.positionalArguments()) {
+        const QString name = QFileInfo(scene).completeBaseName();
+        const QString outPath =
+            out.filePath(name + QLatin1Char('-') + paletteName + QStringLiteral(".png"));
+        const bool rendered = renderScene(QFileInfo(scene).absoluteFilePath(), outPath, size);
+        std::printf("%s %s\n", rendered ? "wrote" : "FAILED", qPrintable(outPath));
+        failures += !rendered;
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Tolvane.Scenes
+
+// A repair that has finished: full bar and the green check beside "Done".
+QtObject {
+    required property var window
+    required property var ripController
+    required property var fixController
+    readonly property bool ready: fixController.status === "Done"
+    Component.onCompleted: {
+        window.selection = "fixISO"
+        fixController.inputPath = SceneKit.makeSectorImage("Kind of Blue (2064).iso", 6000)
+        fixController.outputPath = SceneKit.pathFor("Kind of Blue (2064).fixed.iso")
+        fixController.start()
+    }
+}

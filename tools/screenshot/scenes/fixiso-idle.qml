@@ -1,0 +1,13 @@
+import QtQuick
+
+// The repair screen as it first appears.
+QtObject {
+    required property var window
+    required property var ripController
+    required property var fixController
+    property bool ready: false
+    Component.onCompleted: {
+        window.selection = "fixISO"
+        ready = true
+    }
+}
