@@ -81,6 +81,12 @@ bool writeAll(int fd, const char *data, std::size_t length) {
     return true;
 }
 
+// Lets the disk write each chunk while the next one is read, so the final fsync finds little
+// left to do. Only a hint: a failure here shows again at the fsync.
+void startWriteback(int fd, std::uint64_t offset, std::uint64_t length) {
+    ::sync_file_range(fd, off_t(offset), off_t(length), SYNC_FILE_RANGE_WRITE);
+}
+
 // Removes a regular file (or a link) at `path` so that a fresh file takes its place. Anything
 // else there, a directory, a device node, a FIFO, a socket, or a link to one, is left alone.
 std::optional<FixISOFailed> clearOutput(const char *path) {
@@ -110,6 +116,7 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
     const auto raw = std::make_unique_for_overwrite<char[]>(kRawChunkSize);
     const auto iso = std::make_unique_for_overwrite<char[]>(kIsoChunkSize);
     std::uint64_t consumed = 0;
+    std::uint64_t written = 0;
     for (;;) {
         const ssize_t got = readChunk(in, raw.get(), kRawChunkSize);
         if (got < 0)
@@ -120,6 +127,8 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
         stripSectors(raw.get(), sectors, iso.get());
         if (!writeAll(out, iso.get(), sectors * kIsoSectorSize))
             return systemError(errno);
+        startWriteback(out, written, sectors * kIsoSectorSize);
+        written += sectors * kIsoSectorSize;
         consumed += sectors * kRawSectorSize;
         report(double(consumed) / double(size), progressText(consumed, size));
         if (std::uint64_t(got) < kRawChunkSize)

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QUrl>
 
 #include <mutex>
 #include <utility>
@@ -34,12 +33,6 @@ private:
 LingeringRuns &lingeringRuns() {
     static LingeringRuns runs;
     return runs;
-}
-
-QString localPath(const QString &pathOrUrl) {
-    if (pathOrUrl.startsWith(QLatin1String("file:")))
-        return QUrl(pathOrUrl).toLocalFile();
-    return pathOrUrl;
 }
 
 } // namespace
@@ -140,14 +133,13 @@ void FixISOController::cancel() {
 }
 
 void FixISOController::applyPickedInput(const QString &path) {
-    const QString input = localPath(path);
-    setInputPath(input);
+    setInputPath(path);
     if (m_outputPath.isEmpty())
-        setOutputPath(proposedOutputPath(input));
+        setOutputPath(proposedOutputPath(path));
 }
 
 void FixISOController::applyPickedOutput(const QString &path) {
-    setOutputPath(localPath(path));
+    setOutputPath(path);
 }
 
 void FixISOController::run(FixISOConversion conversion, QString input, QString output,

@@ -53,7 +53,7 @@ public:
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void cancel();
-    // Take a path or a file: URL, as the file dialogs give them.
+    // The paths the file dialogs chose.
     Q_INVOKABLE void applyPickedInput(const QString &path);
     Q_INVOKABLE void applyPickedOutput(const QString &path);
 

@@ -353,9 +353,6 @@ private slots:
         QTest::newRow("hidden file")
             << QString() << QStringLiteral("/images/.disc") << QStringLiteral("/images/.disc")
             << QStringLiteral("/images/.disc.fixed.iso");
-        QTest::newRow("file URL") << QString() << QStringLiteral("file:///images/my%20disc.iso")
-                                  << QStringLiteral("/images/my disc.iso")
-                                  << QStringLiteral("/images/my disc.fixed.iso");
         QTest::newRow("output already set")
             << QStringLiteral("/out/mine.iso") << QStringLiteral("/images/disc.iso")
             << QStringLiteral("/images/disc.iso") << QStringLiteral("/out/mine.iso");
@@ -377,26 +374,23 @@ private slots:
 
     void outputNameSuggestion_data() {
         QTest::addColumn<QString>("picked");
-        QTest::addColumn<QString>("outputPath");
         QTest::addColumn<QString>("suggestion");
 
-        QTest::newRow("nothing yet") << QString() << QString() << QStringLiteral("fixed.iso");
-        QTest::newRow("a path") << QStringLiteral("/x/y/out.iso") << QStringLiteral("/x/y/out.iso")
-                                << QStringLiteral("out.iso");
-        QTest::newRow("a file URL") << QStringLiteral("file:///x/y/out.iso")
-                                    << QStringLiteral("/x/y/out.iso") << QStringLiteral("out.iso");
+        QTest::newRow("nothing yet") << QString() << QStringLiteral("fixed.iso");
+        QTest::newRow("a file") << QStringLiteral("/x/y/out.iso") << QStringLiteral("out.iso");
+        QTest::newRow("a folder") << QStringLiteral("/x/y/") << QStringLiteral("fixed.iso");
     }
 
+    // The save dialog's preset name follows the output path.
     void outputNameSuggestion() {
         QFETCH(QString, picked);
-        QFETCH(QString, outputPath);
         QFETCH(QString, suggestion);
         FixISOController controller;
         QSignalSpy changed(&controller, &FixISOController::outputPathChanged);
 
         controller.applyPickedOutput(picked);
 
-        QCOMPARE(controller.outputPath(), outputPath);
+        QCOMPARE(controller.outputPath(), picked);
         QCOMPARE(controller.property("outputNameSuggestion").toString(), suggestion);
         QCOMPARE(changed.count(), picked.isEmpty() ? 0 : 1);
     }
