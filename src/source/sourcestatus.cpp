@@ -85,22 +85,22 @@ SourceStatus SourceStatus::fileReady(const QUrl &location, const std::optional<D
     return status;
 }
 
-SourceStatus SourceStatus::netProbing(const QString &address) {
-    SourceStatus status(Case::netProbing);
+SourceStatus SourceStatus::atAddress(Case kind, const QString &address) {
+    SourceStatus status(kind);
     status.m_address = address;
     return status;
+}
+
+SourceStatus SourceStatus::netProbing(const QString &address) {
+    return atAddress(Case::netProbing, address);
 }
 
 SourceStatus SourceStatus::netUnreachable(const QString &address) {
-    SourceStatus status(Case::netUnreachable);
-    status.m_address = address;
-    return status;
+    return atAddress(Case::netUnreachable, address);
 }
 
 SourceStatus SourceStatus::netConnected(const QString &address) {
-    SourceStatus status(Case::netConnected);
-    status.m_address = address;
-    return status;
+    return atAddress(Case::netConnected, address);
 }
 
 SourceStatus SourceStatus::netReady(const QString &address, const std::optional<DiscInfo> &disc) {

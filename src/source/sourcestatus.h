@@ -72,6 +72,7 @@ private:
     explicit SourceStatus(Case kind)
         : m_kind(kind) {}
 
+    static SourceStatus atAddress(Case kind, const QString &address);
     QString fileName() const;
     QString readyDetail(const QString &subject, const QString &withoutTracks) const;
 
