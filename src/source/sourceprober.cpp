@@ -4,6 +4,7 @@
 #include "source/inputkind.h"
 
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -15,6 +16,17 @@ const QString invalidReason = QStringLiteral("use /path/to.iso or host:port");
 
 QStringList printArguments(const QString &source) {
     return {QStringLiteral("-P"), QStringLiteral("-i"), source};
+}
+
+// "[::1]" is how an IPv6 address is written beside a port; the socket takes it bare, and would
+// otherwise look the bracketed text up as a host name.
+QString connectableHost(const QString &host) {
+    if (host.startsWith(u'[') && host.endsWith(u']')) {
+        const QHostAddress address(host.mid(1, host.size() - 2));
+        if (address.protocol() == QAbstractSocket::IPv6Protocol)
+            return address.toString();
+    }
+    return host;
 }
 
 } // namespace
@@ -118,7 +130,7 @@ void SourceProber::tcpProbe(const QString &host, quint16 port, const ConnectDone
     connect(timeout, &QTimer::timeout, this, [finish] { finish(false); });
     // Started before the connect, which may report an error at once.
     timeout->start(connectTimeout);
-    socket->connectToHost(host, port);
+    socket->connectToHost(connectableHost(host), port);
 }
 
 void SourceProber::probeDisc(const QStringList &args, std::chrono::milliseconds timeout,

@@ -15,6 +15,7 @@ private slots:
     void fileOutcomes();
     void missingExtractorStillEndsReady();
     void listenerGivesNetReady();
+    void bracketedIPv6LiteralReachesTheListener();
     void closedPortIsUnreachableWithoutExtractor();
     void supersededProbeNeverWrites();
     void ripStartTerminatesProbeAndBlocksScheduling();
@@ -152,6 +153,23 @@ void TestSourcePipeline::listenerGivesNetReady() {
     QVERIFY(peers.size() >= 2);
     QTRY_COMPARE(peers.first()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(peers.first()->readAll(), QByteArray());
+}
+
+void TestSourcePipeline::bracketedIPv6LiteralReachesTheListener() {
+    ProbeFixture fixture;
+    fixture.useScript(quickPrint);
+    QTcpServer player;
+    if (!player.listen(QHostAddress::LocalHostIPv6))
+        QSKIP("no IPv6 loopback here");
+
+    RipController controller;
+    StatusLog log(controller);
+    const QString address = QStringLiteral("[::1]:%1").arg(player.serverPort());
+    controller.setInputPath(address);
+    QTRY_COMPARE(log.currentKind(), QStringLiteral("netReady"));
+    QCOMPARE(log.current("detail").toString(),
+             address + QStringLiteral(" · 2 tracks · ready to rip"));
+    QCOMPARE(fixture.runs(), QStringList{QStringLiteral("-P -i ") + address});
 }
 
 void TestSourcePipeline::closedPortIsUnreachableWithoutExtractor() {

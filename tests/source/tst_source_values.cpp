@@ -2,6 +2,7 @@
 #include "source/sourcestatus.h"
 
 #include <QDir>
+#include <QJSEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -247,6 +248,8 @@ void TestSourceValues::statusForQml() {
     QCOMPARE(idle.value(QStringLiteral("detail")).metaType(),
              QMetaType::fromType<std::nullptr_t>());
     QCOMPARE(idle.value(QStringLiteral("isBusy")).toBool(), false);
+    QJSEngine engine;
+    QVERIFY(engine.toScriptValue(idle).property(QStringLiteral("detail")).isNull());
 
     const QVariantMap ready =
         SourceStatus::netReady(QStringLiteral("h:1"), disc("Title\n  Track 1 x\n\nTrack 2 y"))
