@@ -52,7 +52,6 @@ public:
     static SourceStatus netConnected(const QString &address);
     static SourceStatus netReady(const QString &address, const std::optional<DiscInfo> &disc);
 
-    Case kind() const { return m_kind; }
     QString kindName() const;
     QString headline() const;
     std::optional<QString> detail() const;
@@ -61,7 +60,6 @@ public:
     QString icon() const;
     bool isBusy() const;
     bool isReady() const;
-    const std::optional<DiscInfo> &discInfo() const { return m_disc; }
 
     // {kind, headline, detail, tint, icon, isBusy, isReady, discInfo}; absent values are null.
     QVariantMap toVariantMap() const;
