@@ -24,6 +24,7 @@ AbstractButton {
     rightPadding: 10
     topPadding: 8
     bottomPadding: 8
+    Accessible.name: format
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: selected

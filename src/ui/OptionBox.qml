@@ -9,4 +9,5 @@ CheckBox {
     Layout.preferredWidth: 1
     font: Theme.body
     padding: 0
+    Accessible.name: text
 }

@@ -36,6 +36,7 @@ Rectangle {
                 topPadding: 5
                 bottomPadding: 5
                 onClicked: root.picked(modelData.value)
+                Accessible.name: text
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: current

@@ -25,7 +25,7 @@ Card {
     property string shownPreview
     onStatusChanged: rememberPreview()
     function rememberPreview() {
-        if (root.hasDiscInfo)
+        if (status.isReady && status.discInfo)
             shownPreview = status.discInfo.preview
     }
     Component.onCompleted: {

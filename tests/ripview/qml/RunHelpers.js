@@ -1,0 +1,10 @@
+.pragma library
+
+// Starts a rip on the controller that plays the given simulator script steps.
+function startScripted(support, controller, steps) {
+    support.installSimulator()
+    support.useScript(steps)
+    controller.outputDir = support.makeTempDir()
+    controller.inputPath = "/discs/album.iso"
+    controller.start()
+}

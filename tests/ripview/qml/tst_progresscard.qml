@@ -1,0 +1,250 @@
+import QtQuick
+import QtTest
+import Tolvane
+import RipViewTest
+import "RunHelpers.js" as Run
+
+TestCase {
+    id: testCase
+    name: "ProgressCard"
+    width: 640
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: cardComponent
+        ProgressCard {
+            width: 600
+            controller: RipController {}
+        }
+    }
+
+    property ProgressCard card
+
+    function init() {
+        card = createTemporaryObject(cardComponent, testCase)
+    }
+    function cleanup() {
+        if (card.controller.isRunning) {
+            card.controller.stop()
+            tryCompare(card.controller, "isRunning", false)
+        }
+        Support.clearScript()
+    }
+
+    function part(name) {
+        const item = findChild(card, name)
+        verify(item, name)
+        return item
+    }
+    function shown(name) {
+        const item = part(name)
+        return item.visible && item.opacity > 0
+    }
+
+    function test_idle() {
+        compare(part("phaseTitle").text, "Idle")
+        compare(part("phaseSubtitle").text, "Configure source and press Start")
+        compare(part("phaseIcon").name, "pause.circle")
+        compare(part("bigPercent").text, "0%")
+        compare(part("progressBar").value, 0)
+        verify(!shown("elapsedLabel"))
+        verify(!shown("trackCounter"))
+        verify(!shown("fileCounter"))
+        verify(!shown("fileRow"))
+        verify(!shown("failureBlock"))
+        verify(!shown("rawMessages"))
+    }
+
+    // Each row runs the simulator with a script and waits for a phase; `stop` interrupts the
+    // run first. null texts mean the part is not shown.
+    function test_phase_data() {
+        return [{
+                "tag": "starting",
+                "steps": ["wait-signal", "exit 2"],
+                "kind": "starting",
+                "title": "Starting…",
+                "subtitle": "Waking the ripper…",
+                "icon": "hourglass",
+                "percent": "0%",
+                "track": null,
+                "file": null,
+                "fileName": null
+            }, {
+                "tag": "ripping by tracks",
+                "steps": ["out Processing [01 - Intro.dsf] (1/4)\\n", "out Completed: 50%\\r",
+                    "wait-signal", "exit 2"],
+                "kind": "ripping",
+                "waitFor": c => c.filePercent === 50,
+                "title": "Ripping",
+                "subtitle": null,
+                "icon": "waveform",
+                "percent": "12%",
+                "track": "Track 1 / 4",
+                "file": null,
+                "fileName": "01 - Intro.dsf"
+            }, {
+                "tag": "ripping image with tracks",
+                "steps": ["out Processing [02 - Aria.dsf] (2/4)\\n", "out Completed: 30%\\r",
+                    "out Total: 40%\\r", "wait-signal", "exit 2"],
+                "kind": "ripping",
+                "waitFor": c => c.totalPercent === 40,
+                "title": "Ripping",
+                "subtitle": "Concurrent ISO + track output",
+                "icon": "waveform",
+                "percent": "40%",
+                "track": "Track 2 / 4",
+                "file": "File 30%",
+                "fileName": "02 - Aria.dsf"
+            }, {
+                "tag": "just short of the end is truncated",
+                "steps": ["out Processing [last.dsf] (1000/1000)\\n", "out Completed: 99%\\r",
+                    "wait-signal", "exit 2"],
+                "kind": "ripping",
+                "waitFor": c => c.filePercent === 99,
+                "title": "Ripping",
+                "subtitle": null,
+                "icon": "waveform",
+                "percent": "99%",
+                "track": "Track 1000 / 1000",
+                "file": null,
+                "fileName": "last.dsf"
+            }, {
+                "tag": "done with elapsed time",
+                "steps": ["out Processing [01 - Intro.dsf] (1/1)\\n", "out [elapsed: 00:03:12]\\n"],
+                "kind": "done",
+                "title": "Done",
+                "subtitle": "Finished in 00:03:12",
+                "icon": "checkmark.seal.fill",
+                "percent": "100%",
+                "elapsed": "00:03:12",
+                "track": "Track 1 / 1",
+                "file": "File 100%",
+                "fileName": "01 - Intro.dsf"
+            }, {
+                "tag": "done without elapsed time",
+                "steps": [],
+                "kind": "done",
+                "title": "Done",
+                "subtitle": "Finished",
+                "icon": "checkmark.seal.fill",
+                "percent": "100%",
+                "elapsed": null,
+                "track": null,
+                "file": null,
+                "fileName": null
+            }, {
+                "tag": "failed",
+                "steps": ["out Processing [01 - Intro.dsf] (1/3)\\n", "out cannot read sector 17\\n",
+                    "exit 3"],
+                "kind": "failed",
+                "title": "Failed",
+                "subtitle": "Check details below",
+                "icon": "xmark.octagon.fill",
+                "exitCode": "Exit code 3",
+                "message": "cannot read sector 17",
+                "percent": "0%",
+                "track": "Track 1 / 3",
+                "file": null,
+                "fileName": "01 - Intro.dsf"
+            }, {
+                "tag": "cancelled",
+                "steps": ["out Processing [01 - Intro.dsf] (1/2)\\n", "wait-signal", "kill INT"],
+                "stop": true,
+                "kind": "cancelled",
+                "title": "Cancelled",
+                "subtitle": "Stopped by user",
+                "icon": "stop.circle.fill",
+                "percent": "0%",
+                "track": "Track 1 / 2",
+                "file": null,
+                "fileName": "01 - Intro.dsf"
+            }]
+    }
+    function test_phase(row) {
+        const controller = card.controller
+        Run.startScripted(Support, controller, row.steps)
+        if (row.stop) {
+            tryVerify(() => controller.currentTrack !== null)
+            controller.stop()
+        }
+        tryVerify(() => controller.phase.kind === row.kind)
+        if (row.waitFor)
+            tryVerify(() => row.waitFor(controller))
+
+        compare(part("phaseTitle").text, row.title)
+        compare(shown("phaseSubtitle"), row.subtitle !== null)
+        if (row.subtitle !== null)
+            compare(part("phaseSubtitle").text, row.subtitle)
+        compare(part("phaseIcon").name, row.icon)
+        compare(part("bigPercent").text, row.percent)
+
+        compare(shown("trackCounter"), row.track !== null)
+        if (row.track !== null)
+            compare(part("trackCounter").text, row.track)
+        compare(shown("fileCounter"), row.file !== null)
+        if (row.file !== null)
+            compare(part("fileCounter").text, row.file)
+        compare(shown("fileRow"), row.fileName !== null)
+        if (row.fileName !== null)
+            compare(part("currentFile").text, row.fileName)
+
+        compare(shown("failureBlock"), row.kind === "failed")
+        if (row.kind === "failed") {
+            compare(part("exitCode").text, row.exitCode)
+            compare(part("failureMessage").text, row.message)
+        }
+        if (row.kind === "done") {
+            compare(shown("elapsedLabel"), row.elapsed !== null)
+            if (row.elapsed !== null)
+                compare(part("elapsedText").text, row.elapsed)
+        }
+        if (row.kind === "starting" || row.kind === "ripping")
+            verify(shown("elapsedLabel"))
+        if (row.kind === "failed" || row.kind === "cancelled")
+            verify(!shown("elapsedLabel"))
+    }
+
+    function test_elapsedTicksWhileStarting() {
+        Run.startScripted(Support, card.controller, ["wait-signal", "exit 2"])
+        tryVerify(() => card.controller.phase.kind === "starting")
+        compare(part("elapsedText").text, "0:00")
+        tryCompare(part("elapsedText"), "text", "0:01", 3000)
+    }
+
+    function test_failureBeforeLaunch() {
+        Support.installSimulator()
+        card.controller.inputPath = "   "
+        card.controller.start()
+        compare(card.controller.phase.kind, "failed")
+        verify(shown("failureBlock"))
+        compare(part("exitCode").text, "Exit code -1")
+        compare(part("failureMessage").text, "Input not set")
+        compare(part("failureMessage").readOnly, true)
+        compare(part("failureMessage").selectByMouse, true)
+        verify(!shown("rawMessages"))
+    }
+
+    function test_rawMessagesShowTheNewest40Of80() {
+        const steps = []
+        for (let n = 1; n <= 80; ++n)
+            steps.push("out message " + n + "\\n")
+        Run.startScripted(Support, card.controller, steps)
+        tryVerify(() => card.controller.phase.kind === "done")
+        compare(card.controller.tail.length, 80)
+
+        const raw = part("rawMessages")
+        verify(shown("rawMessages"))
+        compare(raw.title, "Raw messages (80)")
+        verify(!findChild(raw, "disclosureContent").visible)
+        mouseClick(findChild(raw, "disclosureHeader"))
+        compare(card.showDetails, true)
+        tryCompare(findChild(raw, "disclosureContent"), "visible", true)
+
+        const lines = part("tailText").text.split("\n")
+        compare(lines.length, 40)
+        compare(lines[0], "message 41")
+        compare(lines[39], "message 80")
+    }
+}

@@ -1,0 +1,272 @@
+import QtQuick
+import QtTest
+import Tolvane
+import RipViewTest
+
+TestCase {
+    id: testCase
+    name: "StatusCard"
+    width: 640
+    height: 800
+    visible: true
+    when: windowShown
+
+    Component {
+        id: liveComponent
+        Item {
+            readonly property RipController controller: RipController {}
+            readonly property alias card: card
+            width: 600
+            height: card.height
+            StatusCard {
+                id: card
+                width: parent.width
+                status: parent.controller.sourceStatus
+            }
+        }
+    }
+    Component {
+        id: fixedComponent
+        StatusCard {
+            width: 600
+        }
+    }
+
+    readonly property string discDescription: "#tolvane-sim-disc\nNordic Nocturnes\nTitle: Nordic Nocturnes\n"
+                                              + "Artist: Aurora String Quartet\n"
+                                              + "  Track 1: Dawn (04:12)\n  Track 2: Fjord (06:40)\n"
+                                              + "  Track 3: Aurora (05:03)\n"
+
+    function init() {
+        Support.installSimulator()
+    }
+    function cleanup() {
+        Support.clearScript()
+        Support.closeListeners()
+    }
+
+    function shown(card, name) {
+        const item = findChild(card, name)
+        verify(item, name)
+        return item.visible && item.opacity > 0
+    }
+
+    // Each row checks a source through the real probe; `source` builds the text from the
+    // fixture { dir, port (a listener), closedPort }.
+    function test_status_data() {
+        return [{
+                "tag": "idle",
+                "source": f => "",
+                "kind": "idle",
+                "headline": f => "No source selected",
+                "detail": f => null,
+                "icon": "tray",
+                "ready": false,
+                "details": false
+            }, {
+                "tag": "invalid",
+                "source": f => "no-such-source-here",
+                "kind": "invalid",
+                "headline": f => "Invalid input · use /path/to.iso or host:port",
+                "detail": f => null,
+                "icon": "exclamationmark.triangle",
+                "ready": false,
+                "details": false
+            }, {
+                "tag": "file missing",
+                "source": f => f.dir + "/missing.iso",
+                "kind": "fileMissing",
+                "headline": f => "File not found",
+                "detail": f => null,
+                "icon": "exclamationmark.triangle",
+                "ready": false,
+                "details": false
+            }, {
+                "tag": "file ready with disc details",
+                "source": f => f.dir + "/album.iso",
+                "kind": "fileReady",
+                "headline": f => "Nordic Nocturnes",
+                "detail": f => "album.iso · 3 tracks · ready to rip",
+                "icon": "opticaldisc",
+                "ready": true,
+                "details": true
+            }, {
+                "tag": "file ready without disc details",
+                "script": [],
+                "source": f => f.dir + "/album.iso",
+                "kind": "fileReady",
+                "headline": f => "album.iso",
+                "detail": f => f.dir + "/album.iso",
+                "icon": "opticaldisc",
+                "ready": true,
+                "details": false
+            }, {
+                "tag": "player unreachable",
+                "source": f => "127.0.0.1:" + f.closedPort,
+                "kind": "netUnreachable",
+                "headline": f => "Cannot reach 127.0.0.1:" + f.closedPort,
+                "detail": f => null,
+                "icon": "wifi.exclamationmark",
+                "ready": false,
+                "details": false
+            }, {
+                "tag": "player ready with disc details",
+                "source": f => "127.0.0.1:" + f.port,
+                "kind": "netReady",
+                "headline": f => "Title: Disc at 127.0.0.1:" + f.port,
+                "detail": null,
+                "icon": "opticaldisc.fill",
+                "ready": true,
+                "details": true
+            }, {
+                "tag": "player ready without disc details",
+                "script": [],
+                "source": f => "127.0.0.1:" + f.port,
+                "kind": "netReady",
+                "headline": f => "SACD detected",
+                "detail": f => "127.0.0.1:" + f.port + " · ready to rip",
+                "icon": "opticaldisc.fill",
+                "ready": true,
+                "details": false
+            }]
+    }
+    function test_status(row) {
+        const fixture = {
+            "dir": Support.makeTempDir(),
+            "port": Support.listen("127.0.0.1", 0),
+            "closedPort": Support.listen("127.0.0.1", 0)
+        }
+        Support.closeListeners()
+        verify(Support.listen("127.0.0.1", fixture.port) === fixture.port)
+        verify(Support.writeFile(fixture.dir + "/album.iso", discDescription))
+        if (row.script)
+            Support.useScript(row.script)
+
+        const live = createTemporaryObject(liveComponent, testCase)
+        live.controller.inputPath = row.source(fixture)
+        live.controller.scheduleProbe(0)
+        tryVerify(() => live.controller.sourceStatus.kind === row.kind, 8000,
+                  JSON.stringify(live.controller.sourceStatus))
+
+        const card = live.card
+        compare(findChild(card, "statusHeadline").text, row.headline(fixture))
+        if (row.detail !== null) {
+            const detail = row.detail(fixture)
+            compare(shown(card, "statusDetail"), detail !== null)
+            if (detail !== null)
+                compare(findChild(card, "statusDetail").text, detail)
+        }
+        compare(findChild(card, "statusIcon").name, row.icon)
+        tryCompare(findChild(card, "readyBadge"), "visible", row.ready)
+        tryCompare(findChild(card, "discDetails"), "visible", row.details)
+        if (row.details) {
+            const content = findChild(findChild(card, "discDetails"), "disclosureContent")
+            verify(!content.visible)
+            mouseClick(findChild(card, "disclosureHeader"))
+            tryCompare(content, "visible", true)
+            const preview = findChild(card, "discPreview")
+            compare(preview.text, live.controller.sourceStatus.discInfo.preview)
+            compare(preview.font.family, Theme.monoFamily)
+            verify(preview.readOnly && preview.selectByMouse)
+        }
+    }
+
+    function test_detailsStayOpenFromOneReadyStatusToTheNext() {
+        const dir = Support.makeTempDir()
+        verify(Support.writeFile(dir + "/first.iso", discDescription))
+        verify(Support.writeFile(dir + "/second.iso", discDescription.replace("Nordic", "Arctic")))
+        const live = createTemporaryObject(liveComponent, testCase)
+        live.controller.inputPath = dir + "/first.iso"
+        live.controller.scheduleProbe(0)
+        tryVerify(() => live.controller.sourceStatus.kind === "fileReady", 8000)
+        tryCompare(findChild(live.card, "discDetails"), "visible", true)
+        mouseClick(findChild(live.card, "disclosureHeader"))
+        verify(live.card.expanded)
+
+        live.controller.inputPath = dir + "/second.iso"
+        live.controller.scheduleProbe(0)
+        tryCompare(findChild(live.card, "statusHeadline"), "text", "Arctic Nocturnes", 8000)
+        verify(live.card.expanded)
+        compare(findChild(live.card, "discPreview").text,
+                live.controller.sourceStatus.discInfo.preview)
+    }
+
+    function busyStatus() {
+        return {
+            "kind": "netProbing",
+            "headline": "Connecting to 10.0.0.5:2002…",
+            "detail": null,
+            "tint": "yellow",
+            "icon": "antenna.radiowaves.left.and.right",
+            "isBusy": true,
+            "isReady": false,
+            "discInfo": null
+        }
+    }
+
+    function test_pulseBreathesOnlyWhileBusy() {
+        const card = createTemporaryObject(fixedComponent, testCase, {
+                                               "status": busyStatus()
+                                           })
+        const dot = findChild(card, "pulseDot")
+        verify(card.pulse)
+        verify(findChild(card, "pulseAnimation").running)
+        tryVerify(() => dot.scale > 1.2 && dot.opacity < 0.6)
+
+        card.status = {
+            "kind": "netUnreachable",
+            "headline": "Cannot reach 10.0.0.5:2002",
+            "detail": null,
+            "tint": "red",
+            "icon": "wifi.exclamationmark",
+            "isBusy": false,
+            "isReady": false,
+            "discInfo": null
+        }
+        verify(!findChild(card, "pulseAnimation").running)
+        tryCompare(dot, "scale", 1)
+        tryCompare(dot, "opacity", 1)
+    }
+
+    function test_longTextsStopAfterTwoLines() {
+        const status = busyStatus()
+        status.headline = "Connecting to a player whose name goes on and on ".repeat(8)
+        status.detail = "A detail line that is far too long to fit on two lines of the card ".repeat(8)
+        const card = createTemporaryObject(fixedComponent, testCase, {
+                                               "status": status
+                                           })
+        for (const name of ["statusHeadline", "statusDetail"]) {
+            const text = findChild(card, name)
+            compare(text.lineCount, 2, name)
+            verify(text.truncated, name)
+        }
+    }
+
+    function test_previewOf18LinesShowsWhole() {
+        const lines = []
+        for (let n = 1; n <= 18; ++n)
+            lines.push("  Track " + n + ": Movement " + n)
+        const card = createTemporaryObject(fixedComponent, testCase, {
+                                               "status": {
+                                                   "kind": "fileReady",
+                                                   "headline": "Eighteen Movements",
+                                                   "detail": "/discs/eighteen.iso",
+                                                   "tint": "green",
+                                                   "icon": "opticaldisc",
+                                                   "isBusy": false,
+                                                   "isReady": true,
+                                                   "discInfo": {
+                                                       "raw": lines.join("\n"),
+                                                       "headline": "Eighteen Movements",
+                                                       "preview": lines.join("\n"),
+                                                       "trackCount": 18
+                                                   }
+                                               },
+                                               "expanded": true
+                                           })
+        const preview = findChild(card, "discPreview")
+        compare(preview.lineCount, 18)
+        const content = findChild(card, "disclosureContent")
+        tryVerify(() => content.height >= preview.y + preview.implicitHeight)
+    }
+}
