@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,7 +19,8 @@ int main(int argc, char **argv) {
     }
     QTemporaryDir work;
     const QDir dir(work.path());
-    QFile::link(QString::fromLocal8Bit(argv[1]), dir.filePath(QStringLiteral("sacd_extract")));
+    QFile::link(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
+                dir.filePath(QStringLiteral("sacd_extract")));
     QFile script(dir.filePath(QStringLiteral("script")));
     if (!script.open(QIODevice::WriteOnly))
         return 2;
@@ -51,6 +53,8 @@ int main(int argc, char **argv) {
         sinceTick.start();
         ticker.start();
         rip.start();
+        if (!rip.isRunning())
+            app.quit();
     });
     app.exec();
     const double seconds = run.nsecsElapsed() / 1e9;

@@ -32,34 +32,52 @@ int clampPercent(qint64 value) {
     return int(std::clamp<qint64>(value, 0, 100));
 }
 
-// Searches only lines that hold the pattern's fixed word: almost every line is a progress
-// line, and the plain search is far cheaper than the regular expression.
-QRegularExpressionMatch matchWhere(const QRegularExpression &re, QStringView word,
-                                   QStringView line) {
-    if (!line.contains(word))
-        return {};
-    return re.match(line);
-}
-
-std::optional<int> percentIn(const QRegularExpression &re, QStringView word, QStringView line) {
-    const QRegularExpressionMatch match = matchWhere(re, word, line);
+std::optional<QRegularExpressionMatch> matchIn(const QRegularExpression &re, QStringView line) {
+    QRegularExpressionMatch match = re.match(line);
     if (!match.hasMatch())
         return std::nullopt;
-    const std::optional<qint64> number = readNumber(match.capturedView(1));
+    return match;
+}
+
+std::optional<int> percentIn(const QRegularExpression &re, QStringView line) {
+    const std::optional<QRegularExpressionMatch> match = matchIn(re, line);
+    if (!match)
+        return std::nullopt;
+    const std::optional<qint64> number = readNumber(match->capturedView(1));
     if (!number)
         return std::nullopt;
     return clampPercent(*number);
 }
 
 std::optional<LineFacts::Processing> processingIn(QStringView line) {
-    const QRegularExpressionMatch match = matchWhere(reProcessing, u"Processing", line);
-    if (!match.hasMatch())
+    const std::optional<QRegularExpressionMatch> match = matchIn(reProcessing, line);
+    if (!match)
         return std::nullopt;
-    const std::optional<qint64> track = readNumber(match.capturedView(2));
-    const std::optional<qint64> trackCount = readNumber(match.capturedView(3));
+    const std::optional<qint64> track = readNumber(match->capturedView(2));
+    const std::optional<qint64> trackCount = readNumber(match->capturedView(3));
     if (!track || !trackCount)
         return std::nullopt;
-    return LineFacts::Processing{match.captured(1), *track, *trackCount};
+    return LineFacts::Processing{match->captured(1), *track, *trackCount};
+}
+
+// The fixed words of the patterns that a line holds. A match is only tried where its word
+// occurs: almost every line is a progress line holding one word, and finding the words by
+// their colon or bracket is far cheaper than running every expression.
+struct PatternWords {
+    bool processing = false;
+    bool completed = false;
+    bool total = false;
+};
+
+PatternWords patternWordsIn(QStringView line) {
+    PatternWords words;
+    words.processing = line.contains(u'[') && line.contains(u"Processing");
+    for (qsizetype colon = line.indexOf(u':'); colon >= 0; colon = line.indexOf(u':', colon + 1)) {
+        const QStringView upToColon = line.first(colon + 1);
+        words.completed = words.completed || upToColon.endsWith(u"Completed:");
+        words.total = words.total || upToColon.endsWith(u"Total:");
+    }
+    return words;
 }
 
 } // namespace
@@ -95,10 +113,14 @@ double displayProgress(const RipProgress &progress) {
 }
 
 LineFacts parseLine(QStringView line) {
+    const PatternWords words = patternWordsIn(line);
     LineFacts facts;
-    facts.processing = processingIn(line);
-    facts.completedPercent = percentIn(reCompleted, u"Completed:", line);
-    facts.totalPercent = percentIn(reTotal, u"Total:", line);
+    if (words.processing)
+        facts.processing = processingIn(line);
+    if (words.completed)
+        facts.completedPercent = percentIn(reCompleted, line);
+    if (words.total)
+        facts.totalPercent = percentIn(reTotal, line);
     return facts;
 }
 
