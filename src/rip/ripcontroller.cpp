@@ -287,6 +287,8 @@ void RipController::launch(const QString &extractor, const QStringList &args) {
         setRunning(true);
 }
 
+// QProcess fills its buffer with one read of the pipe before each readyRead, so every turn of
+// the event loop handles at most a pipe's worth and a flooding child waits on its full pipe.
 void RipController::readOutput() {
     if (!m_process)
         return;
