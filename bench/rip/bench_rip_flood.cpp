@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <sys/resource.h>
 
 int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
@@ -63,6 +64,9 @@ int main(int argc, char **argv) {
     std::printf("longest_main_thread_stall_ms: %.1f\n", longestGapNs / 1e6);
     std::printf("flood_seconds: %.2f\n", seconds);
     std::printf("flood_mib_per_second: %.0f\n", 200e6 / (1024 * 1024) / seconds);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("flood_peak_rss_mib: %.1f\n", usage.ru_maxrss / 1024.0);
     if (kind != QStringLiteral("done") || rip.filePercent() != 100) {
         std::fprintf(stderr, "flood run ended as %s\n", qPrintable(kind));
         return 1;
