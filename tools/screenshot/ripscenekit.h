@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+class RipController;
+
+// The singleton RipSceneKit of the module Tolvane.Scenes, for the rip screen scenes: the
+// extractor simulator in place (optionally playing a script), disc description files it lists,
+// and players on loopback for a network scan.
+class RipSceneKit : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Points the app at the simulator built beside this tool, in demo mode.
+    Q_INVOKABLE void useSimulator();
+    // Makes the simulator play these script steps from now on.
+    Q_INVOKABLE void useScript(const QStringList &steps);
+    // A disc image the simulator lists with these lines; returns its path.
+    Q_INVOKABLE QString makeDisc(const QString &name, const QStringList &listing);
+    // A fresh empty folder, for rip output that nobody looks at.
+    Q_INVOKABLE QString makeFolder();
+    // Listeners on the given host numbers of a loopback /24 prefix, all at one port (any free
+    // one for port 0), and the controller's scans aimed there.
+    Q_INVOKABLE bool startPlayers(RipController *controller, const QString &prefix,
+                                  const QList<int> &hosts, int port);
+
+private:
+    std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
+    std::vector<std::unique_ptr<QTcpServer>> m_players;
+};

@@ -1,0 +1,30 @@
+import QtQuick
+import Tolvane.Scenes
+import "ripscene.js" as Scene
+
+// A disc image found: the green Ready badge and the disc details opened.
+QtObject {
+    id: scene
+    required property var window
+    required property var ripController
+    required property var fixController
+    property bool ready: false
+
+    Component.onCompleted: {
+        RipSceneKit.useSimulator()
+        ripController.outputDir = Scene.outputFolder
+        ripController.inputPath = RipSceneKit.makeDisc("Nordic Nocturnes.iso", Scene.listing)
+        ripController.scheduleProbe(0)
+    }
+    property Connections probe: Connections {
+        target: scene.ripController
+        function onSourceStatusChanged() {
+            if (scene.ripController.sourceStatus.kind !== "fileReady")
+                return
+            Scene.find(scene.window.screen, "statusCard").expanded = true
+            scene.ripController.inputPath = Scene.shownSource
+            scene.ripController.cancelActiveProbe()
+            scene.ready = true
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import "ripscene.js" as Scene
+
+// The rip screen before anything is set: no source, the default format and options.
+QtObject {
+    required property var window
+    required property var ripController
+    required property var fixController
+    property bool ready: true
+    Component.onCompleted: ripController.outputDir = Scene.outputFolder
+}

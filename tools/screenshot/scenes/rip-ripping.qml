@@ -1,0 +1,49 @@
+import QtQuick
+import Tolvane.Scenes
+import "ripscene.js" as Scene
+
+// An image-plus-tracks rip under way: the red Stop button, the track and file counters and the
+// whole-job percentage. The simulator holds still in the second track until it is stopped.
+QtObject {
+    id: scene
+    required property var window
+    required property var ripController
+    required property var fixController
+    property bool ready: false
+
+    Component.onCompleted: {
+        RipSceneKit.useSimulator()
+        ripController.inputPath = RipSceneKit.makeDisc("Nordic Nocturnes.iso", Scene.listing)
+        ripController.scheduleProbe(0)
+    }
+    property Connections probe: Connections {
+        target: scene.ripController
+        function onSourceStatusChanged() {
+            const c = scene.ripController
+            if (c.sourceStatus.kind !== "fileReady" || c.isRunning)
+                return
+            RipSceneKit.useScript(["out Writing the disc image Nordic Nocturnes.iso\\n",
+                                   "out Processing [01 - Dawn over Lofoten.dsf] (1/6)\\n",
+                                   "out Completed: 100%\\rTotal: 17%\\r",
+                                   "out Processing [02 - Fjord Lullaby.dsf] (2/6)\\n",
+                                   "out Completed: 62%\\rTotal: 27%\\r", "wait-signal", "exit 2"])
+            c.format = "ISO + DSF"
+            c.outputDir = RipSceneKit.makeFolder()
+            c.start()
+            c.outputDir = Scene.outputFolder
+            c.inputPath = Scene.shownSource
+        }
+        function onFilePercentChanged() {
+            if (scene.ripController.filePercent === 62)
+                settle.start()
+        }
+    }
+    // Lets the options fold away before scrolling down to the progress card.
+    property Timer settle: Timer {
+        interval: 400
+        onTriggered: {
+            Scene.scrollToEnd(scene.window.screen)
+            scene.ready = true
+        }
+    }
+}
