@@ -40,8 +40,10 @@ ColumnLayout {
             }
             RowLayout {
                 id: labelRow
-                Layout.fillWidth: true
                 spacing: 8
+            }
+            Item {
+                Layout.fillWidth: true
             }
         }
     }

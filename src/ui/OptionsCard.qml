@@ -41,9 +41,6 @@ Card {
                     weight: Font.Medium
                     color: Theme.accent
                 }
-            },
-            Item {
-                Layout.fillWidth: true
             }
         ]
 
