@@ -89,6 +89,8 @@ ScreenPage {
                     objectName: "progressBar"
                     visible: root.controller.isRunning || root.controller.progress > 0
                     value: root.controller.progress
+                    // Reports come once per mebibyte, often enough to move smoothly unanimated.
+                    animationDuration: 0
                     Layout.fillWidth: true
                     Accessible.name: "Repair progress"
                 }

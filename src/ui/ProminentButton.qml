@@ -41,7 +41,6 @@ Button {
         radius: 9
         color: root.down ? Qt.darker(root.tint, 1.18) : root.hovered ? Qt.lighter(root.tint, 1.07)
                                                                       : root.tint
-        Behavior on color { ColorAnimation { duration: 180 } }
         Rectangle {
             // Focus ring just outside the face.
             anchors.fill: parent

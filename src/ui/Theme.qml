@@ -18,7 +18,7 @@ QtObject {
     readonly property color onAccent: palette.highlightedText
     // Status shades: brighter on dark windows, deeper on light ones, so text in them stays legible.
     readonly property color green: dark ? "#3ed16b" : "#1e8a3c"
-    readonly property color red: dark ? "#ff6b63" : "#d1312b"
+    readonly property color red: dark ? "#ff5249" : "#d1312b"
     readonly property color yellow: dark ? "#f5c542" : "#a67900"
     readonly property color orange: dark ? "#ffa03c" : "#c25a00"
     readonly property color background: palette.window

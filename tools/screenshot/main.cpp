@@ -11,16 +11,21 @@
 // and puts the window and the controllers into the state it shows (select a section with
 // window.selection = "rip" / "fixISO", set paths, start runs...). `ready` may be true at once
 // or become true later, after a run has finished; the tool waits up to 20 s, lets the window
-// render for a moment, then grabs it. Every scene gets a fresh window and fresh controllers. Scenes
+// render for `settleMs` (optional, default 700), then grabs it. With `settleMs: 0` the window
+// is grabbed the moment `ready` turns true, before any later event lands: for pictures of a
+// run part-way through. Every scene gets a fresh window and fresh controllers. Scenes
 // may `import Tolvane.Scenes` for SceneKit: sector images, empty files and temporary paths.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -66,6 +71,25 @@ template<typename Condition> bool waitFor(Condition done, int timeoutMs) {
     return done();
 }
 
+// Grabs the window when a scene's `ready` turns true, within that change.
+class ImmediateGrab : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ImmediateGrab(QQuickWindow *window)
+        : m_window(window) {}
+    QImage image;
+
+public slots:
+    void grab() {
+        if (image.isNull())
+            image = m_window->grabWindow();
+    }
+
+private:
+    QQuickWindow *m_window;
+};
+
 bool renderScene(const QString &scenePath, const QString &outPath, const QSize &size) {
     QQmlApplicationEngine engine;
     tolvane::prepareEngine(engine);
@@ -87,15 +111,23 @@ bool renderScene(const QString &scenePath, const QString &outPath, const QSize &
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return false;
     }
+    const QVariant settleSetting = scene->property("settleMs");
+    const int settleMs = settleSetting.isValid() ? settleSetting.toInt() : 700;
+    ImmediateGrab immediate(window);
+    if (settleMs == 0)
+        QQmlProperty(scene, QStringLiteral("ready")).connectNotifySignal(&immediate, SLOT(grab()));
     if (!waitFor([&] { return scene->property("ready").toBool(); }, 20000)) {
         std::fprintf(stderr, "%s: never became ready\n", qPrintable(scenePath));
         return false;
     }
-    // Let animations settle and the last frame reach the window.
-    QElapsedTimer settle;
-    settle.start();
-    waitFor([&] { return settle.elapsed() > 700; }, 2000);
-    const QImage image = window->grabWindow();
+    QImage image = immediate.image;
+    if (image.isNull()) {
+        // Let animations settle and the last frame reach the window.
+        QElapsedTimer settle;
+        settle.start();
+        waitFor([&] { return settle.elapsed() > settleMs; }, settleMs + 2000);
+        image = window->grabWindow();
+    }
     delete scene;
     return image.save(outPath);
 }
@@ -116,6 +148,12 @@ int main(int argc, char *argv[]) {
     parser.addPositionalArgument(QStringLiteral("scenes"), QStringLiteral("Scene QML files"));
     parser.process(app);
 
+    // A typical desktop's interface font, so pictures look as on a user's machine.
+    const QString family = QStringLiteral("Cantarell");
+    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QGuiApplication::font();
+    font.setPointSizeF(10.5);
+    QGuiApplication::setFont(font);
+
     const QString paletteName = parser.value(QStringLiteral("palette"));
     QGuiApplication::setPalette(makePalette(paletteName == QLatin1String("dark")));
     tolvane::prepareProcess();
@@ -135,3 +173,5 @@ int main(int argc, char *argv[]) {
     }
     return failures == 0 ? 0 : 1;
 }
+
+#include "main.moc"

@@ -10,7 +10,12 @@ QtObject {
     Component.onCompleted: {
         window.selection = "fixISO"
         fixController.inputPath = SceneKit.makeSectorImage("Kind of Blue (2064).iso", 6000)
-        fixController.outputPath = SceneKit.pathFor("Kind of Blue (2064).fixed.iso")
+        fixController.outputPath = SceneKit.pathFor("Kind of Blue.fixed.iso")
         fixController.start()
+    }
+    // The picture shows the paths a user would have, not the temporary ones.
+    onReadyChanged: {
+        fixController.inputPath = "/home/me/Music/SACD/Kind of Blue (2064).iso"
+        fixController.outputPath = "/home/me/Music/SACD/Kind of Blue.fixed.iso"
     }
 }

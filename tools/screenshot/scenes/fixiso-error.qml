@@ -13,4 +13,8 @@ QtObject {
         fixController.outputPath = SceneKit.pathFor("empty.fixed.iso")
         fixController.start()
     }
+    onReadyChanged: {
+        fixController.inputPath = "/home/me/Downloads/empty.iso"
+        fixController.outputPath = "/home/me/Downloads/empty.fixed.iso"
+    }
 }

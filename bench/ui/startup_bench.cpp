@@ -1,0 +1,95 @@
+// Starts `tolvane` several times and prints the median time from launch to its first
+// rendered frame and the median resident memory a second after it, as
+//   first_frame_ms: N
+//   idle_rss_mib: N
+// The app reports its first frame on stderr when TOLVANE_REPORT_FIRST_FRAME is set.
+//   bench_ui_startup PATH_TO_TOLVANE [RUNS]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double firstFrameMs = -1;
+    double idleRssMib = -1;
+};
+
+double residentMib(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+Sample measureOnce(const QString &app, const QString &noExtractorDir) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOLVANE_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TOLVANE_RESOURCE_DIR"), noExtractorDir);
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+
+    Sample sample;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(app, {});
+    QByteArray stderrText;
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < 15000) {
+        process.waitForReadyRead(5);
+        stderrText += process.readAllStandardError();
+        if (stderrText.contains("tolvane: first frame")) {
+            sample.firstFrameMs = clock.nsecsElapsed() / 1e6;
+            break;
+        }
+    }
+    if (sample.firstFrameMs >= 0) {
+        QThread::msleep(1000);
+        sample.idleRssMib = residentMib(process.processId());
+    }
+    process.kill();
+    process.waitForFinished(5000);
+    return sample;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_ui_startup PATH_TO_TOLVANE [RUNS]\n");
+        return 2;
+    }
+    const int runs = args.size() > 2 ? args[2].toInt() : 5;
+    QTemporaryDir noExtractor;
+    std::vector<double> frames, memory;
+    for (int i = 0; i < runs; ++i) {
+        const Sample sample = measureOnce(args[1], noExtractor.path());
+        if (sample.firstFrameMs < 0) {
+            std::fprintf(stderr, "tolvane showed no frame\n");
+            return 1;
+        }
+        frames.push_back(sample.firstFrameMs);
+        memory.push_back(sample.idleRssMib);
+    }
+    std::printf("first_frame_ms: %.0f\n", median(frames));
+    std::printf("idle_rss_mib: %.1f\n", median(memory));
+    return 0;
+}
