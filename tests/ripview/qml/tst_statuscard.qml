@@ -237,7 +237,7 @@ TestCase {
                                            })
         for (const name of ["statusHeadline", "statusDetail"]) {
             const text = findChild(card, name)
-            compare(text.lineCount, 2, name)
+            tryCompare(text, "lineCount", 2)
             verify(text.truncated, name)
         }
     }
@@ -265,7 +265,7 @@ TestCase {
                                                "expanded": true
                                            })
         const preview = findChild(card, "discPreview")
-        compare(preview.lineCount, 18)
+        tryCompare(preview, "lineCount", 18)
         const content = findChild(card, "disclosureContent")
         tryVerify(() => content.height >= preview.y + preview.implicitHeight)
     }
