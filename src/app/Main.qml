@@ -99,12 +99,16 @@ ApplicationWindow {
         enabled: root.showsFixISO
         onEntered: (drag) => drag.accepted = drag.hasUrls
         onDropped: (drop) => {
-            const path = drop.hasUrls ? DesktopFiles.localPath(drop.urls[0]) : ""
-            if (path.length > 0) {
-                root.fixController.applyPickedInput(path)
+            if (drop.hasUrls && root.takeDroppedFile(drop.urls[0]))
                 drop.acceptProposedAction()
-            }
         }
+    }
+    function takeDroppedFile(url) {
+        const path = DesktopFiles.localPath(url)
+        if (path.length === 0)
+            return false
+        fixController.applyPickedInput(path)
+        return true
     }
     Rectangle {
         anchors.fill: parent

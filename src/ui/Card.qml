@@ -23,12 +23,11 @@ Rectangle {
         height: childrenRect.height
         implicitWidth: childrenRect.width
         // Layouts inside a card take its full width, so rows of fields line up; anything
-        // else keeps its own width at the leading edge.
+        // else keeps its own width at the leading edge. Layouts are told by their layout
+        // direction; positioners (Row, Column...) have one too, but also a populate transition.
         onChildrenChanged: {
             for (let i = 0; i < children.length; ++i) {
                 const child = children[i]
-                // Layouts have a layout direction; positioners (Row, Column...) have one too
-                // but also a populate transition.
                 if (child.layoutDirection !== undefined && child.populate === undefined)
                     child.width = Qt.binding(() => inner.width)
             }

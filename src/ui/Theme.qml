@@ -15,7 +15,6 @@ QtObject {
     readonly property color secondary: alpha(primary, dark ? 0.60 : 0.62)
     readonly property color tertiary: alpha(primary, dark ? 0.38 : 0.40)
     readonly property color accent: palette.highlight
-    readonly property color onAccent: palette.highlightedText
     // Status shades: brighter on dark windows, deeper on light ones, so text in them stays legible.
     readonly property color green: dark ? "#3ed16b" : "#1e8a3c"
     readonly property color red: dark ? "#ff5249" : "#d1312b"
@@ -32,7 +31,6 @@ QtObject {
     readonly property color fieldBackground: alpha(primary, 0.05)
     readonly property color controlBackground: dark ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.95)
     readonly property color controlBorder: alpha(primary, dark ? 0.10 : 0.16)
-    readonly property color controlPressed: alpha(primary, dark ? 0.16 : 0.09)
     readonly property color focusRing: alpha(accent, 0.75)
     readonly property color selectionFill: alpha(accent, dark ? 0.30 : 0.18)
 
@@ -85,7 +83,6 @@ QtObject {
     readonly property font captionMono: makeFont(0.78, Font.Normal, true)
     readonly property font title3: makeFont(1.2, Font.Normal, false)
     readonly property font title2: makeFont(1.4, Font.Normal, false)
-    readonly property font title: makeFont(1.75, Font.DemiBold, false)
 
     // --- motion ---
     // Springs are approximated by an ease-out with a little overshoot for under-damped ones.

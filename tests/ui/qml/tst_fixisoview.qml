@@ -146,4 +146,19 @@ TestCase {
         if (data.running)
             compare(SceneKit.fileSize(SceneKit.pathFor("large-output.iso")), -1)
     }
+
+    function test_tabWalksTheControlsInReadingOrderWithNames() {
+        const screen = makeScreen()
+        const [input, output] = fields(screen)
+        input.forceActiveFocus()
+        const visited = [input]
+        for (let i = 0; i < 4; ++i) {
+            keyClick(Qt.Key_Tab)
+            visited.push(screen.Window.activeFocusItem)
+        }
+        compare(visited[2], output)
+        compare(visited[4], part(screen, "primaryButton"))
+        compare(visited.map((item) => item.Accessible.name),
+                ["Input ISO", "Input ISO: Browse…", "Output ISO", "Output ISO: Browse…", "Fix ISO"])
+    }
 }

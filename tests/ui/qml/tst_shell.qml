@@ -50,7 +50,7 @@ TestCase {
         compare(title(window), "Rip")
     }
 
-    function test_minimumSizeHolds() {
+    function test_minimumSizeAndSidebarLimitsHold() {
         const window = makeWindow()
         compare(window.minimumWidth, 720)
         compare(window.minimumHeight, 560)
@@ -58,7 +58,12 @@ TestCase {
         window.height = 400
         tryVerify(() => window.width >= 720 && window.height >= 560)
         const sidebar = window.sidebar
-        verify(sidebar.width >= 220 && sidebar.width <= 280, "sidebar " + sidebar.width)
+        compare(sidebar.width, 240)
+        // Dragged by its divider, the sidebar keeps to 220…280.
+        mouseDrag(window.contentItem, sidebar.width, 300, 300, 0)
+        tryCompare(sidebar, "width", 280)
+        mouseDrag(window.contentItem, sidebar.width, 300, -200, 0)
+        tryCompare(sidebar, "width", 220)
     }
 
     function test_repairKeepsRunningAcrossSectionSwitches() {
@@ -101,5 +106,16 @@ TestCase {
         verify(findChild(window.screen, "progressBar").visible)
         tryCompare(fix, "isRunning", false, 20000)
         compare(findChild(window.screen, "statusText").text, fix.status)
+    }
+
+    function test_droppedFileBecomesTheRepairInput() {
+        const window = makeWindow()
+        window.selection = "fixISO"
+        const image = SceneKit.makeSectorImage("dropped.iso", 4)
+        verify(!window.takeDroppedFile("https://example.invalid/disc.iso"))
+        compare(window.fixController.inputPath, "")
+        verify(window.takeDroppedFile("file://" + image))
+        compare(window.fixController.inputPath, image)
+        compare(window.fixController.outputPath, SceneKit.pathFor("dropped.fixed.iso"))
     }
 }
