@@ -36,7 +36,7 @@ AbstractButton {
         border.color: Theme.accent
         Behavior on color {
             ColorAnimation {
-                duration: 250
+                duration: Theme.springDuration(0.25)
                 easing.type: Easing.OutCubic
             }
         }

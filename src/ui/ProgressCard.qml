@@ -24,13 +24,13 @@ Card {
     property color progressTint: Theme.tint(look.progressTint)
     Behavior on phaseColour {
         ColorAnimation {
-            duration: 300
+            duration: Theme.springDuration(0.3)
             easing.type: Easing.OutCubic
         }
     }
     Behavior on progressTint {
         ColorAnimation {
-            duration: 300
+            duration: Theme.springDuration(0.3)
             easing.type: Easing.OutCubic
         }
     }
@@ -107,11 +107,6 @@ Card {
             value: root.fraction
             tint: root.progressTint
             Accessible.name: qsTr("Rip progress")
-            Behavior on value {
-                NumberAnimation {
-                    duration: 200
-                }
-            }
         }
 
         RowLayout {

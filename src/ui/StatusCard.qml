@@ -16,7 +16,7 @@ Card {
     property color tintColour: Theme.tint(status.tint)
     Behavior on tintColour {
         ColorAnimation {
-            duration: 320
+            duration: Theme.springDuration(0.32)
             easing.type: Easing.OutCubic
         }
     }
@@ -118,10 +118,9 @@ Card {
                     }
                 }
                 Behavior on scale {
-                    NumberAnimation {
-                        duration: 320
-                        easing.type: Easing.OutBack
-                        easing.overshoot: 0.8
+                    Spring {
+                        response: 0.32
+                        dampingFraction: 0.85
                     }
                 }
                 Accessible.role: Accessible.StaticText
@@ -156,7 +155,7 @@ Card {
                 y: root.hasDiscInfo ? 0 : -12
                 Behavior on y {
                     NumberAnimation {
-                        duration: 320
+                        duration: Theme.springDuration(0.32)
                         easing.type: Easing.OutCubic
                     }
                 }
@@ -237,14 +236,14 @@ Card {
             target: pulseDot
             property: "scale"
             to: 1
-            duration: 320
+            duration: Theme.springDuration(0.32)
             easing.type: Easing.OutCubic
         }
         NumberAnimation {
             target: pulseDot
             property: "opacity"
             to: 1
-            duration: 320
+            duration: Theme.springDuration(0.32)
             easing.type: Easing.OutCubic
         }
     }

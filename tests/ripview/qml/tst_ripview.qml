@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Dialogs
 import Tolvane
 import RipViewTest
 import "RunHelpers.js" as Run
@@ -281,6 +282,25 @@ TestCase {
         verify(Support.dropFiles(view, 300, 300, [disc]))
         compare(controller.inputPath, disc)
         tryVerify(() => controller.sourceStatus.kind === "fileReady", 8000)
+    }
+
+    function test_browseButtonsOpenTheirPickers() {
+        const isoDialog = part("isoDialog")
+        mouseClick(part("browseIsoButton"))
+        tryCompare(isoDialog, "visible", true)
+        compare(isoDialog.title, "Select an SACD ISO image")
+        compare(isoDialog.fileMode, FileDialog.OpenFile)
+        isoDialog.reject()
+        tryCompare(isoDialog, "visible", false)
+        compare(controller.inputPath, "")
+
+        const outputDialog = part("outputDialog")
+        mouseClick(part("browseOutputButton"))
+        tryCompare(outputDialog, "visible", true)
+        compare(outputDialog.title, "Select output directory")
+        compare(outputDialog.currentFolder, DesktopFiles.fileUrl(controller.outputDir))
+        outputDialog.reject()
+        tryCompare(outputDialog, "visible", false)
     }
 
     function test_everyControlHasAnAccessibleName() {
