@@ -13,9 +13,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 2 * horizontalPadding
     implicitHeight: row.implicitHeight + 2 * verticalPadding
     radius: 10
-    color: Theme.alpha(Theme.primary, 0.05)
+    color: Theme.fieldBackground
     border.width: focusWithin ? 1 : 0
-    border.color: Theme.alpha(Theme.accent, 0.6)
+    border.color: Theme.focusRing
     readonly property bool focusWithin: {
         for (let item = root.Window.activeFocusItem; item; item = item.parent)
             if (item === root)

@@ -8,6 +8,6 @@ TextEdit {
     wrapMode: TextEdit.Wrap
     font: Theme.captionMono
     color: Theme.primary
-    selectionColor: Theme.accent
-    selectedTextColor: Theme.palette.highlightedText
+    selectionColor: Theme.selectionFill
+    selectedTextColor: Theme.primary
 }
