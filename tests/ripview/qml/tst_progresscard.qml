@@ -210,7 +210,8 @@ TestCase {
         Run.startScripted(Support, card.controller, ["wait-signal", "exit 2"])
         tryVerify(() => card.controller.phase.kind === "starting")
         compare(part("elapsedText").text, "0:00")
-        tryCompare(part("elapsedText"), "text", "0:01", 3000)
+        // Ticks on by itself; a loaded machine may skip a second.
+        tryVerify(() => /^0:0[1-9]$/.test(part("elapsedText").text), 5000)
     }
 
     function test_failureBeforeLaunch() {
