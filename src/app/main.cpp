@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "app/colorscheme.h"
 #include "app/startup.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("Tolvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     tolvane::prepareProcess();
+    tolvane::ColorSchemeFollower colorScheme;
 
     QQmlApplicationEngine engine;
     tolvane::prepareEngine(engine);

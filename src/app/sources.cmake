@@ -1,4 +1,9 @@
-target_sources(tolvane_core PRIVATE app/startup.h app/startup.cpp)
+find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
+target_sources(tolvane_core PRIVATE
+    app/startup.h app/startup.cpp
+    app/colorscheme.h app/colorscheme.cpp
+)
+target_link_libraries(tolvane_core PUBLIC Qt6::DBus)
 qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml)
 
 qt_add_executable(tolvane app/main.cpp)

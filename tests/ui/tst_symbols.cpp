@@ -22,10 +22,12 @@ const QRegularExpression &symbolShape() {
     return shape;
 }
 
-bool looksLikeFileName(const QString &text) {
-    static const QRegularExpression extension(
-        QStringLiteral("\\.(iso|qml|svg|png|txt|dsf|dff|js|cpp|h)$"));
-    return extension.match(text).hasMatch();
+// File names ("fixed.iso") and reverse-DNS names ("org.freedesktop.appearance") are dotted
+// lower-case strings too, but never symbols.
+bool isOtherDottedName(const QString &text) {
+    static const QRegularExpression other(QStringLiteral(
+        "\\.(iso|qml|svg|png|txt|dsf|dff|js|cpp|h)$|^(org|com|net|io)\\."));
+    return other.match(text).hasMatch();
 }
 
 // The plain string literals of a QML line, or the QStringLiteral texts of a C++ line.
@@ -65,7 +67,7 @@ QList<Use> symbolUses(const QString &path, const QRegularExpression &functionSta
         const bool continued = continuing && (trimmed.startsWith(QLatin1Char('?')) ||
                                               trimmed.startsWith(QLatin1Char(':')));
         for (const QString &text : stringLiterals(line, !propertyLine)) {
-            if (!symbolShape().match(text).hasMatch() || looksLikeFileName(text))
+            if (!symbolShape().match(text).hasMatch() || isOtherDottedName(text))
                 continue;
             const bool dotted = text.contains(QLatin1Char('.'));
             if (inFunction || assigns || continued || dotted)

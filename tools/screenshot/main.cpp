@@ -22,7 +22,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -31,36 +30,11 @@
 
 #include <cstdio>
 
+#include "app/colorscheme.h"
 #include "app/startup.h"
 #include "scenekit.h"
 
 namespace {
-
-QPalette makePalette(bool dark) {
-    struct Roles {
-        const char *window, *text, *base, *alternate, *button, *highlight, *placeholder;
-    };
-    const Roles roles =
-        dark ? Roles{"#1f1f22", "#f2f2f4", "#2a2a2e", "#2f2f33", "#323236", "#3d84e5", "#8a8a90"}
-             : Roles{"#f4f4f6", "#1d1d1f", "#ffffff", "#f7f7f9", "#fbfbfc", "#2f76db", "#9a9aa0"};
-    QPalette palette;
-    const auto set = [&palette](QPalette::ColorRole role, const char *hex) {
-        palette.setColor(role, QColor(QLatin1String(hex)));
-    };
-    set(QPalette::Window, roles.window);
-    set(QPalette::WindowText, roles.text);
-    set(QPalette::Base, roles.base);
-    set(QPalette::AlternateBase, roles.alternate);
-    set(QPalette::Text, roles.text);
-    set(QPalette::Button, roles.button);
-    set(QPalette::ButtonText, roles.text);
-    set(QPalette::Highlight, roles.highlight);
-    set(QPalette::HighlightedText, "#ffffff");
-    set(QPalette::PlaceholderText, roles.placeholder);
-    set(QPalette::ToolTipBase, roles.base);
-    set(QPalette::ToolTipText, roles.text);
-    return palette;
-}
 
 // Runs the event loop until `done` holds or `timeoutMs` passed; returns whether it holds.
 template<typename Condition> bool waitFor(Condition done, int timeoutMs) {
@@ -155,7 +129,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setFont(font);
 
     const QString paletteName = parser.value(QStringLiteral("palette"));
-    QGuiApplication::setPalette(makePalette(paletteName == QLatin1String("dark")));
+    QGuiApplication::setPalette(tolvane::tolvanePalette(paletteName == QLatin1String("dark")));
     tolvane::prepareProcess();
     SceneKit::registerForQml();
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+
+class QDBusVariant;
+
+namespace tolvane {
+
+// The palettes Tolvane uses where the platform gives none that fits: a calm light one and a
+// dark one, both with a blue accent.
+QPalette tolvanePalette(bool dark);
+
+// Keeps the application palette in step with the desktop's light or dark preference, as the
+// settings portal publishes it (org.freedesktop.appearance color-scheme), for platforms whose
+// own palette stays light when the desktop is dark. Does nothing without a session bus.
+class ColorSchemeFollower : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ColorSchemeFollower(QObject *parent = nullptr);
+
+private slots:
+    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+
+private:
+    void apply(uint scheme);
+
+    QPalette m_platformPalette;
+    bool m_overridden = false;
+};
+
+} // namespace tolvane
