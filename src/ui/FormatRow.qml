@@ -47,15 +47,9 @@ AbstractButton {
             name: root.selected ? "largecircle.fill.circle" : "circle"
             color: root.selected ? Theme.accent : Theme.secondary
         }
-        Item {
-            implicitWidth: 18
-            implicitHeight: formatSymbol.implicitHeight
-            SymbolIcon {
-                id: formatSymbol
-                anchors.centerIn: parent
-                name: root.symbols[root.format] ?? ""
-                color: root.selected ? Theme.primary : Theme.secondary
-            }
+        FramedSymbol {
+            name: root.symbols[root.format] ?? ""
+            color: root.selected ? Theme.primary : Theme.secondary
         }
         RipText {
             Layout.fillWidth: true

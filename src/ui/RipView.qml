@@ -36,16 +36,10 @@ ScreenPage {
                 icon: "tray.and.arrow.down"
             }
             InputFrame {
-                Item {
-                    implicitWidth: 18
-                    implicitHeight: sourceIcon.implicitHeight
-                    SymbolIcon {
-                        id: sourceIcon
-                        objectName: "sourceIcon"
-                        anchors.centerIn: parent
-                        name: RipFormatting.sourceIcon(root.sourceKind)
-                        color: Theme.secondary
-                    }
+                FramedSymbol {
+                    objectName: "sourceIcon"
+                    name: RipFormatting.sourceIcon(root.sourceKind)
+                    color: Theme.secondary
                 }
                 PlainTextField {
                     id: sourceField
@@ -118,15 +112,9 @@ ScreenPage {
                 icon: "folder"
             }
             InputFrame {
-                Item {
-                    implicitWidth: 18
-                    implicitHeight: folderIcon.implicitHeight
-                    SymbolIcon {
-                        id: folderIcon
-                        anchors.centerIn: parent
-                        name: "folder.fill"
-                        color: Theme.accent
-                    }
+                FramedSymbol {
+                    name: "folder.fill"
+                    color: Theme.accent
                 }
                 PlainTextField {
                     objectName: "outputField"

@@ -22,4 +22,5 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/OptionBox.qml
     ui/ScanButton.qml
     ui/DisclosureChevron.qml
+    ui/FramedSymbol.qml
 )
