@@ -83,7 +83,14 @@ ScreenPage {
                     objectName: "browseIsoButton"
                     text: "Browse ISO…"
                     enabled: !root.controller.scanning
-                    onClicked: isoDialog.open()
+                    onClicked: {
+                        // Open where the current image lies, when the source is one.
+                        const source = root.controller.inputPath.trim()
+                        if (source.startsWith("/"))
+                            isoDialog.currentFolder = DesktopFiles.fileUrl(
+                                        source.substring(0, source.lastIndexOf("/")) || "/")
+                        isoDialog.open()
+                    }
                 }
             }
             ScanArea {

@@ -285,14 +285,18 @@ TestCase {
     }
 
     function test_browseButtonsOpenTheirPickers() {
+        const disc = makeDisc("Picked Disc")
+        controller.inputPath = disc
         const isoDialog = part("isoDialog")
         mouseClick(part("browseIsoButton"))
         tryCompare(isoDialog, "visible", true)
         compare(isoDialog.title, "Select an SACD ISO image")
         compare(isoDialog.fileMode, FileDialog.OpenFile)
+        compare(isoDialog.currentFolder,
+                DesktopFiles.fileUrl(disc.substring(0, disc.lastIndexOf("/"))))
         isoDialog.reject()
         tryCompare(isoDialog, "visible", false)
-        compare(controller.inputPath, "")
+        compare(controller.inputPath, disc)
 
         const outputDialog = part("outputDialog")
         mouseClick(part("browseOutputButton"))
