@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -33,6 +34,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tolvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tolvane/org.tolvane.Tolvane.svg")));
     tolvane::prepareProcess();
     tolvane::ColorSchemeFollower colorScheme;
 
