@@ -46,14 +46,26 @@ ApplicationWindow {
             onActivated: (section) => root.selection = section
         }
 
-        ColumnLayout {
+        Item {
             SplitView.fillWidth: true
-            spacing: 0
 
+            Loader {
+                id: screenLoader
+                anchors.fill: parent
+                sourceComponent: root.showsFixISO ? fixScreen : ripScreen
+            }
+            Binding {
+                target: screenLoader.item
+                property: "topInset"
+                value: headingBar.height
+            }
+
+            // The heading bar lies over the screen's backdrop, which shows through it.
             Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: 52
-                color: Theme.background
+                id: headingBar
+                width: parent.width
+                height: 52
+                color: Theme.alpha(Theme.background, 0.72)
                 Text {
                     objectName: "navigationTitle"
                     anchors.left: parent.left
@@ -71,13 +83,6 @@ ApplicationWindow {
                     height: 1
                     color: Theme.separator
                 }
-            }
-
-            Loader {
-                id: screenLoader
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                sourceComponent: root.showsFixISO ? fixScreen : ripScreen
             }
         }
     }

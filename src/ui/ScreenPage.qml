@@ -5,11 +5,13 @@ import QtQuick.Shapes
 
 // The frame of a detail screen: a faint accent gradient from the top-leading to the
 // bottom-trailing corner behind a vertical scroll area, whose content is a column of cards
-// (spacing 16, 20 points of padding) that ends in a spacer.
+// (spacing 16, 20 points of padding) that ends in a spacer. The window lays its heading bar
+// over the top `topInset` points, so the gradient runs on under it.
 Item {
     id: root
     default property alias content: column.data
     readonly property alias flickable: flick
+    property real topInset: 0
 
     Shape {
         anchors.fill: parent
@@ -33,6 +35,7 @@ Item {
     Flickable {
         id: flick
         anchors.fill: parent
+        anchors.topMargin: root.topInset
         contentWidth: width
         contentHeight: column.implicitHeight + 2 * column.y
         boundsBehavior: Flickable.StopAtBounds
