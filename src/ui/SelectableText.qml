@@ -3,6 +3,7 @@ import Tolvane
 
 // Read-only monospaced caption text that can be selected and copied.
 TextEdit {
+    textFormat: TextEdit.PlainText
     readOnly: true
     selectByMouse: true
     wrapMode: TextEdit.Wrap

@@ -242,6 +242,29 @@ TestCase {
         }
     }
 
+    Component {
+        id: referenceText
+        RipText {
+            textStyle: Theme.callout
+        }
+    }
+
+    // A disc listing is outside input: markup in it shows as typed and loads nothing.
+    function test_markupInDiscTextsStaysText() {
+        const status = busyStatus()
+        status.headline = "<img src=\"file:///nonexistent/cover.png\" width=300>Disc"
+        status.detail = "<b>bold</b>"
+        const card = createTemporaryObject(fixedComponent, testCase, {
+                                               "status": status
+                                           })
+        const detail = findChild(card, "statusDetail")
+        const bold = createTemporaryObject(referenceText, testCase, {
+                                               "text": "bold"
+                                           })
+        verify(detail.implicitWidth > 2 * bold.implicitWidth)
+        verify(findChild(card, "statusHeadline").text.startsWith("<img"))
+    }
+
     function test_previewOf18LinesShowsWhole() {
         const lines = []
         for (let n = 1; n <= 18; ++n)
