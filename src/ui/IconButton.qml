@@ -9,6 +9,7 @@ AbstractButton {
     property color symbolColor: Theme.secondary
     property bool showToolTip: true
     padding: 4
+    hoverEnabled: true
     contentItem: SymbolIcon {
         name: root.symbol
         color: root.symbolColor

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import QtQuick.Dialogs
 import Tolvane
 import RipViewTest
@@ -167,6 +168,21 @@ TestCase {
         compare(box.enabled, row.enabled)
         verify(box.checked)
         verify(controller.concatenate)
+    }
+
+    function test_hintsShowOnHover() {
+        const rescan = part("rescanButton")
+        mouseMove(rescan, rescan.width / 2, rescan.height / 2)
+        tryCompare(rescan.ToolTip, "visible", true)
+        compare(rescan.ToolTip.text, "Re-scan input")
+
+        // The disabled box takes no hover; the cell around it shows its hint.
+        const box = part("concatenateBox")
+        verify(!box.enabled)
+        mouseMove(box, box.width / 2, box.height / 2)
+        tryCompare(box.parent.ToolTip, "visible", true)
+        compare(box.parent.ToolTip.text,
+                "Merge selected tracks (-t) into a single file. Needs Tracks set.")
     }
 
     function test_badgeCountsTheOptionsSwitchedOn() {
