@@ -1,6 +1,7 @@
 #include "rip/ripcontroller.h"
 
 #include "rip/extractorlocation.h"
+#include "rip/whitespace.h"
 
 #include <QDir>
 #include <csignal>

@@ -1,6 +1,7 @@
 #include "rip/ripoutput.h"
 
 #include "rip/ripsettings.h"
+#include "rip/whitespace.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -46,6 +46,3 @@ struct RipSettings {
 
 // The extractor's argument list for a rip with these settings; it always ends with -i SOURCE.
 QStringList buildArgs(const RipSettings &settings);
-
-// Strips space characters and tabs (never line ends) from both ends.
-QStringView trimSpacesAndTabs(QStringView text);

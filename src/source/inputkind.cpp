@@ -1,5 +1,6 @@
 #include "source/inputkind.h"
 
+#include "rip/whitespace.h"
 #include "source/text.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ std::optional<quint16> parsePort(QStringView text) {
 } // namespace
 
 InputKind classify(const QString &text) {
-    const QString trimmed = trimmedHorizontally(text);
+    const QString trimmed = trimSpacesAndTabs(text).toString();
     if (trimmed.isEmpty())
         return InputKind::empty();
     if (trimmed.startsWith(u'/') || trimmed.startsWith(u'~'))

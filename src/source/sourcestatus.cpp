@@ -1,6 +1,7 @@
 #include "source/sourcestatus.h"
 
 #include "source/inputkind.h"
+#include "rip/whitespace.h"
 #include "source/text.h"
 
 #include <QRegularExpression>
@@ -18,7 +19,7 @@ QVariant nullWhenAbsent(const std::optional<QString> &text) {
 
 QString DiscInfo::headline() const {
     for (const QString &piece : splitAtLineBreaks(raw)) {
-        const QString line = trimmedHorizontally(piece);
+        const QString line = trimSpacesAndTabs(piece).toString();
         if (!line.isEmpty() && !line.startsWith(QStringLiteral("Enhanced by")) &&
             !line.startsWith(QStringLiteral("sacd_extract")))
             return line;
@@ -31,7 +32,7 @@ QString DiscInfo::preview() const {
     for (const QString &piece : splitAtLineBreaks(raw)) {
         if (kept.size() == previewLineLimit)
             break;
-        if (!trimmedHorizontally(piece).isEmpty())
+        if (!trimSpacesAndTabs(piece).isEmpty())
             kept.append(piece);
     }
     return kept.join(u'\n');

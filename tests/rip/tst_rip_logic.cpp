@@ -1,5 +1,6 @@
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
+#include "rip/whitespace.h"
 
 #include <QTest>
 
