@@ -21,18 +21,27 @@ template<typename T> QVariant orNull(const std::optional<T> &value) {
     return value ? QVariant::fromValue(*value) : QVariant::fromValue(nullptr);
 }
 
+// How long a closing window waits for an interrupted extractor before killing it.
+constexpr int extractorShutdownGraceMs = 3000;
+
 } // namespace
 
 RipController::RipController(QObject *parent)
     : QObject(parent) {}
 
 RipController::~RipController() {
-    // A child still running when the window goes must not call back into a half-destroyed
-    // controller; the process object kills it on deletion.
-    if (m_process) {
-        m_process->disconnect(this);
-        delete m_process;
+    if (!m_process)
+        return;
+    // A rip still running when the window closes is stopped the way Stop does it, so the
+    // extractor can close the files it is writing; only one that ignores the interrupt is
+    // killed. It must not call back into a half-destroyed controller meanwhile.
+    m_process->disconnect(this);
+    stop();
+    if (!m_process->waitForFinished(extractorShutdownGraceMs)) {
+        m_process->kill();
+        m_process->waitForFinished();
     }
+    delete m_process;
 }
 
 // --- settings ---

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -83,6 +84,7 @@ private slots:
     void exitStatus();
     void stopInterruptsTheChild();
     void stopWithoutChildDoesNothing();
+    void closingMidRipInterruptsTheChild();
     void missingExtractorFails();
     void launchErrorFails();
     void blankSourceKeepsOldProgress();
@@ -260,6 +262,17 @@ void RipRunTest::stopWithoutChildDoesNothing() {
     rip.stop();
     QCOMPARE(phaseSpy.count(), 0);
     QCOMPARE(kindOf(rip), QStringLiteral("idle"));
+}
+
+void RipRunTest::closingMidRipInterruptsTheChild() {
+    QTemporaryDir markers;
+    const QString interrupted = QDir(markers.path()).filePath(QStringLiteral("interrupted"));
+    auto run = std::make_unique<SimulatedRip>();
+    run->start("out ready\\n\nwait-signal\nargs " + interrupted.toUtf8() + "\nexit 2\n");
+    QTRY_COMPARE(run->rip.tail(), QStringList{QStringLiteral("ready")});
+
+    run.reset();
+    QVERIFY(QFile::exists(interrupted));
 }
 
 void RipRunTest::missingExtractorFails() {
