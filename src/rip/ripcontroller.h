@@ -13,11 +13,12 @@
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
 
+class SourceProber;
+
 // The one controller behind the rip screen: rip settings, the extractor run and its progress
 // (rip/), the source check (source/) and the network scan (scan/). Each part lives in its
 // own source file in the folder of its subsystem.
-class RipController : public QObject
-{
+class RipController : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
@@ -194,8 +195,8 @@ private:
 
     // --- source check (source/) ---
     // The prober is a child of this controller and holds sourceStatus.
-    static class SourceProber *makeSourceProber(RipController *controller);
-    class SourceProber *const m_sourceProber = makeSourceProber(this);
+    static SourceProber *makeSourceProber(RipController *controller);
+    SourceProber *const m_sourceProber = makeSourceProber(this);
 
     // --- network scan (scan/) ---
     struct ScanState;

@@ -1,7 +1,7 @@
 #include "source/sourcestatus.h"
 
-#include "source/inputkind.h"
 #include "rip/whitespace.h"
+#include "source/inputkind.h"
 #include "source/text.h"
 
 #include <QRegularExpression>

@@ -4,8 +4,7 @@
 #include "app/startup.h"
 
 // Gives every Qt Quick Test engine the same set-up as the app's.
-class Setup : public QObject
-{
+class Setup : public QObject {
     Q_OBJECT
 
 public slots:

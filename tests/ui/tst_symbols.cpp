@@ -25,8 +25,8 @@ const QRegularExpression &symbolShape() {
 // File names ("fixed.iso") and reverse-DNS names ("org.freedesktop.appearance") are dotted
 // lower-case strings too, but never symbols.
 bool isOtherDottedName(const QString &text) {
-    static const QRegularExpression other(QStringLiteral(
-        "\\.(iso|qml|svg|png|txt|dsf|dff|js|cpp|h)$|^(org|com|net|io)\\."));
+    static const QRegularExpression other(
+        QStringLiteral("\\.(iso|qml|svg|png|txt|dsf|dff|js|cpp|h)$|^(org|com|net|io)\\."));
     return other.match(text).hasMatch();
 }
 
