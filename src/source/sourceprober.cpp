@@ -116,6 +116,7 @@ void SourceProber::tcpProbe(const QString &host, quint16 port, const ConnectDone
     auto *socket = new QTcpSocket(this);
     auto *timeout = new QTimer(socket);
     timeout->setSingleShot(true);
+    timeout->setTimerType(Qt::PreciseTimer); // coarse timers may fire 5 % early
     // The first of connected, error and timeout decides; the connection is dropped right away,
     // on success too, and nothing is ever sent.
     const auto finish = [socket, timeout, done](bool reachable) {
@@ -164,6 +165,7 @@ void SourceProber::probeDisc(const QStringList &args, std::chrono::milliseconds 
 
     auto *deadline = new QTimer(process);
     deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);
     connect(deadline, &QTimer::timeout, process, [process] {
         if (process->state() != QProcess::NotRunning)
             process->terminate();
