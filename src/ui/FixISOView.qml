@@ -82,7 +82,7 @@ ScreenPage {
                     readonly property bool cancels: root.controller.isRunning
                     text: cancels ? "Cancel" : "Fix ISO"
                     symbol: cancels ? "stop.circle.fill" : "wand.and.stars"
-                    tint: cancels ? Theme.red : Theme.accent
+                    tint: cancels ? Theme.redFill : Theme.accent
                     onClicked: cancels ? root.controller.cancel() : root.controller.start()
                 }
                 LinearProgress {

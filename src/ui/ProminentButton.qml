@@ -3,12 +3,25 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The filled, large action button of a screen: a symbol in the title-3 size and a semibold
-// text on the tint colour.
+// text on the tint colour. A change of tint (Start ↔ Stop) moves with a spring; a disabled
+// button shows a neutral face with a muted label.
 Button {
     id: root
     property string symbol
     property color tint: Theme.accent
     property real minimumContentWidth: 140
+    property real tintResponse: 0.3
+    // The tint the face shows right now, on its way to `tint`.
+    property color shownTint: tint
+    Behavior on shownTint {
+        SpringColor {
+            response: root.tintResponse
+        }
+    }
+    readonly property color faceColour: !enabled ? Theme.disabledFill
+                                      : down ? Qt.darker(shownTint, 1.18)
+                                      : hovered ? Qt.lighter(shownTint, 1.07) : shownTint
+    readonly property color labelColour: enabled ? Theme.onAccent : Theme.tertiary
 
     font: Theme.weighted(Theme.body, Font.DemiBold)
     padding: 8
@@ -26,21 +39,20 @@ Button {
             spacing: 8
             SymbolIcon {
                 name: root.symbol
-                color: "white"
+                color: root.labelColour
                 size: Theme.symbolSize(Theme.title3)
             }
             Text {
                 text: root.text
                 font: root.font
-                color: "white"
+                color: root.labelColour
             }
         }
     }
     background: Rectangle {
         implicitHeight: 36
         radius: 9
-        color: root.down ? Qt.darker(root.tint, 1.18) : root.hovered ? Qt.lighter(root.tint, 1.07)
-                                                                      : root.tint
+        color: root.faceColour
         Rectangle {
             // Focus ring just outside the face.
             anchors.fill: parent
@@ -48,7 +60,7 @@ Button {
             radius: parent.radius + 3
             color: "transparent"
             border.width: 2
-            border.color: Theme.alpha(root.tint, 0.55)
+            border.color: Theme.alpha(root.shownTint, 0.55)
             visible: root.visualFocus
         }
     }

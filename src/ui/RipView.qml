@@ -252,7 +252,7 @@ ScreenPage {
             readonly property bool running: root.controller.isRunning
             text: running ? "Stop" : "Start Rip"
             symbol: running ? "stop.fill" : "play.fill"
-            tint: running ? Theme.red : Theme.accent
+            tint: running ? Theme.redFill : Theme.accent
             minimumContentWidth: 160
             enabled: !RipFormatting.isBlank(root.controller.inputPath)
             onClicked: {

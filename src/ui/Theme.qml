@@ -21,6 +21,13 @@ QtObject {
     readonly property color yellow: dark ? "#f5c542" : "#a67900"
     readonly property color orange: dark ? "#ffa03c" : "#c25a00"
     readonly property color background: palette.window
+    // Text and symbols on an accent or red fill.
+    readonly property color onAccent: palette.highlightedText
+    // Red for filled faces under onAccent text: the text red of dark windows is too light
+    // for a white label (about 3:1), this one keeps it above 4.5:1 in both palettes.
+    readonly property color redFill: dark ? "#d63a31" : "#d1312b"
+    // The face of a filled button that cannot be pressed.
+    readonly property color disabledFill: alpha(primary, dark ? 0.12 : 0.08)
 
     // --- surfaces ---
     readonly property color sidebarBackground: dark ? Qt.lighter(palette.window, 1.28)
@@ -88,5 +95,11 @@ QtObject {
     // Springs are approximated by an ease-out with a little overshoot for under-damped ones.
     function springDuration(response) { return Math.round(response * 1000 * 1.25) }
     function springOvershoot(dampingFraction) { return Math.max(0, (1 - dampingFraction) * 4) }
-    readonly property int quickDuration: 120
+    readonly property int quickDuration: 120       // hover and press feedback
+    readonly property int switchDuration: 150      // a segment or selection changing
+    readonly property int progressDuration: 200    // a progress bar moving to a new value
+    readonly property int chevronDuration: 200     // a disclosure chevron turning
+    readonly property int revealDuration: 220      // a disclosure opening or closing
+    readonly property int contentFadeDuration: 180 // a disclosure's content fading
+    readonly property int fadeDuration: 260        // badges and sections coming and going
 }

@@ -8,6 +8,7 @@ set_source_files_properties(ui/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(tolvane_core QML_FILES
     ui/Theme.qml
     ui/Spring.qml
+    ui/SpringColor.qml
     ui/Card.qml
     ui/SectionHeader.qml
     ui/SymbolIcon.qml

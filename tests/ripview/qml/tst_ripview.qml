@@ -81,7 +81,29 @@ TestCase {
     }
     function test_startRule(row) {
         controller.inputPath = row.source
-        compare(part("actionButton").enabled, row.enabled)
+        const button = part("actionButton")
+        mouseMove(view, 2, 2)
+        compare(button.enabled, row.enabled)
+        // A disabled button must not look pressable: neutral face, muted label.
+        verify(Qt.colorEqual(button.faceColour, row.enabled ? Theme.accent : Theme.disabledFill),
+               String(button.faceColour))
+        verify(Qt.colorEqual(button.labelColour, row.enabled ? Theme.onAccent : Theme.tertiary))
+    }
+
+    // Start ↔ Stop moves the face between accent and red on the spring, not in one jump.
+    function test_actionFaceSpringsBetweenAccentAndRed() {
+        const button = part("actionButton")
+        mouseMove(view, 2, 2)
+        controller.inputPath = "/discs/album.iso"
+        verify(Qt.colorEqual(button.faceColour, Theme.accent))
+        Run.startScripted(Support, controller, ["wait-signal", "exit 2"])
+        verify(Qt.colorEqual(button.tint, Theme.redFill))
+        verify(!Qt.colorEqual(button.shownTint, Theme.redFill))
+        tryVerify(() => Qt.colorEqual(button.faceColour, Theme.redFill))
+        controller.stop()
+        tryCompare(controller, "isRunning", false)
+        verify(!Qt.colorEqual(button.shownTint, Theme.accent))
+        tryVerify(() => Qt.colorEqual(button.faceColour, Theme.accent))
     }
 
     function test_typingWritesTheSourceOnEveryKeystroke() {
@@ -261,7 +283,7 @@ TestCase {
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         verify(controller.isRunning)
         compare(part("actionButton").text, "Stop")
-        compare(part("actionButton").tint, Theme.red)
+        verify(Qt.colorEqual(part("actionButton").tint, Theme.redFill))
         tryCompare(part("phaseTitle"), "text", "Ripping", 8000)
         tryCompare(part("phaseTitle"), "text", "Done", 15000)
         verify(!controller.isRunning)

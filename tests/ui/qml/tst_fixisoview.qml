@@ -59,7 +59,7 @@ TestCase {
         const button = part(screen, "primaryButton")
         compare(button.text, running ? "Cancel" : "Fix ISO")
         compare(button.symbol, running ? "stop.circle.fill" : "wand.and.stars")
-        verify(Qt.colorEqual(button.tint, running ? Theme.red : Theme.accent))
+        verify(Qt.colorEqual(button.tint, running ? Theme.redFill : Theme.accent))
     }
 
     function test_firstDisplay() {
