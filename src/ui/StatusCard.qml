@@ -15,22 +15,25 @@ Card {
     readonly property bool hasDiscInfo: isReady && !!status.discInfo
     property color tintColour: Theme.tint(status.tint)
     Behavior on tintColour {
-        ColorAnimation {
-            duration: Theme.springDuration(0.32)
-            easing.type: Easing.OutCubic
+        SpringColor {
+            response: 0.32
         }
     }
 
     // The preview stays readable while the details section fades out.
     property string shownPreview
-    onStatusChanged: rememberPreview()
+    onStatusChanged: {
+        rememberPreview()
+        if (pulse)
+            followPulseRule()
+    }
     function rememberPreview() {
         if (status.isReady && status.discInfo)
             shownPreview = status.discInfo.preview
     }
     Component.onCompleted: {
         rememberPreview()
-        pulse = true
+        startPulse()
     }
 
     Accessible.role: Accessible.StatusBar
@@ -114,7 +117,7 @@ Card {
                 visible: opacity > 0
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: 260
+                        duration: Theme.fadeDuration
                     }
                 }
                 Behavior on scale {
@@ -154,15 +157,15 @@ Card {
             transform: Translate {
                 y: root.hasDiscInfo ? 0 : -12
                 Behavior on y {
-                    NumberAnimation {
-                        duration: Theme.springDuration(0.32)
-                        easing.type: Easing.OutCubic
+                    Spring {
+                        response: 0.32
+                        dampingFraction: 1
                     }
                 }
             }
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 260
+                    duration: Theme.fadeDuration
                 }
             }
             label: RipText {
@@ -190,26 +193,47 @@ Card {
         }
     }
 
-    // Busy statuses breathe the dot between full size and a larger, fainter one.
+    // The dot follows the pulse rule: 1.35 × at 40 % for a busy status, full size and opacity
+    // otherwise. The breathing loop belongs to the card's appearance: it runs when the card
+    // comes on screen with a busy status, goes on through busy statuses and ends for good
+    // at the first other status. Every later change springs the dot to the rule's values.
+    property bool breathing: false
+    readonly property int swingDuration: 1100
+    function followPulseRule() {
+        const busy = status.isBusy === true
+        if (breathing && busy)
+            return
+        breathing = false
+        pulseAnimation.stop()
+        settleAnimation.stop()
+        settleScale.to = busy ? 1.35 : 1
+        settleOpacity.to = busy ? 0.4 : 1
+        settleAnimation.start()
+    }
+    function startPulse() {
+        pulse = true
+        breathing = status.isBusy === true
+        if (breathing)
+            pulseAnimation.start()
+    }
+
     SequentialAnimation {
         id: pulseAnimation
         objectName: "pulseAnimation"
-        running: root.pulse && root.status.isBusy === true
         loops: Animation.Infinite
-        onRunningChanged: if (!running) settleAnimation.start()
         ParallelAnimation {
             NumberAnimation {
                 target: pulseDot
                 property: "scale"
                 to: 1.35
-                duration: 1100
+                duration: root.swingDuration
                 easing.type: Easing.InOutQuad
             }
             NumberAnimation {
                 target: pulseDot
                 property: "opacity"
                 to: 0.4
-                duration: 1100
+                duration: root.swingDuration
                 easing.type: Easing.InOutQuad
             }
         }
@@ -218,33 +242,33 @@ Card {
                 target: pulseDot
                 property: "scale"
                 to: 1
-                duration: 1100
+                duration: root.swingDuration
                 easing.type: Easing.InOutQuad
             }
             NumberAnimation {
                 target: pulseDot
                 property: "opacity"
                 to: 1
-                duration: 1100
+                duration: root.swingDuration
                 easing.type: Easing.InOutQuad
             }
         }
     }
     ParallelAnimation {
         id: settleAnimation
-        NumberAnimation {
+        Spring {
+            id: settleScale
             target: pulseDot
             property: "scale"
-            to: 1
-            duration: Theme.springDuration(0.32)
-            easing.type: Easing.OutCubic
+            response: 0.32
+            dampingFraction: 0.85
         }
-        NumberAnimation {
+        Spring {
+            id: settleOpacity
             target: pulseDot
             property: "opacity"
-            to: 1
-            duration: Theme.springDuration(0.32)
-            easing.type: Easing.OutCubic
+            response: 0.32
+            dampingFraction: 1
         }
     }
 }

@@ -204,28 +204,57 @@ TestCase {
         }
     }
 
-    function test_pulseBreathesOnlyWhileBusy() {
+    function plainStatus(kind, busy) {
+        const status = busyStatus()
+        status.kind = kind
+        status.isBusy = busy
+        return status
+    }
+
+    // The loop belongs to the card's appearance: it breathes through busy statuses and ends
+    // for good at the first other one; later statuses only move the dot to the rule's values.
+    function test_pulseLoopsFromAppearanceWhileBusy() {
         const card = createTemporaryObject(fixedComponent, testCase, {
                                                "status": busyStatus()
                                            })
         const dot = findChild(card, "pulseDot")
+        const loop = findChild(card, "pulseAnimation")
         verify(card.pulse)
-        verify(findChild(card, "pulseAnimation").running)
-        tryVerify(() => dot.scale > 1.2 && dot.opacity < 0.6)
+        verify(loop.running)
+        tryVerify(() => dot.scale > 1.3 && dot.opacity < 0.5)
+        tryVerify(() => dot.scale < 1.05 && dot.opacity > 0.95)
 
-        card.status = {
-            "kind": "netUnreachable",
-            "headline": "Cannot reach 10.0.0.5:2002",
-            "detail": null,
-            "tint": "red",
-            "icon": "wifi.exclamationmark",
-            "isBusy": false,
-            "isReady": false,
-            "discInfo": null
-        }
-        verify(!findChild(card, "pulseAnimation").running)
+        card.status = plainStatus("netConnected", true)
+        verify(loop.running)
+
+        card.status = plainStatus("netUnreachable", false)
+        verify(!loop.running)
         tryCompare(dot, "scale", 1)
         tryCompare(dot, "opacity", 1)
+
+        card.status = busyStatus()
+        verify(!loop.running)
+        tryCompare(dot, "scale", 1.35)
+        tryCompare(dot, "opacity", 0.4)
+        verify(!loop.running)
+    }
+
+    function test_cardAppearingIdleSpringsToTheBusyValuesAndStays() {
+        const card = createTemporaryObject(fixedComponent, testCase, {
+                                               "status": plainStatus("idle", false)
+                                           })
+        const dot = findChild(card, "pulseDot")
+        const loop = findChild(card, "pulseAnimation")
+        verify(card.pulse)
+        verify(!loop.running)
+        compare(dot.scale, 1)
+
+        card.status = busyStatus()
+        tryCompare(dot, "scale", 1.35)
+        tryCompare(dot, "opacity", 0.4)
+        verify(!loop.running)
+        wait(300)
+        compare(dot.scale, 1.35)
     }
 
     function test_longTextsStopAfterTwoLines() {
