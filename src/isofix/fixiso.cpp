@@ -45,6 +45,11 @@ FixISOFailed outputNotRegular() {
             QStringLiteral("Output exists and is not a regular file")};
 }
 
+FixISOFailed outputIsInput() {
+    return {QStringLiteral("fixiso"), kOutputIsInputCode,
+            QStringLiteral("Output must differ from input")};
+}
+
 QString progressText(std::uint64_t consumed, std::uint64_t size) {
     constexpr double mebibyte = 1024.0 * 1024.0;
     return QString::asprintf("%.1f / %.1f MiB", double(consumed) / mebibyte,
@@ -101,6 +106,22 @@ std::optional<FixISOFailed> clearOutput(const char *path) {
         return outputNotRegular();
     if (::unlink(path) != 0)
         return systemError(errno);
+    return std::nullopt;
+}
+
+// The output is only cleared once the open input is known to be readable data that the output
+// path does not name: a folder as input, or the input under a second name, would otherwise
+// cost the file at the output path, or the input itself.
+std::optional<FixISOFailed> refuseToReplace(int in, const char *outputPath) {
+    struct stat opened;
+    if (::fstat(in, &opened) != 0)
+        return systemError(errno);
+    if (S_ISDIR(opened.st_mode))
+        return systemError(EISDIR);
+    struct stat output;
+    if (::stat(outputPath, &output) == 0 && output.st_dev == opened.st_dev &&
+        output.st_ino == opened.st_ino)
+        return outputIsInput();
     return std::nullopt;
 }
 
@@ -170,11 +191,14 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
     const FileDescriptor in(::open(inputName.constData(), O_RDONLY | O_CLOEXEC));
     if (!in.isOpen())
         return systemError(errno);
+    if (const auto refusal = refuseToReplace(in.get(), outputName.constData()))
+        return *refusal;
     if (const auto refusal = clearOutput(outputName.constData()))
         return *refusal;
-    // Declared after the input, so it is closed first.
+    // Declared after the input, so it is closed first. The path was just cleared: whatever
+    // appears there meanwhile is neither followed nor written over.
     const FileDescriptor out(
-        ::open(outputName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        ::open(outputName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!out.isOpen())
         return systemError(errno);
     if (cancellation.stop_requested())

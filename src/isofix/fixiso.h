@@ -20,6 +20,7 @@ inline constexpr std::uint64_t kIsoChunkSize = kSectorsPerChunk * kIsoSectorSize
 // Errors of the conversion itself; file-system failures carry the domain "posix" and errno.
 inline constexpr int kInputEmptyCode = 1;
 inline constexpr int kOutputNotRegularCode = 2;
+inline constexpr int kOutputIsInputCode = 3;
 
 struct FixISOSucceeded {
     bool operator==(const FixISOSucceeded &) const = default;
@@ -43,8 +44,8 @@ using FixISOOutcome = std::variant<FixISOSucceeded, FixISOFailed, FixISOCancelle
 using FixISOReport = std::function<void(double fraction, const QString &text)>;
 
 // Copies the user data of every whole sector of `input` into a new file at `output`,
-// replacing a regular file already there. Blocks until done; `cancellation` is honoured
-// after the output is created and after every full chunk.
+// replacing a regular file already there, but never the input itself under another name. Blocks
+// until done; `cancellation` is honoured after the output is created and after every full chunk.
 FixISOOutcome fixISO(const QString &input, const QString &output, const FixISOReport &report,
                      std::stop_token cancellation);
 

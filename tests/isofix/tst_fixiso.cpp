@@ -189,7 +189,7 @@ private slots:
             << QStringLiteral("in.raw") << QStringLiteral("nowhere/out.iso")
             << FixISOOutcome(posixError(ENOENT)) << false;
         QTest::newRow("input is a folder") << QStringLiteral("folder") << QStringLiteral("out.iso")
-                                           << FixISOOutcome(posixError(EISDIR)) << true;
+                                           << FixISOOutcome(posixError(EISDIR)) << false;
         QTest::newRow("input not readable")
             << QStringLiteral("locked.raw") << QStringLiteral("out.iso")
             << FixISOOutcome(posixError(EACCES)) << false;
@@ -241,6 +241,39 @@ private slots:
             QCOMPARE(after.st_mode, before.st_mode);
         }
         QVERIFY(QFileInfo::exists(path(QStringLiteral("folder/kept"))));
+    }
+
+    // Refused before the output path is cleared, so neither the input nor the file already at
+    // the output path is lost.
+    void refusalsKeepInputAndOutput_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<FixISOOutcome>("expected");
+        const FixISOOutcome sameFile(FixISOFailed{QStringLiteral("fixiso"), kOutputIsInputCode,
+                                                  QStringLiteral("Output must differ from input")});
+        QTest::newRow("input under a second name")
+            << u"in.raw"_qs << u"sub/../in.raw"_qs << sameFile;
+        QTest::newRow("output is a hard link to the input")
+            << u"in.raw"_qs << u"hard.raw"_qs << sameFile;
+        QTest::newRow("input is a folder")
+            << u"folder"_qs << u"old.iso"_qs << FixISOOutcome(posixError(EISDIR));
+    }
+
+    void refusalsKeepInputAndOutput() {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        const QByteArray image = rawimage::raw(4);
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), image));
+        QVERIFY(rawimage::write(path(u"old.iso"_qs), image));
+        QVERIFY(QDir(m_dir->path()).mkpath(u"folder/kept"_qs));
+        QVERIFY(QDir(m_dir->path()).mkpath(u"sub"_qs));
+        QCOMPARE(::link(QFile::encodeName(path(u"in.raw"_qs)).constData(),
+                        QFile::encodeName(path(u"hard.raw"_qs)).constData()),
+                 0);
+
+        QTEST(convert(path(input), path(output)), "expected");
+        QVERIFY(rawimage::read(path(u"in.raw"_qs)) == image);
+        QVERIFY(rawimage::read(path(u"old.iso"_qs)) == image);
     }
 
     // A full disk, made small by a file-size limit: the short write and then the refusal.
