@@ -3,6 +3,7 @@
 #include "rip/whitespace.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString rawValue(RipFormat format) {
@@ -68,8 +69,9 @@ std::optional<RipChannels> ripChannelsFromRawValue(QStringView raw) {
 }
 
 QString defaultOutputDirectory() {
+    // Qt names ~/Downloads even where the desktop has no such folder; a rip must not create one.
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (!downloads.isEmpty())
+    if (!downloads.isEmpty() && QFileInfo(downloads).isDir())
         return QDir(downloads).absolutePath();
     return QDir::homePath();
 }

@@ -2,6 +2,8 @@
 #include "rip/ripsettings.h"
 #include "rip/whitespace.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -56,6 +58,7 @@ class RipLogicTest : public QObject {
 private slots:
     void rawValuesRoundTrip();
     void trimsSpaceCharactersAndTabsOnly();
+    void outputDefaultsToAnExistingDownloadsFolder();
     void buildArgs_data();
     void buildArgs();
     void parseLine_data();
@@ -78,6 +81,24 @@ void RipLogicTest::rawValuesRoundTrip() {
     QVERIFY(!ripFormatFromRawValue(u"DSDIFF . Edit Master"));
     QVERIFY(!ripFormatFromRawValue(u"dsf"));
     QVERIFY(!ripChannelsFromRawValue(u"2ch"));
+}
+
+void RipLogicTest::outputDefaultsToAnExistingDownloadsFolder() {
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+
+    const QString withoutDownloads = defaultOutputDirectory();
+    QDir(home.path()).mkdir(QStringLiteral("Downloads"));
+    const QString withDownloads = defaultOutputDirectory();
+
+    qputenv("HOME", savedHome);
+    if (!savedConfig.isNull())
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    QCOMPARE(withoutDownloads, QDir(home.path()).absolutePath());
+    QCOMPARE(withDownloads, QDir(home.path()).absoluteFilePath(QStringLiteral("Downloads")));
 }
 
 void RipLogicTest::trimsSpaceCharactersAndTabsOnly() {
