@@ -118,11 +118,10 @@ private:
     bool startPending() {
         while (m_nextTarget < m_targets.size() && m_inFlight < m_maxInFlight &&
                !m_stop.stop_requested()) {
-            if (!start(m_nextTarget)) {
-                // Someone else holds the descriptors we counted on: stay at what we have.
-                m_maxInFlight = std::max<std::size_t>(m_inFlight, 1);
+            // Someone else holds the descriptors we counted on, perhaps only for a moment:
+            // try again once a probe has finished or after a short pause.
+            if (!start(m_nextTarget))
                 return false;
-            }
             ++m_nextTarget;
         }
         return true;
@@ -227,7 +226,7 @@ private:
     std::size_t m_nextTarget = 0;
     std::size_t m_inFlight = 0;
     std::size_t m_reported = 0;
-    std::size_t m_maxInFlight;
+    const std::size_t m_maxInFlight;
     Descriptor m_epoll{::epoll_create1(EPOLL_CLOEXEC)};
     Descriptor m_wake{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
 };
