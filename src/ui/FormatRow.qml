@@ -6,25 +6,17 @@ import Tolvane
 // One selectable entry of the format list: a radio mark, the format's symbol and its title.
 AbstractButton {
     id: root
-    required property string format
+    required property string title
+    required property string symbol
     property bool selected: false
 
-    readonly property var symbols: ({
-            "DSF": "waveform",
-            "DSDIFF": "waveform.path",
-            "DSDIFF · Edit Master": "waveform.path.ecg",
-            "ISO": "opticaldisc",
-            "ISO + DSF": "square.stack.3d.up",
-            "ISO + DSDIFF": "square.stack.3d.up"
-        })
-
     Layout.fillWidth: true
-    text: format
+    text: title
     leftPadding: 10
     rightPadding: 10
     topPadding: 8
     bottomPadding: 8
-    Accessible.name: format
+    Accessible.name: title
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: selected
@@ -48,12 +40,12 @@ AbstractButton {
             color: root.selected ? Theme.accent : Theme.secondary
         }
         FramedSymbol {
-            name: root.symbols[root.format] ?? ""
+            name: root.symbol
             color: root.selected ? Theme.primary : Theme.secondary
         }
         RipText {
             Layout.fillWidth: true
-            text: root.format
+            text: root.title
             weight: root.selected ? Font.DemiBold : Font.Normal
         }
     }

@@ -10,10 +10,16 @@ Card {
     property bool expanded: true
     signal toggled
 
-    readonly property int activeCount: [controller.convertDSTtoDSD, controller.exportCUE,
-        controller.includePauses, controller.dsfNoPad, controller.artistInFolder,
-        controller.performerInFile, controller.printOnly, controller.concatenate].filter(
-                                           on => on).length
+    readonly property int activeCount: RipFormatting.enabledOptionsCount({
+        "convertDSTtoDSD": controller.convertDSTtoDSD,
+        "exportCUE": controller.exportCUE,
+        "includePauses": controller.includePauses,
+        "dsfNoPad": controller.dsfNoPad,
+        "artistInFolder": controller.artistInFolder,
+        "performerInFile": controller.performerInFile,
+        "printOnly": controller.printOnly,
+        "concatenate": controller.concatenate
+    })
 
     Disclosure {
         id: disclosure
@@ -68,7 +74,7 @@ Card {
             OptionBox {
                 objectName: "dsfNoPadBox"
                 text: "DSF no-pad"
-                enabled: root.controller.format === "DSF" || root.controller.format === "ISO + DSF"
+                enabled: RipFormatting.dsfNoPadApplies(root.controller.format)
                 checked: root.controller.dsfNoPad
                 onToggled: root.controller.dsfNoPad = checked
             }

@@ -85,10 +85,9 @@ ScreenPage {
                     enabled: !root.controller.scanning
                     onClicked: {
                         // Open where the current image lies, when the source is one.
-                        const source = root.controller.inputPath.trim()
-                        if (source.startsWith("/"))
-                            isoDialog.currentFolder = DesktopFiles.fileUrl(
-                                        source.substring(0, source.lastIndexOf("/")) || "/")
+                        const folder = RipFormatting.isoBrowseFolder(root.controller.inputPath)
+                        if (folder.toString() !== "")
+                            isoDialog.currentFolder = folder
                         isoDialog.open()
                     }
                 }
@@ -166,14 +165,14 @@ ScreenPage {
                     Layout.fillWidth: true
                     spacing: 6
                     Repeater {
-                        model: ["DSF", "DSDIFF", "DSDIFF · Edit Master", "ISO",
-                            "ISO + DSF", "ISO + DSDIFF"]
+                        model: RipFormatting.formats()
                         delegate: FormatRow {
-                            required property string modelData
-                            objectName: "formatRow_" + modelData
-                            format: modelData
-                            selected: root.controller.format === modelData
-                            onClicked: root.controller.format = modelData
+                            required property var modelData
+                            objectName: "formatRow_" + modelData.value
+                            title: modelData.title
+                            symbol: modelData.symbol
+                            selected: root.controller.format === modelData.value
+                            onClicked: root.controller.format = modelData.value
                         }
                     }
                 }
@@ -197,15 +196,7 @@ ScreenPage {
                         objectName: "channelPicker"
                         Layout.fillWidth: true
                         accessibleName: qsTr("Channels")
-                        options: [{
-                                "value": "2 ch",
-                                "label": "2 ch",
-                                "symbol": "speaker.wave.2"
-                            }, {
-                                "value": "Multichannel",
-                                "label": "Multichannel",
-                                "symbol": "hifispeaker.2"
-                            }]
+                        options: RipFormatting.channelChoices()
                         value: root.controller.channels
                         onPicked: value => root.controller.channels = value
                     }

@@ -72,6 +72,52 @@ PhaseLook phaseLook(QStringView kind, bool hasTotalPercent, const QString &elaps
             QStringLiteral("Configure source and press Start"), QStringLiteral("accent")};
 }
 
+ChoiceLook formatLook(RipFormat format) {
+    const auto symbol = [format] {
+        switch (format) {
+        case RipFormat::dsf:
+            return QStringLiteral("waveform");
+        case RipFormat::dsdiff:
+            return QStringLiteral("waveform.path");
+        case RipFormat::dsdiffEM:
+            return QStringLiteral("waveform.path.ecg");
+        case RipFormat::iso:
+            return QStringLiteral("opticaldisc");
+        case RipFormat::isoPlusDSF:
+        case RipFormat::isoPlusDSDIFF:
+            return QStringLiteral("square.stack.3d.up");
+        }
+        Q_UNREACHABLE();
+    };
+    return {rawValue(format), symbol()};
+}
+
+ChoiceLook channelLook(RipChannels channels) {
+    return {rawValue(channels), channels == RipChannels::stereo
+                                    ? QStringLiteral("speaker.wave.2")
+                                    : QStringLiteral("hifispeaker.2")};
+}
+
+int enabledOptionsCount(const RipSettings &settings) {
+    const bool flags[] = {settings.convertDSTtoDSD, settings.exportCUE,
+                          settings.includePauses,   settings.dsfNoPad,
+                          settings.artistInFolder,  settings.performerInFile,
+                          settings.printOnly,       settings.concatenate};
+    return int(std::count(std::begin(flags), std::end(flags), true));
+}
+
+bool dsfNoPadApplies(QStringView formatRawValue) {
+    const std::optional<RipFormat> format = ripFormatFromRawValue(formatRawValue);
+    return format == RipFormat::dsf || format == RipFormat::isoPlusDSF;
+}
+
+QString isoBrowseFolder(QStringView source) {
+    const QString path = source.trimmed().toString();
+    if (!path.startsWith(u'/'))
+        return {};
+    return QFileInfo(path).path();
+}
+
 } // namespace tolvane
 
 QString RipFormatting::formatElapsed(double seconds) const {
@@ -106,6 +152,53 @@ QVariantMap RipFormatting::phaseLook(const QVariantMap &phase, const QVariant &t
             {QStringLiteral("subtitle"),
              look.subtitle.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(look.subtitle)},
             {QStringLiteral("progressTint"), look.progressTint}};
+}
+
+QVariantList RipFormatting::formats() const {
+    QVariantList list;
+    for (RipFormat format : allRipFormats) {
+        const tolvane::ChoiceLook look = tolvane::formatLook(format);
+        list.append(QVariantMap{{QStringLiteral("value"), rawValue(format)},
+                                {QStringLiteral("title"), look.title},
+                                {QStringLiteral("symbol"), look.symbol}});
+    }
+    return list;
+}
+
+QVariantList RipFormatting::channelChoices() const {
+    QVariantList list;
+    for (RipChannels channels : allRipChannels) {
+        const tolvane::ChoiceLook look = tolvane::channelLook(channels);
+        list.append(QVariantMap{{QStringLiteral("value"), rawValue(channels)},
+                                {QStringLiteral("label"), look.title},
+                                {QStringLiteral("symbol"), look.symbol}});
+    }
+    return list;
+}
+
+int RipFormatting::enabledOptionsCount(const QVariantMap &flags) const {
+    const auto flag = [&flags](const char *name) {
+        return flags.value(QLatin1String(name)).toBool();
+    };
+    RipSettings settings;
+    settings.convertDSTtoDSD = flag("convertDSTtoDSD");
+    settings.exportCUE = flag("exportCUE");
+    settings.includePauses = flag("includePauses");
+    settings.dsfNoPad = flag("dsfNoPad");
+    settings.artistInFolder = flag("artistInFolder");
+    settings.performerInFile = flag("performerInFile");
+    settings.printOnly = flag("printOnly");
+    settings.concatenate = flag("concatenate");
+    return tolvane::enabledOptionsCount(settings);
+}
+
+bool RipFormatting::dsfNoPadApplies(const QString &formatRawValue) const {
+    return tolvane::dsfNoPadApplies(formatRawValue);
+}
+
+QUrl RipFormatting::isoBrowseFolder(const QString &source) const {
+    const QString folder = tolvane::isoBrowseFolder(source);
+    return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
 }
 
 QString RipFormatting::droppedFile(const QList<QUrl> &urls) const {

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "rip/ripsettings.h"
+
 namespace tolvane {
 
 // A clock text for a duration: "m:ss", or "h:mm:ss" from one hour on. Fractions of a second
@@ -37,6 +39,24 @@ struct PhaseLook {
 
 PhaseLook phaseLook(QStringView kind, bool hasTotalPercent, const QString &elapsed);
 
+// How a choice shows in the format list and the channel picker.
+struct ChoiceLook {
+    QString title;
+    QString symbol;
+};
+ChoiceLook formatLook(RipFormat format);
+ChoiceLook channelLook(RipChannels channels);
+
+// How many of the eight rip options are switched on, whether or not their boxes are enabled.
+int enabledOptionsCount(const RipSettings &settings);
+
+// "DSF no-pad" only means something when DSF files are written.
+bool dsfNoPadApplies(QStringView formatRawValue);
+
+// The folder "Browse ISO…" opens in: that of the source when it is an absolute path,
+// otherwise empty (the dialog's own default).
+QString isoBrowseFolder(QStringView source);
+
 } // namespace tolvane
 
 // The rip screen's derived texts, for QML.
@@ -55,6 +75,13 @@ public:
     Q_INVOKABLE QString sourceIcon(const QString &statusKind) const;
     // {icon, colour, title, subtitle (or null), progressTint} for a controller's phase map.
     Q_INVOKABLE QVariantMap phaseLook(const QVariantMap &phase, const QVariant &totalPercent) const;
+    // {value, title, symbol} per format and {value, label, symbol} per channel choice, in order.
+    Q_INVOKABLE QVariantList formats() const;
+    Q_INVOKABLE QVariantList channelChoices() const;
+    // The count of switched-on options among the eight flags given by name.
+    Q_INVOKABLE int enabledOptionsCount(const QVariantMap &flags) const;
+    Q_INVOKABLE bool dsfNoPadApplies(const QString &formatRawValue) const;
+    Q_INVOKABLE QUrl isoBrowseFolder(const QString &source) const;
     // The one regular file among dropped URLs, or empty when there is not exactly one.
     Q_INVOKABLE QString droppedFile(const QList<QUrl> &urls) const;
 };
