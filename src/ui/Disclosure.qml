@@ -58,7 +58,7 @@ ColumnLayout {
         Behavior on Layout.preferredHeight {
             id: openingAnimation
             NumberAnimation {
-                duration: 220
+                duration: Theme.revealDuration
                 easing.type: Easing.OutCubic
             }
         }
@@ -70,7 +70,7 @@ ColumnLayout {
             opacity: root.expanded ? 1 : 0
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 180
+                    duration: Theme.contentFadeDuration
                 }
             }
         }

@@ -12,7 +12,7 @@ Item {
     rotation: open ? 90 : 0
     Behavior on rotation {
         NumberAnimation {
-            duration: 200
+            duration: Theme.chevronDuration
             easing.type: Easing.OutCubic
         }
     }

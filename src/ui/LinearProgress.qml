@@ -5,7 +5,7 @@ import QtQuick.Controls
 ProgressBar {
     id: root
     property color tint: Theme.accent
-    property int animationDuration: 200
+    property int animationDuration: Theme.progressDuration
     from: 0
     to: 1
 
@@ -23,7 +23,7 @@ ProgressBar {
             radius: 3
             color: root.tint
             Behavior on width { NumberAnimation { duration: root.animationDuration } }
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { ColorAnimation { duration: Theme.progressDuration } }
         }
     }
 }

@@ -23,15 +23,13 @@ Card {
     property color phaseColour: Theme.tint(look.colour)
     property color progressTint: Theme.tint(look.progressTint)
     Behavior on phaseColour {
-        ColorAnimation {
-            duration: Theme.springDuration(0.3)
-            easing.type: Easing.OutCubic
+        SpringColor {
+            response: 0.3
         }
     }
     Behavior on progressTint {
-        ColorAnimation {
-            duration: Theme.springDuration(0.3)
-            easing.type: Easing.OutCubic
+        SpringColor {
+            response: 0.3
         }
     }
 

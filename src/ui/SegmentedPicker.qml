@@ -47,7 +47,7 @@ Rectangle {
                     border.color: segment.visualFocus ? Theme.focusRing : Theme.controlBorder
                     Behavior on color {
                         ColorAnimation {
-                            duration: 150
+                            duration: Theme.switchDuration
                         }
                     }
                 }
