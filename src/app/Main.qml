@@ -11,7 +11,7 @@ ApplicationWindow {
     title: "Tolvane"
     minimumWidth: 720
     minimumHeight: 560
-    width: 960
+    width: 1040
     height: 760
     visible: true
     color: Theme.background

@@ -156,7 +156,7 @@ ScreenPage {
             Layout.minimumWidth: 240
             Layout.preferredWidth: Math.max(240, choicesRow.halfWidth)
             ColumnLayout {
-                    spacing: 10
+                spacing: 10
                 SectionHeader {
                     title: "Format"
                     icon: "square.grid.2x2"
@@ -182,17 +182,21 @@ ScreenPage {
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
+            // Room for the channel picker's labels at the narrowest window.
+            Layout.minimumWidth: channelPicker.compactWidth + 2 * channelsCard.padding
             spacing: 16
 
             Card {
+                id: channelsCard
                 objectName: "channelsCard"
                 ColumnLayout {
-                            spacing: 10
+                    spacing: 10
                     SectionHeader {
                         title: "Channels"
                         icon: "hifispeaker"
                     }
                     SegmentedPicker {
+                        id: channelPicker
                         objectName: "channelPicker"
                         Layout.fillWidth: true
                         accessibleName: qsTr("Channels")
@@ -206,7 +210,7 @@ ScreenPage {
             Card {
                 objectName: "tracksCard"
                 ColumnLayout {
-                            spacing: 10
+                    spacing: 10
                     SectionHeader {
                         title: "Tracks"
                         icon: "list.number"

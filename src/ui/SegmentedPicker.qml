@@ -3,7 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// A row of mutually exclusive segments; `options` holds {value, label, symbol} entries.
+// A row of mutually exclusive segments; `options` holds {value, label, symbol} entries. Too
+// narrow for symbol and label in every segment, the segments show their labels alone; only
+// below that do the labels elide.
 Rectangle {
     id: root
     required property var options
@@ -11,8 +13,23 @@ Rectangle {
     property string accessibleName
     signal picked(string value)
 
-    implicitWidth: segments.implicitWidth + 4
+    // The widths with symbols and with labels alone, frame included.
+    readonly property real fullWidth: segmentsWidth(true)
+    readonly property real compactWidth: segmentsWidth(false)
+    readonly property bool compact: width < fullWidth
+    function segmentsWidth(withSymbols) {
+        let total = 4 + segments.spacing * Math.max(repeater.count - 1, 0)
+        for (let i = 0; i < repeater.count; ++i) {
+            const segment = repeater.itemAt(i)
+            if (segment)
+                total += withSymbols ? segment.fullWidth : segment.labelWidth
+        }
+        return total
+    }
+
+    implicitWidth: fullWidth
     implicitHeight: segments.implicitHeight + 4
+    Layout.minimumWidth: compactWidth
     radius: 8
     color: Theme.alpha(Theme.primary, 0.06)
     Accessible.role: Accessible.Grouping
@@ -24,12 +41,18 @@ Rectangle {
         anchors.margins: 2
         spacing: 2
         Repeater {
+            id: repeater
             model: root.options
             delegate: AbstractButton {
                 id: segment
                 required property var modelData
                 readonly property bool current: root.value === modelData.value
+                readonly property real labelWidth: leftPadding + rightPadding
+                                                   + Math.ceil(label.implicitWidth)
+                readonly property real fullWidth: labelWidth + symbol.width + labelRow.spacing
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: root.compact ? labelWidth : fullWidth
                 text: modelData.label
                 leftPadding: 12
                 rightPadding: 12
@@ -51,22 +74,32 @@ Rectangle {
                         }
                     }
                 }
-                contentItem: RowLayout {
-                    spacing: 6
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                    SymbolIcon {
-                        name: segment.modelData.symbol
-                        color: segment.current ? Theme.primary : Theme.secondary
-                    }
-                    RipText {
-                        text: segment.text
-                        color: segment.current ? Theme.primary : Theme.secondary
-                        weight: segment.current ? Font.Medium : Font.Normal
-                    }
-                    Item {
-                        Layout.fillWidth: true
+                contentItem: Item {
+                    implicitWidth: Math.ceil(label.implicitWidth)
+                                   + (symbol.visible ? symbol.width + labelRow.spacing : 0)
+                    implicitHeight: labelRow.implicitHeight
+                    Row {
+                        id: labelRow
+                        anchors.centerIn: parent
+                        spacing: 6
+                        SymbolIcon {
+                            id: symbol
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: !root.compact
+                            name: segment.modelData.symbol
+                            color: segment.current ? Theme.primary : Theme.secondary
+                        }
+                        RipText {
+                            id: label
+                            objectName: "segmentLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(Math.ceil(implicitWidth), segment.availableWidth
+                                            - (symbol.visible ? symbol.width + labelRow.spacing : 0))
+                            elide: Text.ElideRight
+                            text: segment.text
+                            color: segment.current ? Theme.primary : Theme.secondary
+                            weight: segment.current ? Font.Medium : Font.Normal
+                        }
                     }
                 }
             }

@@ -1,3 +1,5 @@
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
@@ -12,6 +14,10 @@ public slots:
     void applicationAvailable() {
         tolvane::prepareProcess();
         SceneKit::registerForQml();
+        // The interface font size of common desktops, so layout checks see real widths.
+        QFont font = QGuiApplication::font();
+        font.setPointSizeF(11);
+        QGuiApplication::setFont(font);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { tolvane::prepareEngine(*engine); }
 };

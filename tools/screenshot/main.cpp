@@ -118,7 +118,7 @@ int main(int argc, char *argv[]) {
     parser.addOption({QStringLiteral("out"), QStringLiteral("Output folder"), QStringLiteral("dir"),
                       QStringLiteral(".")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size in points"),
-                      QStringLiteral("WxH"), QStringLiteral("960x760")});
+                      QStringLiteral("WxH"), QStringLiteral("1040x760")});
     parser.addPositionalArgument(QStringLiteral("scenes"), QStringLiteral("Scene QML files"));
     parser.process(app);
 

@@ -66,6 +66,45 @@ TestCase {
         tryCompare(sidebar, "width", 220)
     }
 
+    TextMetrics {
+        id: metrics
+    }
+
+    // At the size the window opens with, the source hint shows whole beside its buttons.
+    function test_defaultWidthShowsTheWholeSourceHint() {
+        const window = makeWindow()
+        const field = findChild(window.screen, "sourceField")
+        metrics.font = field.font
+        metrics.text = field.placeholderText
+        verify(metrics.advanceWidth <= field.width,
+               metrics.advanceWidth + " > " + field.width)
+    }
+
+    // At the smallest window the channel picker stays inside its card, labels whole.
+    function test_channelPickerFitsTheSmallestWindow() {
+        const window = makeWindow()
+        window.width = 720
+        window.height = 560
+        const picker = findChild(window.screen, "channelPicker")
+        const card = findChild(window.screen, "channelsCard")
+        tryCompare(window.contentItem, "width", 720)
+        waitForRendering(window.contentItem)
+        const right = picker.mapToItem(card, picker.width, 0).x
+        verify(right <= card.width - card.padding, right + " > " + (card.width - card.padding))
+        verify(picker.width >= picker.compactWidth)
+        const labels = []
+        collectNamed(picker, "segmentLabel", labels)
+        compare(labels.length, 2)
+        for (const label of labels)
+            verify(!label.truncated, label.text)
+    }
+    function collectNamed(item, name, found) {
+        if (item.objectName === name)
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            collectNamed(item.children[i], name, found)
+    }
+
     function test_repairKeepsRunningAcrossSectionSwitches() {
         const window = makeWindow()
         const fix = window.fixController
