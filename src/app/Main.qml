@@ -95,33 +95,4 @@ ApplicationWindow {
         id: fixScreen
         FixISOView { controller: root.fixController }
     }
-
-    // A file dropped on the window while the repair screen shows becomes its input, as if
-    // picked in the open dialog.
-    DropArea {
-        id: fileDrop
-        anchors.fill: parent
-        enabled: root.showsFixISO
-        onEntered: (drag) => drag.accepted = drag.hasUrls
-        onDropped: (drop) => {
-            if (drop.hasUrls && root.takeDroppedFile(drop.urls[0]))
-                drop.acceptProposedAction()
-        }
-    }
-    function takeDroppedFile(url) {
-        const path = DesktopFiles.localPath(url)
-        if (path.length === 0)
-            return false
-        fixController.applyPickedInput(path)
-        return true
-    }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 6
-        radius: 12
-        visible: fileDrop.containsDrag
-        color: Theme.alpha(Theme.accent, 0.08)
-        border.width: 2
-        border.color: Theme.alpha(Theme.accent, 0.6)
-    }
 }

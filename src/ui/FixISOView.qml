@@ -46,8 +46,7 @@ ScreenPage {
         }
     }
 
-    FileRowCard {
-        id: inputCard
+    FileFieldCard {
         title: "Input ISO"
         icon: "doc"
         rowSymbol: "doc.fill"
@@ -57,16 +56,19 @@ ScreenPage {
         onBrowse: openDialog.open()
     }
 
-    FileRowCard {
-        id: outputCard
+    FileFieldCard {
         title: "Output ISO"
         icon: "square.and.arrow.down"
         rowSymbol: "arrow.down.doc.fill"
         placeholder: "Fixed ISO file"
+        browseObjectName: "outputBrowse"
         path: root.controller.outputPath
         onEdited: (text) => root.controller.outputPath = text
         onBrowse: {
-            saveDialog.selectedFile = DesktopFiles.fileUrl(root.controller.outputNameSuggestion)
+            const preset = DesktopFiles.savePreset(root.controller.outputPath,
+                                                   root.controller.outputNameSuggestion)
+            saveDialog.currentFolder = DesktopFiles.folderOf(preset)
+            saveDialog.selectedFile = preset
             saveDialog.open()
         }
     }
@@ -107,16 +109,11 @@ ScreenPage {
                     color: finished ? Theme.green : Theme.secondary
                     size: Theme.symbolSize(Theme.callout)
                 }
-                TextEdit {
+                SelectableText {
                     objectName: "statusText"
                     text: root.controller.status
-                    font.family: Theme.monoFamily
-                    font.pointSize: Theme.callout.pointSize
+                    font: Theme.calloutMono
                     color: Theme.secondary
-                    readOnly: true
-                    selectByMouse: true
-                    selectionColor: Theme.selectionFill
-                    wrapMode: TextEdit.Wrap
                     activeFocusOnTab: false
                     Layout.fillWidth: true
                     Accessible.role: Accessible.StaticText
@@ -134,6 +131,13 @@ ScreenPage {
         onActivated: primaryButton.clicked()
     }
 
+    // A single file dropped on the screen becomes the input, as if picked in the open dialog.
+    FileDrop {
+        objectName: "fileDrop"
+        parent: root
+        onFileDropped: path => root.controller.applyPickedInput(path)
+    }
+
     FileDialog {
         id: openDialog
         title: "Select ISO with 2064-byte sectors"
@@ -142,40 +146,9 @@ ScreenPage {
     }
     FileDialog {
         id: saveDialog
+        objectName: "saveDialog"
         title: "Choose output ISO file"
         fileMode: FileDialog.SaveFile
         onAccepted: root.controller.applyPickedOutput(DesktopFiles.localPath(selectedFile))
-    }
-
-    // A card with a section heading and a field row: symbol, path field and Browse… button.
-    component FileRowCard: Card {
-        id: card
-        property string title
-        property string icon
-        property string rowSymbol
-        property string placeholder
-        property string path
-        signal edited(string text)
-        signal browse()
-
-        ColumnLayout {
-            spacing: 10
-            SectionHeader { title: card.title; icon: card.icon }
-            InputFrame {
-                SymbolIcon { name: card.rowSymbol; color: Theme.secondary }
-                PlainTextField {
-                    placeholderText: card.placeholder
-                    text: card.path
-                    onTextEdited: card.edited(text)
-                    Accessible.name: card.title
-                    Accessible.description: card.placeholder
-                }
-                BorderedButton {
-                    text: "Browse…"
-                    onClicked: card.browse()
-                    Accessible.name: card.title + ": Browse…"
-                }
-            }
-        }
     }
 }

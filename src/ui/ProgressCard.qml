@@ -178,21 +178,12 @@ Card {
                 weight: Font.DemiBold
                 color: Theme.red
             }
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: failureMessage.implicitHeight + 20
-                radius: 8
+            SelectableTextBox {
+                textObjectName: "failureMessage"
+                text: root.phase.message ?? ""
+                textColour: Theme.primary
+                accessibleName: qsTr("Failure message")
                 color: Theme.alpha(Theme.red, 0.08)
-                SelectableText {
-                    id: failureMessage
-                    objectName: "failureMessage"
-                    x: 10
-                    y: 10
-                    width: parent.width - 20
-                    text: root.phase.message ?? ""
-                    color: Theme.primary
-                    Accessible.name: qsTr("Failure message")
-                }
             }
         }
 
@@ -210,28 +201,13 @@ Card {
                 textStyle: Theme.subheadline
             }
 
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: Math.min(tailText.implicitHeight + 20, 180)
-                radius: 8
+            SelectableTextBox {
+                textObjectName: "tailText"
+                maximumHeight: 180
+                text: root.controller.tail.slice(-40).join("\n")
+                textColour: Theme.secondary
+                accessibleName: qsTr("Raw messages")
                 color: Theme.alpha(Theme.primary, 0.04)
-                ScrollView {
-                    id: tailScroll
-                    anchors.fill: parent
-                    contentWidth: availableWidth
-                    contentHeight: tailText.implicitHeight + 20
-                    clip: true
-                    SelectableText {
-                        id: tailText
-                        objectName: "tailText"
-                        x: 10
-                        y: 10
-                        width: tailScroll.availableWidth - 20
-                        text: root.controller.tail.slice(-40).join("\n")
-                        color: Theme.secondary
-                        Accessible.name: qsTr("Raw messages")
-                    }
-                }
             }
         }
     }

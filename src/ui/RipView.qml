@@ -109,43 +109,28 @@ ScreenPage {
         }
     }
 
-    Card {
+    FileFieldCard {
         objectName: "outputCard"
-        ColumnLayout {
-            spacing: 10
-            SectionHeader {
-                title: "Output directory"
-                icon: "folder"
-            }
-            InputFrame {
-                FramedSymbol {
-                    name: "folder.fill"
-                    color: Theme.accent
-                }
-                PlainTextField {
-                    objectName: "outputField"
-                    text: root.controller.outputDir
-                    onTextEdited: root.controller.outputDir = text
-                    Accessible.name: qsTr("Output directory")
-                }
-                BorderedButton {
-                    objectName: "browseOutputButton"
-                    text: "Browse…"
-                    Accessible.name: qsTr("Browse for output directory")
-                    onClicked: {
-                        outputDialog.currentFolder = DesktopFiles.fileUrl(
-                                    root.controller.outputDir)
-                        outputDialog.open()
-                    }
-                }
-            }
+        title: "Output directory"
+        icon: "folder"
+        rowSymbol: "folder.fill"
+        rowSymbolColour: Theme.accent
+        path: root.controller.outputDir
+        fieldName: qsTr("Output directory")
+        fieldObjectName: "outputField"
+        browseName: qsTr("Browse for output directory")
+        browseObjectName: "browseOutputButton"
+        onEdited: text => root.controller.outputDir = text
+        onBrowse: {
+            outputDialog.currentFolder = DesktopFiles.fileUrl(root.controller.outputDir)
+            outputDialog.open()
         }
     }
 
     RowLayout {
         id: choicesRow
         // The format list and the channel and track cards share the row evenly.
-        readonly property real halfWidth: (width - spacing) / 2
+        readonly property real halfWidth: (parent.width - spacing) / 2
         Layout.fillWidth: true
         spacing: 16
 
@@ -274,29 +259,10 @@ ScreenPage {
     }
 
     // A single file dropped anywhere on the screen becomes the source.
-    DropArea {
-        id: dropArea
-        objectName: "dropArea"
+    FileDrop {
+        objectName: "fileDrop"
         parent: root
-        anchors.fill: parent
-        onEntered: drag => drag.accepted = RipFormatting.droppedFile(drag.urls) !== ""
-        onDropped: drop => {
-            const path = RipFormatting.droppedFile(drop.urls)
-            if (path === "")
-                return
-            root.controller.inputPath = path
-            drop.acceptProposedAction()
-        }
-    }
-    Rectangle {
-        parent: root
-        anchors.fill: parent
-        anchors.margins: 6
-        visible: dropArea.containsDrag
-        radius: 14
-        color: Theme.alpha(Theme.accent, 0.06)
-        border.width: 2
-        border.color: Theme.alpha(Theme.accent, 0.6)
+        onFileDropped: path => root.controller.inputPath = path
     }
 
     FileDialog {

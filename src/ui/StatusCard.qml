@@ -175,20 +175,11 @@ Card {
                 color: Theme.secondary
             }
 
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: previewText.implicitHeight + 20
-                radius: 8
+            SelectableTextBox {
+                textObjectName: "discPreview"
+                text: root.shownPreview
+                accessibleName: qsTr("Disc details")
                 color: Theme.alpha(Theme.primary, 0.04)
-                SelectableText {
-                    id: previewText
-                    objectName: "discPreview"
-                    x: 10
-                    y: 10
-                    width: parent.width - 20
-                    text: root.shownPreview
-                    Accessible.name: qsTr("Disc details")
-                }
             }
         }
     }

@@ -17,4 +17,9 @@ public:
     Q_INVOKABLE static QString localPath(const QUrl &url);
     // A file URL for a path or a bare file name, for presetting a dialog.
     Q_INVOKABLE static QUrl fileUrl(const QString &path);
+    // The file a save dialog proposes: `suggestedName` in the folder of `currentPath`, or in
+    // the home folder when `currentPath` names no folder.
+    Q_INVOKABLE static QUrl savePreset(const QString &currentPath, const QString &suggestedName);
+    // The folder that holds a local file.
+    Q_INVOKABLE static QUrl folderOf(const QUrl &file);
 };

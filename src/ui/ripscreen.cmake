@@ -23,4 +23,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/ScanButton.qml
     ui/DisclosureChevron.qml
     ui/FramedSymbol.qml
+    ui/FileDrop.qml
+    ui/SelectableTextBox.qml
+    ui/FileFieldCard.qml
 )

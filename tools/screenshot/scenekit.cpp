@@ -1,5 +1,6 @@
 #include "scenekit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
@@ -52,4 +53,8 @@ QString SceneKit::pathFor(const QString &name) const {
 qint64 SceneKit::fileSize(const QString &path) const {
     const QFileInfo info(path);
     return info.exists() ? info.size() : -1;
+}
+
+QString SceneKit::homePath() const {
+    return QDir::homePath();
 }

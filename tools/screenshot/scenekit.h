@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE QString pathFor(const QString &name) const;
     // The size of a file in bytes, -1 when it does not exist.
     Q_INVOKABLE qint64 fileSize(const QString &path) const;
+    // The user's home folder.
+    Q_INVOKABLE QString homePath() const;
 
 private:
     QTemporaryDir m_folder;

@@ -161,4 +161,28 @@ TestCase {
         compare(visited.map((item) => item.Accessible.name),
                 ["Input ISO", "Input ISO: Browse…", "Output ISO", "Output ISO: Browse…", "Fix ISO"])
     }
+
+    // The save dialog proposes the suggested name in the output's folder, else at home.
+    function test_saveDialogProposesAFullPath_data() {
+        const home = SceneKit.homePath()
+        return [
+            { tag: "no output yet", output: "", file: home + "/fixed.iso" },
+            { tag: "bare name", output: "mine.iso", file: home + "/mine.iso" },
+            { tag: "in a folder", output: SceneKit.pathFor("out/disc.fixed.iso"),
+              file: SceneKit.pathFor("out/disc.fixed.iso") },
+        ]
+    }
+    function test_saveDialogProposesAFullPath(data) {
+        const screen = makeScreen()
+        screen.controller.outputPath = data.output
+        const browse = part(screen, "outputBrowse")
+        mouseClick(browse)
+        const dialog = part(screen, "saveDialog")
+        tryCompare(dialog, "visible", true)
+        compare(DesktopFiles.localPath(dialog.selectedFile), data.file)
+        compare(DesktopFiles.localPath(dialog.currentFolder),
+                data.file.substring(0, data.file.lastIndexOf("/")))
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+    }
 }

@@ -147,13 +147,19 @@ TestCase {
         compare(findChild(window.screen, "statusText").text, fix.status)
     }
 
+    // The repair screen takes drops as its open dialog takes picks: one local file only.
     function test_droppedFileBecomesTheRepairInput() {
         const window = makeWindow()
         window.selection = "fixISO"
+        const drop = findChild(window.screen, "fileDrop")
         const image = SceneKit.makeSectorImage("dropped.iso", 4)
-        verify(!window.takeDroppedFile("https://example.invalid/disc.iso"))
+        const other = SceneKit.makeSectorImage("other.iso", 4)
+        const folder = image.substring(0, image.lastIndexOf("/"))
+        verify(!drop.take(["https://example.invalid/disc.iso"]))
+        verify(!drop.take(["file://" + folder]))
+        verify(!drop.take(["file://" + image, "file://" + other]))
         compare(window.fixController.inputPath, "")
-        verify(window.takeDroppedFile("file://" + image))
+        verify(drop.take(["file://" + image]))
         compare(window.fixController.inputPath, image)
         compare(window.fixController.outputPath, SceneKit.pathFor("dropped.fixed.iso"))
     }
