@@ -21,7 +21,7 @@ Button {
     readonly property color faceColour: !enabled ? Theme.disabledFill
                                       : down ? Qt.darker(shownTint, 1.18)
                                       : hovered ? Qt.lighter(shownTint, 1.07) : shownTint
-    readonly property color labelColour: enabled ? Theme.onAccent : Theme.tertiary
+    readonly property color labelColour: enabled ? Theme.textOnFill : Theme.tertiary
 
     font: Theme.weighted(Theme.body, Font.DemiBold)
     padding: 8

@@ -22,8 +22,8 @@ QtObject {
     readonly property color orange: dark ? "#ffa03c" : "#c25a00"
     readonly property color background: palette.window
     // Text and symbols on an accent or red fill.
-    readonly property color onAccent: palette.highlightedText
-    // Red for filled faces under onAccent text: the text red of dark windows is too light
+    readonly property color textOnFill: palette.highlightedText
+    // Red for filled faces under textOnFill text: the text red of dark windows is too light
     // for a white label (about 3:1), this one keeps it above 4.5:1 in both palettes.
     readonly property color redFill: dark ? "#d63a31" : "#d1312b"
     // The face of a filled button that cannot be pressed.

@@ -87,7 +87,7 @@ TestCase {
         // A disabled button must not look pressable: neutral face, muted label.
         verify(Qt.colorEqual(button.faceColour, row.enabled ? Theme.accent : Theme.disabledFill),
                String(button.faceColour))
-        verify(Qt.colorEqual(button.labelColour, row.enabled ? Theme.onAccent : Theme.tertiary))
+        verify(Qt.colorEqual(button.labelColour, row.enabled ? Theme.palette.highlightedText : Theme.tertiary))
     }
 
     // Start ↔ Stop moves the face between accent and red on the spring, not in one jump.

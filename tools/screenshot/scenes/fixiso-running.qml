@@ -1,5 +1,6 @@
 import QtQuick
 import Tolvane.Scenes
+import "ripscene.js" as Scene
 
 // A repair part-way through: the red Cancel button, the bar and the MiB count, grabbed the
 // moment the run passes 40 %.
@@ -28,6 +29,8 @@ QtObject {
     }
     Component.onCompleted: {
         window.selection = "fixISO"
+        // The grab comes sooner than the button's turn to red would end; show where it ends.
+        Scene.find(window.screen, "primaryButton").tintResponse = 0
         fixController.inputPath = SceneKit.makeSectorImage("Kind of Blue (2064).iso", 32768)
         fixController.outputPath = SceneKit.pathFor("Kind of Blue.fixed.iso")
     }
