@@ -5,11 +5,12 @@ import QtQuick.Shapes
 import Tolvane
 
 // A rip option's checkbox in the theme's colours; the boxes of the grid share the width
-// equally.
+// equally. In a narrow window a label wraps onto a second line, beside the box's top.
 CheckBox {
     id: root
     Layout.fillWidth: true
     Layout.preferredWidth: 1
+    Layout.alignment: Qt.AlignTop
     font: Theme.body
     padding: 0
     spacing: 8
@@ -17,7 +18,7 @@ CheckBox {
 
     indicator: Rectangle {
         x: root.leftPadding
-        y: root.topPadding + (root.availableHeight - height) / 2
+        y: root.topPadding + (lineMetrics.height - height) / 2
         implicitWidth: 16
         implicitHeight: 16
         radius: 4
@@ -54,12 +55,19 @@ CheckBox {
             }
         }
     }
+    FontMetrics {
+        id: lineMetrics
+        font: root.font
+    }
     contentItem: RipText {
+        id: labelText
         leftPadding: root.indicator.width + root.spacing
         text: root.text
         textStyle: root.font
         color: root.enabled ? Theme.primary : Theme.tertiary
-        verticalAlignment: Text.AlignVCenter
+        verticalAlignment: Text.AlignTop
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
 }

@@ -97,6 +97,7 @@ Card {
             Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 implicitHeight: concatenateBox.implicitHeight
                 OptionBox {
                     id: concatenateBox

@@ -93,9 +93,8 @@ ChoiceLook formatLook(RipFormat format) {
 }
 
 ChoiceLook channelLook(RipChannels channels) {
-    return {rawValue(channels), channels == RipChannels::stereo
-                                    ? QStringLiteral("speaker.wave.2")
-                                    : QStringLiteral("hifispeaker.2")};
+    return {rawValue(channels), channels == RipChannels::stereo ? QStringLiteral("speaker.wave.2")
+                                                                : QStringLiteral("hifispeaker.2")};
 }
 
 int enabledOptionsCount(const RipSettings &settings) {

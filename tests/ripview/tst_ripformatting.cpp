@@ -62,12 +62,13 @@ private slots:
         QTest::addColumn<RipFormat>("format");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbol");
-        QTest::newRow("dsf") << RipFormat::dsf << QStringLiteral("DSF") << QStringLiteral("waveform");
+        QTest::newRow("dsf") << RipFormat::dsf << QStringLiteral("DSF")
+                             << QStringLiteral("waveform");
         QTest::newRow("dsdiff") << RipFormat::dsdiff << QStringLiteral("DSDIFF")
                                 << QStringLiteral("waveform.path");
-        QTest::newRow("edit master") << RipFormat::dsdiffEM
-                                     << QStringLiteral("DSDIFF \u00b7 Edit Master")
-                                     << QStringLiteral("waveform.path.ecg");
+        QTest::newRow("edit master")
+            << RipFormat::dsdiffEM << QStringLiteral("DSDIFF \u00b7 Edit Master")
+            << QStringLiteral("waveform.path.ecg");
         QTest::newRow("iso") << RipFormat::iso << QStringLiteral("ISO")
                              << QStringLiteral("opticaldisc");
         QTest::newRow("iso + dsf") << RipFormat::isoPlusDSF << QStringLiteral("ISO + DSF")
@@ -144,9 +145,10 @@ private slots:
     void isoFolder_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("image path") << QStringLiteral("/discs/jazz/album.iso")
-                                    << QStringLiteral("/discs/jazz");
-        QTest::newRow("padded") << QStringLiteral("  /discs/album.iso ") << QStringLiteral("/discs");
+        QTest::newRow("image path")
+            << QStringLiteral("/discs/jazz/album.iso") << QStringLiteral("/discs/jazz");
+        QTest::newRow("padded") << QStringLiteral("  /discs/album.iso ")
+                                << QStringLiteral("/discs");
         QTest::newRow("at the root") << QStringLiteral("/album.iso") << QStringLiteral("/");
         QTest::newRow("player address") << QStringLiteral("192.168.1.100:2002") << QString();
         QTest::newRow("relative") << QStringLiteral("album.iso") << QString();
