@@ -153,26 +153,30 @@ QVariantMap RipFormatting::phaseLook(const QVariantMap &phase, const QVariant &t
             {QStringLiteral("progressTint"), look.progressTint}};
 }
 
-QVariantList RipFormatting::formats() const {
+namespace {
+
+// {value, <titleKey>, symbol} for every choice, in declaration order.
+template<typename Choice, std::size_t N>
+QVariantList choiceList(const std::array<Choice, N> &choices, tolvane::ChoiceLook (*look)(Choice),
+                        const QString &titleKey) {
     QVariantList list;
-    for (RipFormat format : allRipFormats) {
-        const tolvane::ChoiceLook look = tolvane::formatLook(format);
-        list.append(QVariantMap{{QStringLiteral("value"), rawValue(format)},
-                                {QStringLiteral("title"), look.title},
-                                {QStringLiteral("symbol"), look.symbol}});
+    for (Choice choice : choices) {
+        const tolvane::ChoiceLook shown = look(choice);
+        list.append(QVariantMap{{QStringLiteral("value"), rawValue(choice)},
+                                {titleKey, shown.title},
+                                {QStringLiteral("symbol"), shown.symbol}});
     }
     return list;
 }
 
+} // namespace
+
+QVariantList RipFormatting::formats() const {
+    return choiceList(allRipFormats, tolvane::formatLook, QStringLiteral("title"));
+}
+
 QVariantList RipFormatting::channelChoices() const {
-    QVariantList list;
-    for (RipChannels channels : allRipChannels) {
-        const tolvane::ChoiceLook look = tolvane::channelLook(channels);
-        list.append(QVariantMap{{QStringLiteral("value"), rawValue(channels)},
-                                {QStringLiteral("label"), look.title},
-                                {QStringLiteral("symbol"), look.symbol}});
-    }
-    return list;
+    return choiceList(allRipChannels, tolvane::channelLook, QStringLiteral("label"));
 }
 
 int RipFormatting::enabledOptionsCount(const QVariantMap &flags) const {
