@@ -1,6 +1,7 @@
 #include "rip/ripcontroller.h"
 
 #include "rip/extractorlocation.h"
+#include "rip/qmlnull.h"
 #include "rip/whitespace.h"
 
 #include <QDir>
@@ -14,11 +15,6 @@ template<typename T> bool assign(T &field, const T &value) {
         return false;
     field = value;
     return true;
-}
-
-// QML sees a missing value as null rather than undefined.
-template<typename T> QVariant orNull(const std::optional<T> &value) {
-    return value ? QVariant::fromValue(*value) : QVariant::fromValue(nullptr);
 }
 
 // How long a closing window waits for an interrupted extractor before killing it.

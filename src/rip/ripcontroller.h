@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QStringDecoder>

@@ -4,4 +4,5 @@ target_sources(tolvane_core PRIVATE
     rip/ripsettings.h rip/ripsettings.cpp
     rip/ripoutput.h rip/ripoutput.cpp
     rip/whitespace.h rip/whitespace.cpp
+    rip/qmlnull.h
 )

@@ -1,5 +1,6 @@
 #include "source/sourcestatus.h"
 
+#include "rip/qmlnull.h"
 #include "rip/whitespace.h"
 #include "source/inputkind.h"
 #include "source/text.h"
@@ -10,10 +11,6 @@
 namespace {
 
 constexpr qsizetype previewLineLimit = 18;
-
-QVariant nullWhenAbsent(const std::optional<QString> &text) {
-    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
-}
 
 } // namespace
 
@@ -261,7 +258,7 @@ bool SourceStatus::isReady() const {
 QVariantMap SourceStatus::toVariantMap() const {
     return {{QStringLiteral("kind"), kindName()},
             {QStringLiteral("headline"), headline()},
-            {QStringLiteral("detail"), nullWhenAbsent(detail())},
+            {QStringLiteral("detail"), orNull(detail())},
             {QStringLiteral("tint"), tintName()},
             {QStringLiteral("icon"), icon()},
             {QStringLiteral("isBusy"), isBusy()},
