@@ -249,8 +249,9 @@ void RipController::start() {
         return;
     }
     makeExecutable(extractor);
+    // The extractor reports a folder it cannot use.
     if (!m_settings.outputDir.isEmpty())
-        QDir().mkpath(m_settings.outputDir); // the extractor reports a folder it cannot use
+        QDir().mkpath(ripOutputDirectory(m_settings));
     cancelActiveProbe();
     resetRipState();
     setPhase(RipPhase::starting());

@@ -1,5 +1,6 @@
 #include "rip/ripsettings.h"
 
+#include "common/tildeexpansion.h"
 #include "rip/whitespace.h"
 
 #include <QDir>
@@ -104,9 +105,15 @@ QStringList buildArgs(const RipSettings &settings) {
             args << QStringLiteral("-k");
     }
     if (!settings.outputDir.isEmpty()) {
-        args << QStringLiteral("-o") << settings.outputDir << QStringLiteral("-y")
-             << settings.outputDir;
+        const QString outputDir = ripOutputDirectory(settings);
+        args << QStringLiteral("-o") << outputDir << QStringLiteral("-y") << outputDir;
     }
-    args << QStringLiteral("-i") << trimSpacesAndTabs(settings.inputPath).toString();
+    // A source with a leading ~ is a file to the source check; the rip reads the same file.
+    // A host:port never starts with ~, so network sources pass unchanged.
+    args << QStringLiteral("-i") << expandTilde(trimSpacesAndTabs(settings.inputPath).toString());
     return args;
+}
+
+QString ripOutputDirectory(const RipSettings &settings) {
+    return expandTilde(settings.outputDir);
 }

@@ -45,4 +45,8 @@ struct RipSettings {
 };
 
 // The extractor's argument list for a rip with these settings; it always ends with -i SOURCE.
+// A leading ~ in the source and the output folder is expanded; nothing else is resolved.
 QStringList buildArgs(const RipSettings &settings);
+
+// The output folder the extractor writes into: as typed, with a leading ~ expanded.
+QString ripOutputDirectory(const RipSettings &settings);

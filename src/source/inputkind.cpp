@@ -1,43 +1,14 @@
 #include "source/inputkind.h"
 
+#include "common/tildeexpansion.h"
 #include "rip/whitespace.h"
 #include "source/text.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
-#include <pwd.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
-
-std::optional<QString> homeOfUser(const QString &user) {
-    long bufferSize = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(bufferSize > 0 ? bufferSize : 16384);
-    passwd entry{};
-    passwd *found = nullptr;
-    if (getpwnam_r(user.toLocal8Bit().constData(), &entry, buffer.data(), buffer.size(), &found) !=
-            0 ||
-        !found)
-        return std::nullopt;
-    return QFile::decodeName(found->pw_dir);
-}
-
-// "~" and "~/..." take the user's home, "~name/..." that user's home; an unknown user leaves
-// the path as typed.
-QString expandTilde(const QString &path) {
-    if (!path.startsWith(u'~'))
-        return path;
-    const qsizetype slash = path.indexOf(u'/');
-    const QString user = path.mid(1, slash < 0 ? -1 : slash - 1);
-    const QString rest = slash < 0 ? QString() : path.mid(slash);
-    if (user.isEmpty())
-        return QDir::homePath() + rest;
-    const std::optional<QString> home = homeOfUser(user);
-    return home ? *home + rest : path;
-}
 
 // ASCII digits with an optional leading "+", 0 to 65535.
 std::optional<quint16> parsePort(QStringView text) {

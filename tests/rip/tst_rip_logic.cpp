@@ -155,12 +155,20 @@ void RipLogicTest::buildArgs_data() {
         << QStringList{QStringLiteral("-2"), QStringLiteral("-s"), QStringLiteral("-c"),
                        QStringLiteral("-i"), QString()};
 
-    RipSettings tilde = settingsFor(QStringLiteral("~/a b.iso"), QString());
+    // The source check expands a leading ~, so the rip must get the same path.
+    const QString home = QDir::homePath();
+    RipSettings tilde = settingsFor(QStringLiteral(" ~/a b.iso\t"), QStringLiteral("~/out"));
     tilde.format = RipFormat::dsdiffEM;
-    QTest::newRow("source text passed as typed")
+    const QString homeOut = home + QStringLiteral("/out");
+    QTest::newRow("~ in source and output is the home folder")
         << tilde
-        << QStringList{QStringLiteral("-2"), QStringLiteral("-e"), QStringLiteral("-c"),
-                       QStringLiteral("-i"), QStringLiteral("~/a b.iso")};
+        << split("-2 -e -c -o") + QStringList{homeOut, QStringLiteral("-y"), homeOut,
+                                              QStringLiteral("-i"),
+                                              home + QStringLiteral("/a b.iso")};
+    QTest::newRow("~user is that user's home, a lone ~ the own home")
+        << settingsFor(QStringLiteral("~root/a.iso"), QStringLiteral("~"))
+        << split("-2 -s -c -o") + QStringList{home, QStringLiteral("-y"), home,
+                                              QStringLiteral("-i"), QStringLiteral("/root/a.iso")};
 }
 
 void RipLogicTest::buildArgs() {

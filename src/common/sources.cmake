@@ -1,0 +1,3 @@
+target_sources(tolvane_core PRIVATE
+    common/tildeexpansion.h common/tildeexpansion.cpp
+)
