@@ -20,6 +20,10 @@ template<typename T> bool assign(T &field, const T &value) {
 // How long a closing window waits for an interrupted extractor before killing it.
 constexpr int extractorShutdownGraceMs = 3000;
 
+// How long start() waits for the child's exec to be confirmed. A failed exec is reported
+// within milliseconds; the bound only guards against a stalled file system.
+constexpr int launchConfirmationMs = 1000;
+
 } // namespace
 
 RipController::RipController(QObject *parent)
@@ -290,6 +294,10 @@ void RipController::launch(const QString &extractor, const QStringList &args) {
             [this, process](QProcess::ProcessError error) { handleLaunchError(process, error); });
     m_process = process;
     process->start(QIODevice::ReadOnly);
+    // QProcess reports a failed exec from the event loop; waiting for it here keeps a launch
+    // that fails from showing as a run for one turn. A failure inside the wait goes through
+    // handleLaunchError, which drops the process.
+    process->waitForStarted(launchConfirmationMs);
     if (m_process == process)
         setRunning(true);
 }

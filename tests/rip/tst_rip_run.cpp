@@ -294,8 +294,10 @@ void RipRunTest::launchErrorFails() {
     garbage.write(QByteArray("\x7f\x01\x02\x03 not a program", 20));
     garbage.close();
     sim.useResourceDir(resources.path());
+    QSignalSpy runningSpy(&sim.rip, &RipController::isRunningChanged);
     sim.start("exit 0\n");
     QTRY_COMPARE(kindOf(sim.rip), QStringLiteral("failed"));
+    QCOMPARE(runningSpy.count(), 0); // the screen never shows a run that did not start
     QVERIFY(!sim.rip.isRunning());
     const QVariantMap phase = sim.rip.phaseForQml();
     QCOMPARE(phase.value(QStringLiteral("exitCode")), QVariant(-1));
