@@ -284,6 +284,8 @@ void RipController::launch(const QString &extractor, const QStringList &args) {
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setProgram(extractor);
     process->setArguments(args);
+    // The extractor never reads a question's answer from Tolvane: it gets end-of-file at once.
+    process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::readyRead, this, [this, process] {
         if (process == m_process)
             readOutput();

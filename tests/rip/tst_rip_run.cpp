@@ -92,6 +92,7 @@ private slots:
     void invalidBytesCostNoNeighbours();
     void startWhileRunningChangesNothing();
     void childReceivesTheArguments();
+    void childSeesEndOfInput();
 };
 
 void RipRunTest::freshControllerFace() {
@@ -394,6 +395,15 @@ void RipRunTest::childReceivesTheArguments() {
                           QStringLiteral("-y"), out, QStringLiteral("-i"),
                           QStringLiteral("/discs/My Disc.iso")}));
     QCOMPARE(received, sim.rip.buildArgs());
+}
+
+// An extractor that asks a question must get end-of-file at once instead of waiting for Stop.
+void RipRunTest::childSeesEndOfInput() {
+    SimulatedRip sim;
+    sim.start("read-stdin\nexit 0\n");
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(kindOf(sim.rip), QStringLiteral("done"));
+    QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("stdin: 0 bytes")});
 }
 
 QTEST_GUILESS_MAIN(RipRunTest)

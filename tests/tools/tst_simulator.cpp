@@ -26,6 +26,7 @@ private slots:
     void stopSignals_data();
     void stopSignals();
     void argumentsFile();
+    void readStdinCountsToEnd();
     void vanishedReader();
     void commandLine_data();
     void commandLine();
@@ -184,6 +185,7 @@ void SimulatorTest::malformedScript_data() {
     QTest::newRow("unknown signal") << QByteArray("kill NOPE");
     QTest::newRow("wait-signal with text") << QByteArray("wait-signal now");
     QTest::newRow("args without file") << QByteArray("args");
+    QTest::newRow("read-stdin with text") << QByteArray("read-stdin now");
 }
 
 // The whole script is checked before it runs, so a bad line anywhere means no output at all.
@@ -249,6 +251,15 @@ void SimulatorTest::argumentsFile() {
     QFile file(argsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), arguments.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+void SimulatorTest::readStdinCountsToEnd() {
+    QProcess process;
+    start(process, minimalArguments, "read-stdin\nout after\n");
+    process.write("yes\n");
+    process.closeWriteChannel();
+    finish(process);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("stdin: 4 bytes\nafter"));
 }
 
 // A reader that goes away mid-flood ends the simulator quietly instead of by SIGPIPE. The reader

@@ -14,9 +14,9 @@ namespace {
 constexpr std::size_t largeWriteBytes = 64 * 1024;
 
 // A descriptor inherited in non-blocking mode makes write(2) fail with EAGAIN when the pipe is
-// full; waiting for room keeps the output complete.
-void waitUntilWritable(int fd) {
-    pollfd entry{fd, POLLOUT, 0};
+// full and read(2) when it is empty; waiting for it to be ready keeps the data complete.
+void waitUntil(int fd, short event) {
+    pollfd entry{fd, event, 0};
     while (poll(&entry, 1, -1) < 0 && errno == EINTR) {
     }
 }
@@ -33,7 +33,7 @@ void writeAll(int fd, std::string_view data) {
         if (errno == EINTR)
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            waitUntilWritable(fd);
+            waitUntil(fd, POLLOUT);
             continue;
         }
         _exit(0);
@@ -61,6 +61,25 @@ sigset_t stopSignalSet() {
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     return set;
+}
+
+std::optional<std::uint64_t> countToEnd(int fd) {
+    std::uint64_t total = 0;
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count == 0)
+            return total;
+        if (count > 0) {
+            total += std::uint64_t(count);
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return std::nullopt;
+        waitUntil(fd, POLLIN);
+    }
 }
 
 void complain(std::string_view message) {

@@ -18,6 +18,9 @@ void writeRepeated(int fd, std::string_view text, std::uint64_t count);
 // SIGINT and SIGTERM, the two signals that stop an extractor.
 sigset_t stopSignalSet();
 
+// Reads fd to its end and returns how many bytes it held, or nothing when it cannot be read.
+std::optional<std::uint64_t> countToEnd(int fd);
+
 // One line of diagnostics on stderr, a line feed added.
 void complain(std::string_view message);
 

@@ -106,6 +106,10 @@ std::string parseStep(std::string_view line, Step &step) {
         step.kind = Step::Kind::waitSignal;
         return rest.empty() ? "" : "wait-signal takes nothing";
     }
+    if (command == "read-stdin") {
+        step.kind = Step::Kind::readStdin;
+        return rest.empty() ? "" : "read-stdin takes nothing";
+    }
     if (command == "exit") {
         step.kind = Step::Kind::exit;
         return needNumber(rest) && step.number <= 255 ? "" : "expected an exit code 0-255";
@@ -303,6 +307,13 @@ int runScript(const Script &script, int argc, char **argv) {
             if (const int status = writeArguments(step.text, argc, argv); status != 0)
                 return status;
             break;
+        case Step::Kind::readStdin: {
+            // Stands in for an extractor that asks a question: it blocks until end-of-file.
+            const std::optional<std::uint64_t> bytes = countToEnd(STDIN_FILENO);
+            writeAll(STDOUT_FILENO, bytes ? "stdin: " + std::to_string(*bytes) + " bytes\n"
+                                          : std::string("stdin: unreadable\n"));
+            break;
+        }
         }
     }
     return 0;
