@@ -319,8 +319,11 @@ void RipController::handleExit(QProcess *process, int exitCode) {
     if (process != m_process)
         return;
     // Whatever the child wrote before it exited is still buffered: the last lines (with the
-    // elapsed time) must be read before the exit status is judged.
+    // elapsed time) must be read before the exit status is judged, the last one even when no
+    // line end follows it.
     readOutput();
+    consume(m_outputDecoder.finish());
+    m_readBuffer.finish([this](QStringView line) { processLine(line); });
     m_process = nullptr;
     process->deleteLater();
     finishRun(exitCode);

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QProcess>
 #include <QQmlEngine>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -189,7 +188,7 @@ private:
     QStringList m_tail;
     RipProgress m_progress;
     QProcess *m_process = nullptr;
-    QStringDecoder m_outputDecoder{QStringDecoder::Utf8};
+    OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
 
     // --- source check (source/) ---

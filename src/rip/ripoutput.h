@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 #include <optional>
@@ -72,6 +73,19 @@ void appendTail(QStringList &tail, const QString &line);
 // The end phase for the extractor's exit status: 0 done, 2/15/-15 cancelled, else failed.
 RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail);
 
+// Decodes the extractor's output as UTF-8 chunk by chunk. A character split between chunks is
+// carried over; finish() turns one that the end of the output cut short into U+FFFD.
+class OutputDecoder : public QStringDecoder {
+public:
+    OutputDecoder()
+        : QStringDecoder(QStringDecoder::Utf8) {}
+    QString finish() {
+        const bool cutShort = state.remainingChars > 0;
+        resetState();
+        return cutShort ? QString(QChar::ReplacementCharacter) : QString();
+    }
+};
+
 // Cuts the extractor's output into lines at every CR and every LF. The extractor rewrites
 // its progress line with a bare CR, so CR ends a line as LF does; the empty line between the
 // two halves of CR LF is dropped. Text without a line end waits for the next chunk, unless
@@ -81,6 +95,12 @@ public:
     static constexpr qsizetype flushThreshold = 4096;
 
     template<typename OnLine> void feed(QStringView chunk, OnLine &&onLine);
+    // The output has ended: text still waiting for a line end is the last line.
+    template<typename OnLine> void finish(OnLine &&onLine) {
+        const QString line = std::exchange(m_pending, QString());
+        if (!line.isEmpty())
+            onLine(QStringView(line));
+    }
     void clear() { m_pending.clear(); }
     const QString &pending() const { return m_pending; }
 

@@ -231,6 +231,18 @@ void RipRunTest::exitStatus_data() {
                        {QStringLiteral("elapsed"), QStringLiteral("1:02")},
                        {QStringLiteral("message"), QString()},
                        {QStringLiteral("exitCode"), 0}};
+    QTest::newRow("a last line without a line end counts: elapsed")
+        << QByteArray("out Completed: 100%\\n[elapsed: 1:02]\nexit 0\n")
+        << QVariantMap{{QStringLiteral("kind"), QStringLiteral("done")},
+                       {QStringLiteral("elapsed"), QStringLiteral("1:02")},
+                       {QStringLiteral("message"), QString()},
+                       {QStringLiteral("exitCode"), 0}};
+    QTest::newRow("a last line without a line end counts: error")
+        << QByteArray("out error: cannot open disc\nexit 1\n")
+        << failedPhase(QStringLiteral("error: cannot open disc"), 1);
+    QTest::newRow("a character cut short by the exit is replaced")
+        << QByteArray("out error: cannot open Caf\\xc3\nexit 1\n")
+        << failedPhase(QStringLiteral("error: cannot open Caf\ufffd"), 1);
     QTest::newRow("ended by SIGTERM") << QByteArray("kill TERM\n") << cancelled;
     QTest::newRow("exit 2") << QByteArray("exit 2\n") << cancelled;
 }
