@@ -63,11 +63,17 @@ QString firstFalse(RipController &rip, const QStringList &expressions) {
     return {};
 }
 
-QVariantMap failedPhase(const QString &message, int exitCode) {
-    return {{QStringLiteral("kind"), QStringLiteral("failed")},
-            {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
+// The phase as QML sees it.
+QVariantMap phaseFace(const QString &kind, const QVariant &elapsed, const QString &message = {},
+                      int exitCode = 0) {
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("elapsed"), elapsed},
             {QStringLiteral("message"), message},
             {QStringLiteral("exitCode"), exitCode}};
+}
+
+QVariantMap failedPhase(const QString &message, int exitCode) {
+    return phaseFace(QStringLiteral("failed"), QVariant::fromValue(nullptr), message, exitCode);
 }
 
 } // namespace
@@ -221,22 +227,14 @@ void RipRunTest::exitStatus_data() {
     QTest::newRow("killed: the signal number is the status")
         << QByteArray("kill KILL\n")
         << failedPhase(QStringLiteral("sacd_extract exited with code 9"), 9);
-    const QVariantMap cancelled = {{QStringLiteral("kind"), QStringLiteral("cancelled")},
-                                   {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
-                                   {QStringLiteral("message"), QString()},
-                                   {QStringLiteral("exitCode"), 0}};
+    const QVariantMap cancelled =
+        phaseFace(QStringLiteral("cancelled"), QVariant::fromValue(nullptr));
+    const QVariantMap doneIn102 = phaseFace(QStringLiteral("done"), QStringLiteral("1:02"));
     QTest::newRow("the elapsed line after a large output survives the exit")
         << QByteArray("repeat 50000 Writing block\\n\nout [elapsed: 1:02]\\n\nexit 0\n")
-        << QVariantMap{{QStringLiteral("kind"), QStringLiteral("done")},
-                       {QStringLiteral("elapsed"), QStringLiteral("1:02")},
-                       {QStringLiteral("message"), QString()},
-                       {QStringLiteral("exitCode"), 0}};
+        << doneIn102;
     QTest::newRow("a last line without a line end counts: elapsed")
-        << QByteArray("out Completed: 100%\\n[elapsed: 1:02]\nexit 0\n")
-        << QVariantMap{{QStringLiteral("kind"), QStringLiteral("done")},
-                       {QStringLiteral("elapsed"), QStringLiteral("1:02")},
-                       {QStringLiteral("message"), QString()},
-                       {QStringLiteral("exitCode"), 0}};
+        << QByteArray("out Completed: 100%\\n[elapsed: 1:02]\nexit 0\n") << doneIn102;
     QTest::newRow("a last line without a line end counts: error")
         << QByteArray("out error: cannot open disc\nexit 1\n")
         << failedPhase(QStringLiteral("error: cannot open disc"), 1);
