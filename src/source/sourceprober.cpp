@@ -29,6 +29,18 @@ QString connectableHost(const QString &host) {
     return host;
 }
 
+// SIGTERM first, so the extractor can leave its connection to a player in good order; SIGKILL
+// when it has not ended killGrace later.
+void endProbeProcess(QProcess *process) {
+    if (process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    QTimer::singleShot(SourceProber::killGrace, process, [process] {
+        if (process->state() != QProcess::NotRunning)
+            process->kill();
+    });
+}
+
 } // namespace
 
 SourceProber::SourceProber(QObject *parent)
@@ -49,9 +61,10 @@ void SourceProber::schedule(const QString &text, quint64 delayMs) {
 void SourceProber::cancelActiveProbe() {
     ++m_probeGeneration;
     m_debounce.stop();
-    if (m_activeProbeProcess && m_activeProbeProcess->state() != QProcess::NotRunning)
-        m_activeProbeProcess->terminate();
+    if (m_activeProbeProcess)
+        endProbeProcess(m_activeProbeProcess);
     m_activeProbeProcess = nullptr;
+    publish(m_status.withoutBusyStep());
 }
 
 void SourceProber::publish(const SourceStatus &status) {
@@ -166,10 +179,7 @@ void SourceProber::probeDisc(const QStringList &args, std::chrono::milliseconds 
     auto *deadline = new QTimer(process);
     deadline->setSingleShot(true);
     deadline->setTimerType(Qt::PreciseTimer);
-    connect(deadline, &QTimer::timeout, process, [process] {
-        if (process->state() != QProcess::NotRunning)
-            process->terminate();
-    });
+    connect(deadline, &QTimer::timeout, process, [process] { endProbeProcess(process); });
 
     process->start();
     if (process->state() == QProcess::NotRunning)
