@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -29,8 +30,8 @@ QString connectableHost(const QString &host) {
     return host;
 }
 
-// SIGTERM first, so the extractor can leave its connection to a player in good order; SIGKILL
-// when it has not ended killGrace later.
+// SIGTERM first, so the extractor can end in good order; SIGKILL when it is still running
+// killGrace later.
 void endProbeProcess(QProcess *process) {
     if (process->state() == QProcess::NotRunning)
         return;
@@ -127,6 +128,9 @@ void SourceProber::probeNetwork(Generation generation, const QString &host, quin
 
 void SourceProber::tcpProbe(const QString &host, quint16 port, const ConnectDone &done) {
     auto *socket = new QTcpSocket(this);
+    // The check is about the player itself: a proxy from the environment would be the one that
+    // answered, and it would be sent a request.
+    socket->setProxy(QNetworkProxy::NoProxy);
     auto *timeout = new QTimer(socket);
     timeout->setSingleShot(true);
     timeout->setTimerType(Qt::PreciseTimer); // coarse timers may fire 5 % early
