@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -29,6 +30,18 @@ QString connectableHost(const QString &host) {
     return host;
 }
 
+// SIGTERM first, so the extractor can end in good order; SIGKILL when it is still running
+// killGrace later.
+void endProbeProcess(QProcess *process) {
+    if (process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    QTimer::singleShot(SourceProber::killGrace, process, [process] {
+        if (process->state() != QProcess::NotRunning)
+            process->kill();
+    });
+}
+
 } // namespace
 
 SourceProber::SourceProber(QObject *parent)
@@ -49,9 +62,10 @@ void SourceProber::schedule(const QString &text, quint64 delayMs) {
 void SourceProber::cancelActiveProbe() {
     ++m_probeGeneration;
     m_debounce.stop();
-    if (m_activeProbeProcess && m_activeProbeProcess->state() != QProcess::NotRunning)
-        m_activeProbeProcess->terminate();
+    if (m_activeProbeProcess)
+        endProbeProcess(m_activeProbeProcess);
     m_activeProbeProcess = nullptr;
+    publish(m_status.withoutBusyStep());
 }
 
 void SourceProber::publish(const SourceStatus &status) {
@@ -114,6 +128,9 @@ void SourceProber::probeNetwork(Generation generation, const QString &host, quin
 
 void SourceProber::tcpProbe(const QString &host, quint16 port, const ConnectDone &done) {
     auto *socket = new QTcpSocket(this);
+    // The check is about the player itself: a proxy from the environment would be the one that
+    // answered, and it would be sent a request.
+    socket->setProxy(QNetworkProxy::NoProxy);
     auto *timeout = new QTimer(socket);
     timeout->setSingleShot(true);
     timeout->setTimerType(Qt::PreciseTimer); // coarse timers may fire 5 % early
@@ -166,10 +183,7 @@ void SourceProber::probeDisc(const QStringList &args, std::chrono::milliseconds 
     auto *deadline = new QTimer(process);
     deadline->setSingleShot(true);
     deadline->setTimerType(Qt::PreciseTimer);
-    connect(deadline, &QTimer::timeout, process, [process] {
-        if (process->state() != QProcess::NotRunning)
-            process->terminate();
-    });
+    connect(deadline, &QTimer::timeout, process, [process] { endProbeProcess(process); });
 
     process->start();
     if (process->state() == QProcess::NotRunning)

@@ -14,7 +14,8 @@
 // Checks the source text on the GUI thread without blocking it: the file exists or the player
 // accepts a TCP connection, then the extractor prints the disc. Each step is published as
 // status(). A newer schedule or a cancel supersedes the running probe, which then writes nothing
-// more; its socket or extractor still runs to its own end or timeout.
+// more; its socket or extractor still runs to its own end or timeout. An extractor that ignores
+// SIGTERM at its time limit is killed killGrace later.
 class SourceProber : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     static constexpr std::chrono::milliseconds connectTimeout{2500};
     static constexpr std::chrono::milliseconds filePrintTimeout{10000};
     static constexpr std::chrono::milliseconds networkPrintTimeout{12000};
+    // How long a probe extractor may ignore SIGTERM before it is killed.
+    static constexpr std::chrono::milliseconds killGrace{2000};
 
     explicit SourceProber(QObject *parent = nullptr);
 
@@ -29,7 +32,8 @@ public:
 
     // Probes text delayMs from now, in place of any pending or running probe.
     void schedule(const QString &text, quint64 delayMs);
-    // Drops the pending or running probe and terminates the extractor it launched last.
+    // Drops the pending or running probe and ends the extractor it launched last. A busy status
+    // settles to what the probe's finished steps showed, so no spinner outlives the probe.
     void cancelActiveProbe();
 
 signals:

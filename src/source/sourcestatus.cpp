@@ -255,6 +255,19 @@ bool SourceStatus::isReady() const {
     return m_kind == Case::fileReady || m_kind == Case::netReady;
 }
 
+SourceStatus SourceStatus::withoutBusyStep() const {
+    switch (m_kind) {
+    case Case::fileScanning:
+        return fileReady(m_location, std::nullopt);
+    case Case::netConnected:
+        return netReady(m_address, std::nullopt);
+    case Case::netProbing:
+        return idle();
+    default:
+        return *this;
+    }
+}
+
 QVariantMap SourceStatus::toVariantMap() const {
     return {{QStringLiteral("kind"), kindName()},
             {QStringLiteral("headline"), headline()},

@@ -60,6 +60,9 @@ public:
     QString icon() const;
     bool isBusy() const;
     bool isReady() const;
+    // What a probe stopped during this status has established: a busy step gives way to the
+    // steps before it, without disc information; a player not yet reached tells nothing.
+    SourceStatus withoutBusyStep() const;
 
     // {kind, headline, detail, tint, icon, isBusy, isReady, discInfo}; absent values are null.
     QVariantMap toVariantMap() const;

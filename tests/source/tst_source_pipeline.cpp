@@ -19,6 +19,8 @@ private slots:
     void closedPortIsUnreachableWithoutExtractor();
     void supersededProbeNeverWrites();
     void ripStartTerminatesProbeAndBlocksScheduling();
+    void cancelledProbeSettlesWithoutDisc_data();
+    void cancelledProbeSettlesWithoutDisc();
 };
 
 namespace {
@@ -242,11 +244,66 @@ void TestSourcePipeline::ripStartTerminatesProbeAndBlocksScheduling() {
     controller.scheduleProbe(0);
     QTest::qWait(700);
     QCOMPARE(fixture.runs().size(), 2); // the probe and the rip
-    QCOMPARE(log.kinds(), QStringList{QStringLiteral("fileScanning")});
+    QCOMPARE(log.kinds(),
+             QStringList({QStringLiteral("fileScanning"), QStringLiteral("fileReady")}));
     QCOMPARE(log.current("detail").toString(), iso);
+    QVERIFY(log.current("discInfo").isNull());
 
     controller.stop();
     QTRY_VERIFY(!controller.isRunning());
+}
+
+void TestSourcePipeline::cancelledProbeSettlesWithoutDisc_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("firstSteps");
+    QTest::addColumn<QString>("settled");
+
+    const QString image = QStringLiteral("image");
+    const QString player = QStringLiteral("player");
+    QTest::newRow("image printing") << image << QStringList() << QStringLiteral("fileReady");
+    QTest::newRow("image, extractor ignores SIGTERM")
+        << image << QStringList{QStringLiteral("ignore-term")} << QStringLiteral("fileReady");
+    QTest::newRow("player printing") << player << QStringList() << QStringLiteral("netReady");
+    // Nothing is known yet about a player that has not answered.
+    QTest::newRow("player not answering yet")
+        << QStringLiteral("silent player") << QStringList() << QStringLiteral("idle");
+}
+
+// The cancel that a rip start makes leaves no busy status, and no probe extractor, behind.
+void TestSourcePipeline::cancelledProbeSettlesWithoutDisc() {
+    QFETCH(QString, source);
+    QFETCH(QStringList, firstSteps);
+    QFETCH(QString, settled);
+
+    ProbeFixture fixture;
+    fixture.useScript(firstSteps + QStringList{QStringLiteral("out Album\\nTrack 1 One\\n"),
+                                               QStringLiteral("sleep 20000")});
+    QTcpServer player;
+    QVERIFY(player.listen(QHostAddress::LocalHost));
+    SilentListener silentPlayer;
+    QString text = fixture.makeFile(QStringLiteral("album.iso"));
+    if (source == u"player")
+        text = QStringLiteral("127.0.0.1:%1").arg(player.serverPort());
+    else if (source == u"silent player")
+        text = QStringLiteral("127.0.0.1:%1").arg(silentPlayer.port());
+    const bool prints = source != u"silent player";
+
+    RipController controller;
+    StatusLog log(controller);
+    controller.setInputPath(text);
+    if (prints)
+        QTRY_COMPARE(fixture.runs().size(), 1);
+    else
+        QTRY_COMPARE(log.currentKind(), QStringLiteral("netProbing"));
+    QVERIFY(log.current("isBusy").toBool());
+
+    controller.cancelActiveProbe();
+    QCOMPARE(log.currentKind(), settled);
+    QCOMPARE(log.current("isBusy").toBool(), false);
+    QVERIFY(log.current("discInfo").isNull());
+    if (prints)
+        QTRY_VERIFY_WITH_TIMEOUT(!ProbeFixture::isAlive(fixture.pidOfRun(0)), 5000);
+    QCOMPARE(log.currentKind(), settled);
 }
 
 QTEST_GUILESS_MAIN(TestSourcePipeline)

@@ -184,6 +184,7 @@ void SimulatorTest::malformedScript_data() {
     QTest::newRow("exit code too large") << QByteArray("exit 256");
     QTest::newRow("unknown signal") << QByteArray("kill NOPE");
     QTest::newRow("wait-signal with text") << QByteArray("wait-signal now");
+    QTest::newRow("ignore-term with text") << QByteArray("ignore-term all");
     QTest::newRow("args without file") << QByteArray("args");
     QTest::newRow("read-stdin with text") << QByteArray("read-stdin now");
 }
@@ -218,6 +219,9 @@ void SimulatorTest::stopSignals_data() {
         << sleeping << SIGINT << -SIGINT << QByteArray("ready\n");
     QTest::newRow("SIGTERM during sleep kills")
         << sleeping << SIGTERM << -SIGTERM << QByteArray("ready\n");
+    QTest::newRow("ignore-term outlives SIGTERM")
+        << QByteArray("ignore-term\nout ready\\n\nsleep 300\nout after\\n\nexit 5\n") << SIGTERM
+        << 5 << QByteArray("ready\nafter\n");
 }
 
 void SimulatorTest::stopSignals() {

@@ -110,6 +110,10 @@ std::string parseStep(std::string_view line, Step &step) {
         step.kind = Step::Kind::readStdin;
         return rest.empty() ? "" : "read-stdin takes nothing";
     }
+    if (command == "ignore-term") {
+        step.kind = Step::Kind::ignoreTerm;
+        return rest.empty() ? "" : "ignore-term takes nothing";
+    }
     if (command == "exit") {
         step.kind = Step::Kind::exit;
         return needNumber(rest) && step.number <= 255 ? "" : "expected an exit code 0-255";
@@ -298,6 +302,10 @@ int runScript(const Script &script, int argc, char **argv) {
         case Step::Kind::waitSignal:
             waitForSignal();
             signalWaitArmed = false;
+            break;
+        case Step::Kind::ignoreTerm:
+            // A stuck child: only SIGKILL ends it from here on.
+            std::signal(SIGTERM, SIG_IGN);
             break;
         case Step::Kind::exit:
             return int(step.number);

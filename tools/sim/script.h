@@ -9,7 +9,19 @@ namespace sim {
 
 // One step of a test script, e.g. "out Completed: 5%\r" or "sleep 200".
 struct Step {
-    enum class Kind { out, err, repeat, flood, sleep, waitSignal, exit, kill, args, readStdin };
+    enum class Kind {
+        out,
+        err,
+        repeat,
+        flood,
+        sleep,
+        waitSignal,
+        ignoreTerm,
+        exit,
+        kill,
+        args,
+        readStdin
+    };
     Kind kind;
     std::uint64_t number = 0; // repeat count, flood bytes, milliseconds, exit code or signal
     std::string text;         // decoded output text, or the file of the args step
