@@ -71,7 +71,12 @@ struct RipController::ScanState {
     void startSweep(const QStringList &subnets) {
         const quint64 sweepGeneration = ++generation;
         RipController *controller = &owner;
-        // Replacing the thread joins the previous sweep, which was stopped or has ended.
+        // The new sweep sizes its probe budget by the descriptors free, so the previous one,
+        // stopped or ended, must have given its own back: a stopped sweep closes its probes at
+        // once.
+        task.request_stop();
+        if (task.joinable())
+            task.join();
         task = std::jthread(
             [controller, subnets, sweepPort = port, sweepGeneration](std::stop_token stop) {
                 const auto reportProgress = [&](int doneCount, int totalCount) {
