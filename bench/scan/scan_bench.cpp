@@ -1,7 +1,9 @@
 // Sweeps SUBNETS /24 networks (10.90.0 upwards) whose hosts never answer, with the app's 0.6 s
-// probe timeout, and prints the sweep time, the most descriptors open at once and the number of
-// TCP connects the kernel started. Run it inside the namespace bench/scan/run_bench makes.
+// probe timeout, and prints the sweep time, the most descriptors open at once, the number of
+// TCP connects the kernel started, and how long restarting a scan with every probe in flight
+// holds the GUI thread. Run it inside the namespace bench/scan/run_bench makes.
 //   scan_bench SUBNETS [NAME_SUFFIX]
+#include "rip/ripcontroller.h"
 #include "scan/networkscanner.h"
 
 #include <QCoreApplication>
@@ -74,6 +76,18 @@ int main(int argc, char **argv) {
     sweeping = false;
     sampler.join();
 
+    // The restart waits for the cancelled sweep to close its probes.
+    RipController controller;
+    controller.setScanTarget([subnets] { return subnets; });
+    controller.startNetworkScan();
+    std::this_thread::sleep_for(200ms);
+    controller.cancelNetworkScan();
+    const auto restartStarted = std::chrono::steady_clock::now();
+    controller.startNetworkScan();
+    const std::chrono::duration<double, std::milli> restart =
+        std::chrono::steady_clock::now() - restartStarted;
+    controller.cancelNetworkScan();
+
     const bool onceEach =
         std::all_of(timesReported.begin() + 1, timesReported.end(), [](int n) { return n == 1; });
     QTextStream out(stdout);
@@ -81,6 +95,7 @@ int main(int argc, char **argv) {
         << "peak_open_fds" << suffix << ": " << peakDescriptors.load() << '\n'
         << "probes" << suffix << ": " << total << '\n'
         << "tcp_connects" << suffix << ": " << opens << '\n'
-        << "progress_once_each" << suffix << ": " << (onceEach ? "yes" : "no") << '\n';
+        << "progress_once_each" << suffix << ": " << (onceEach ? "yes" : "no") << '\n'
+        << "restart_ms" << suffix << ": " << QString::number(restart.count(), 'f', 2) << '\n';
     return onceEach && opens == total ? 0 : 1;
 }

@@ -60,6 +60,7 @@ class RipController : public QObject {
     Q_PROPERTY(QVariantMap scanProgress READ scanProgressForQml NOTIFY scanProgressChanged)
     Q_PROPERTY(QVariantList scanResults READ scanResultsForQml NOTIFY scanResultsChanged)
     Q_PROPERTY(bool lastScanFinished READ lastScanFinished NOTIFY lastScanFinishedChanged)
+    Q_PROPERTY(QString scanError READ scanError NOTIFY scanErrorChanged)
 
 public:
     explicit RipController(QObject *parent = nullptr);
@@ -123,6 +124,8 @@ public:
     QVariantMap scanProgressForQml() const;
     QVariantList scanResultsForQml() const;
     bool lastScanFinished() const;
+    // Why the last sweep stopped before every host was probed (the system's text), else empty.
+    QString scanError() const;
     Q_INVOKABLE void startNetworkScan();
     Q_INVOKABLE void cancelNetworkScan();
     Q_INVOKABLE void applyScanHit(const QVariantMap &hit);
@@ -162,6 +165,7 @@ signals:
     void scanProgressChanged();
     void scanResultsChanged();
     void lastScanFinishedChanged();
+    void scanErrorChanged();
 
 private:
     // --- rip settings, run and progress (rip/) ---

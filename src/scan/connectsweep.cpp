@@ -10,10 +10,13 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <thread>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 namespace NetworkScanner {
 namespace {
@@ -32,6 +35,14 @@ constexpr std::uint64_t kWakeEvent = UINT64_MAX;
 bool isShortage(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM ||
            error == ENOSPC || error == EAGAIN;
+}
+
+// Sleeps for `delay` unless `stop` comes first; true when it did.
+bool pauseUnlessStopped(std::chrono::milliseconds delay, const std::stop_token &stop) {
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    return stopped.wait_for(lock, stop, delay, [&stop] { return stop.stop_requested(); });
 }
 
 long descriptorsInUse() {
@@ -89,23 +100,24 @@ public:
     Sweep(const Sweep &) = delete;
     Sweep &operator=(const Sweep &) = delete;
 
-    bool isOpen() const { return m_epoll.isValid() && m_wake.isValid(); }
+    // 0 when the sweep's own descriptors could be had, else the errno of the shortage.
+    int openError() const { return m_openError; }
 
-    void run() {
-        epoll_event wakeEvent{};
-        wakeEvent.events = EPOLLIN;
-        wakeEvent.data.u64 = kWakeEvent;
-        if (::epoll_ctl(m_epoll.get(), EPOLL_CTL_ADD, m_wake.get(), &wakeEvent) != 0)
-            return;
+    // 0 once every target is reported or the sweep is stopped, else the errno of a shortage
+    // that let no probe start for stallLimit.
+    int run() {
         const std::stop_callback wakeOnStop(m_stop, [this] {
             const std::uint64_t one = 1;
             [[maybe_unused]] const auto written = ::write(m_wake.get(), &one, sizeof one);
         });
         while (m_reported < m_targets.size() && !m_stop.stop_requested()) {
             const bool shortOfDescriptors = !startPending();
+            if (stalled(shortOfDescriptors))
+                return m_shortage;
             waitForEvents(shortOfDescriptors);
             expireOverdue();
         }
+        return 0;
     }
 
 private:
@@ -113,6 +125,28 @@ private:
         int socket = -1;
         Clock::time_point deadline;
     };
+
+    int watchWake() {
+        if (!m_epoll.isValid() || !m_wake.isValid())
+            return errno;
+        epoll_event wakeEvent{};
+        wakeEvent.events = EPOLLIN;
+        wakeEvent.data.u64 = kWakeEvent;
+        return ::epoll_ctl(m_epoll.get(), EPOLL_CTL_ADD, m_wake.get(), &wakeEvent) == 0 ? 0 : errno;
+    }
+
+    // True once no probe could start for stallLimit while none was in flight to free a
+    // descriptor.
+    bool stalled(bool shortOfDescriptors) {
+        if (!shortOfDescriptors || m_inFlight > 0) {
+            m_stalledSince.reset();
+            return false;
+        }
+        const auto now = Clock::now();
+        if (!m_stalledSince)
+            m_stalledSince = now;
+        return now - *m_stalledSince >= stallLimit;
+    }
 
     // Starts probes up to the budget; false when the system ran short of descriptors.
     bool startPending() {
@@ -131,8 +165,10 @@ private:
     bool start(std::size_t index) {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0) {
-            if (isShortage(errno))
+            if (isShortage(errno)) {
+                m_shortage = errno;
                 return false;
+            }
             report(index, false);
             return true;
         }
@@ -145,8 +181,10 @@ private:
         if (errno != EINPROGRESS) {
             const int error = errno;
             ::close(fd);
-            if (isShortage(error))
+            if (isShortage(error)) {
+                m_shortage = error;
                 return false;
+            }
             report(index, false);
             return true;
         }
@@ -154,6 +192,7 @@ private:
         event.events = EPOLLOUT;
         event.data.u64 = index;
         if (::epoll_ctl(m_epoll.get(), EPOLL_CTL_ADD, fd, &event) != 0) {
+            m_shortage = errno;
             ::close(fd);
             return false;
         }
@@ -226,26 +265,32 @@ private:
     std::size_t m_nextTarget = 0;
     std::size_t m_inFlight = 0;
     std::size_t m_reported = 0;
+    int m_shortage = 0;                              // errno of the latest shortage
+    std::optional<Clock::time_point> m_stalledSince; // since when none could start or end
     const std::size_t m_maxInFlight;
     Descriptor m_epoll{::epoll_create1(EPOLL_CLOEXEC)};
     Descriptor m_wake{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
+    const int m_openError = watchWake();
 };
 
 } // namespace
 
-void connectToAll(const std::vector<sockaddr_in> &targets, std::chrono::milliseconds timeout,
-                  const ConnectOutcome &onOutcome, std::stop_token stop) {
+int connectToAll(const std::vector<sockaddr_in> &targets, std::chrono::milliseconds timeout,
+                 const ConnectOutcome &onOutcome, std::stop_token stop) {
     if (targets.empty())
-        return;
-    // The sweep's own two descriptors may be short too; that is a wait, never an outcome.
+        return 0;
+    // The sweep's own descriptors may be short too: a wait like that for a probe's, as bounded.
+    const auto giveUpAt = Clock::now() + stallLimit;
     auto sweep = std::make_unique<Sweep>(targets, timeout, onOutcome, stop);
-    while (!sweep->isOpen()) {
-        if (stop.stop_requested())
-            return;
-        std::this_thread::sleep_for(kShortageRetryDelay);
+    while (const int error = sweep->openError()) {
+        sweep.reset(); // gives back the one of the two it may have had
+        if (Clock::now() >= giveUpAt)
+            return error;
+        if (pauseUnlessStopped(kShortageRetryDelay, stop))
+            return 0;
         sweep = std::make_unique<Sweep>(targets, timeout, onOutcome, stop);
     }
-    sweep->run();
+    return sweep->run();
 }
 
 } // namespace NetworkScanner

@@ -121,8 +121,8 @@ QStringList hostsOf(const QStringList &subnets) {
     return hosts;
 }
 
-QList<ScanHit> scan(const QStringList &subnets, quint16 port, std::chrono::milliseconds timeout,
-                    const ScanProgress &progress, std::stop_token stop) {
+ScanOutcome scan(const QStringList &subnets, quint16 port, std::chrono::milliseconds timeout,
+                 const ScanProgress &progress, std::stop_token stop) {
     const QStringList hosts = hostsOf(subnets);
     const int total = int(hosts.size());
     int done = 0;
@@ -144,7 +144,7 @@ QList<ScanHit> scan(const QStringList &subnets, quint16 port, std::chrono::milli
             reportOutcome(host, false);
         }
     }
-    connectToAll(
+    const int error = connectToAll(
         targets, timeout,
         [&](std::size_t index, bool accepted) {
             reportOutcome(targetHosts[qsizetype(index)], accepted);
@@ -153,7 +153,7 @@ QList<ScanHit> scan(const QStringList &subnets, quint16 port, std::chrono::milli
 
     std::sort(hits.begin(), hits.end(),
               [](const ScanHit &a, const ScanHit &b) { return compareIPv4(a.host, b.host); });
-    return hits;
+    return {hits, error};
 }
 
 void raiseOpenFileLimit() {

@@ -26,6 +26,13 @@ struct ScanHit {
     friend bool operator==(const ScanHit &, const ScanHit &) = default;
 };
 
+// What a sweep found. When the system let it probe no further, `error` is the errno of that
+// shortage and the hosts not probed are neither done nor among the hits.
+struct ScanOutcome {
+    QList<ScanHit> hits;
+    int error = 0;
+};
+
 // Receives (done, total) once for every finished probe; called on the sweeping thread.
 using ScanProgress = std::function<void(int done, int total)>;
 
@@ -51,9 +58,9 @@ QStringList hostsOf(const QStringList &subnets);
 // Connects to `port` on every host of `subnets`, each probe with its own `timeout`, as many at
 // once as the open-file limit allows, and returns the hosts that accepted, sorted with
 // compareIPv4. Blocks until every probe has ended, or returns early (without further progress)
-// once `stop` is requested.
-QList<ScanHit> scan(const QStringList &subnets, quint16 port, std::chrono::milliseconds timeout,
-                    const ScanProgress &progress, std::stop_token stop = {});
+// once `stop` is requested or when no descriptor could be had for a while.
+ScanOutcome scan(const QStringList &subnets, quint16 port, std::chrono::milliseconds timeout,
+                 const ScanProgress &progress, std::stop_token stop = {});
 
 // Raises the soft limit of open files to the hard limit, so that a sweep of several subnets
 // can keep all of its probes in flight at once.

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 
+#include <cstring>
 #include <thread>
 
 using NetworkScanner::ScanHit;
@@ -56,6 +57,13 @@ struct RipController::ScanState {
         emit owner.lastScanFinishedChanged();
     }
 
+    void setError(const QString &text) {
+        if (error == text)
+            return;
+        error = text;
+        emit owner.scanErrorChanged();
+    }
+
     bool isCurrent(quint64 sweepGeneration) const {
         return scanning && sweepGeneration == generation;
     }
@@ -63,7 +71,12 @@ struct RipController::ScanState {
     void startSweep(const QStringList &subnets) {
         const quint64 sweepGeneration = ++generation;
         RipController *controller = &owner;
-        // Replacing the thread joins the previous sweep, which was stopped or has ended.
+        // The new sweep sizes its probe budget by the descriptors free, so the previous one,
+        // stopped or ended, must have given its own back: a stopped sweep closes its probes at
+        // once.
+        task.request_stop();
+        if (task.joinable())
+            task.join();
         task = std::jthread(
             [controller, subnets, sweepPort = port, sweepGeneration](std::stop_token stop) {
                 const auto reportProgress = [&](int doneCount, int totalCount) {
@@ -75,27 +88,33 @@ struct RipController::ScanState {
                         },
                         Qt::QueuedConnection);
                 };
-                const QList<ScanHit> hits =
+                const NetworkScanner::ScanOutcome outcome =
                     NetworkScanner::scan(subnets, sweepPort, kProbeTimeout, reportProgress, stop);
                 if (stop.stop_requested())
                     return;
                 QMetaObject::invokeMethod(
                     controller,
-                    [controller, sweepGeneration, hits] {
-                        controller->m_scan->finishSweep(sweepGeneration, hits);
+                    [controller, sweepGeneration, outcome] {
+                        controller->m_scan->finishSweep(sweepGeneration, outcome);
                     },
                     Qt::QueuedConnection);
             });
     }
 
-    void finishSweep(quint64 sweepGeneration, const QList<ScanHit> &hits) {
+    void finishSweep(quint64 sweepGeneration, const NetworkScanner::ScanOutcome &outcome) {
         if (!isCurrent(sweepGeneration))
             return;
         setScanning(false);
+        // A sweep cut short lists nothing: its hits would read as all the players there are.
+        if (outcome.error != 0) {
+            setError(QString::fromLocal8Bit(std::strerror(outcome.error)));
+            setLastScanFinished(true);
+            return;
+        }
         setLastScanFinished(true);
-        setResults(hits);
-        if (hits.size() == 1)
-            owner.applyScanHit(hitForQml(hits.first()));
+        setResults(outcome.hits);
+        if (outcome.hits.size() == 1)
+            owner.applyScanHit(hitForQml(outcome.hits.first()));
     }
 
     void cancelSweep() {
@@ -112,6 +131,7 @@ struct RipController::ScanState {
     int total = 0;
     QList<ScanHit> results;
     bool lastScanFinished = false;
+    QString error;
     // Bumped by every start and cancel, so that reports of an older sweep are dropped.
     quint64 generation = 0;
     // Last member: on destruction it stops and joins the sweep before the rest goes.
@@ -141,6 +161,10 @@ bool RipController::lastScanFinished() const {
     return m_scan->lastScanFinished;
 }
 
+QString RipController::scanError() const {
+    return m_scan->error;
+}
+
 void RipController::setScanTarget(std::function<QStringList()> subnetSource, quint16 port) {
     m_scan->subnetSource = std::move(subnetSource);
     m_scan->port = port;
@@ -150,6 +174,7 @@ void RipController::startNetworkScan() {
     ScanState &scan = *m_scan;
     if (scan.scanning || isRunning())
         return;
+    scan.setError({});
     const QStringList subnets = scan.subnetSource();
     if (subnets.isEmpty()) {
         scan.setResults({});
@@ -177,5 +202,6 @@ void RipController::applyScanHit(const QVariantMap &hit) {
 
 void RipController::dismissScanResults() {
     m_scan->setResults({});
+    m_scan->setError({});
     m_scan->setLastScanFinished(false);
 }

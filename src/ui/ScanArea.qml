@@ -3,12 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// What the network scan has to show: its progress, the players found, or that none answered.
+// What the network scan has to show: its progress, the players found, that none answered, or
+// why it could not finish.
 ColumnLayout {
     id: root
     required property RipController controller
 
     readonly property string shown: controller.scanning ? "progress"
+                                  : controller.scanError !== "" ? "error"
                                   : controller.scanResults.length > 0 ? "results"
                                   : controller.lastScanFinished ? "empty" : ""
     readonly property int scanDone: controller.scanProgress.done ?? 0
@@ -65,25 +67,44 @@ ColumnLayout {
         onDismissed: root.controller.dismissScanResults()
     }
 
-    Rectangle {
+    ScanNotice {
         objectName: "scanEmptyRow"
-        Layout.fillWidth: true
         visible: root.shown === "empty"
-        implicitHeight: emptyRow.implicitHeight + 20
+        symbol: "wifi.slash"
+        text: "No device answering on port 2002 was found on the local subnet. Make sure the player is on and the tolvane service is enabled."
+    }
+
+    ScanNotice {
+        objectName: "scanErrorRow"
+        visible: root.shown === "error"
+        symbol: "exclamationmark.triangle"
+        tint: Theme.orange
+        text: "Scan could not complete: " + root.controller.scanError
+    }
+
+    // A one-line outcome of the scan with a button that dismisses it.
+    component ScanNotice: Rectangle {
+        id: notice
+        required property string symbol
+        required property string text
+        property color tint: Theme.secondary
+
+        Layout.fillWidth: true
+        implicitHeight: noticeRow.implicitHeight + 20
         radius: 8
         color: Theme.alpha(Theme.primary, 0.04)
         RowLayout {
-            id: emptyRow
+            id: noticeRow
             anchors.fill: parent
             anchors.margins: 10
             spacing: 8
             SymbolIcon {
-                name: "wifi.slash"
-                color: Theme.secondary
+                name: notice.symbol
+                color: notice.tint
             }
             RipText {
                 Layout.fillWidth: true
-                text: "No device answering on port 2002 was found on the local subnet. Make sure the player is on and the tolvane service is enabled."
+                text: notice.text
                 textStyle: Theme.caption
                 color: Theme.secondary
                 wrapMode: Text.Wrap

@@ -38,6 +38,15 @@ struct ProgressLog {
         return std::all_of(timesReported.begin() + 1, timesReported.end(),
                            [](int times) { return times == 1; });
     }
+
+    // Every done value up to `last` reported once, none above it.
+    bool eachDoneOnceUpTo(int last) const {
+        for (std::size_t done = 1; done < timesReported.size(); ++done) {
+            if (timesReported[done] != (int(done) <= last ? 1 : 0))
+                return false;
+        }
+        return true;
+    }
 };
 
 int highestOpenDescriptor() {
@@ -152,8 +161,10 @@ private slots:
 
     void noSubnetNoProgress() {
         bool reported = false;
-        const auto hits = NetworkScanner::scan({}, 2002, 600ms, [&](int, int) { reported = true; });
-        QVERIFY(hits.isEmpty());
+        const auto outcome =
+            NetworkScanner::scan({}, 2002, 600ms, [&](int, int) { reported = true; });
+        QVERIFY(outcome.hits.isEmpty());
+        QCOMPARE(outcome.error, 0);
         QVERIFY(!reported);
     }
 
@@ -164,7 +175,7 @@ private slots:
 
         ProgressLog log;
         const auto hits =
-            NetworkScanner::scan({u"127.0.0"_qs}, listeners.port(), 600ms, log.recorder(254));
+            NetworkScanner::scan({u"127.0.0"_qs}, listeners.port(), 600ms, log.recorder(254)).hits;
 
         QCOMPARE(hostsOfHits(hits),
                  QStringList({u"127.0.0.9"_qs, u"127.0.0.10"_qs, u"127.0.0.200"_qs}));
@@ -173,8 +184,16 @@ private slots:
         QVERIFY(log.eachDoneOnce());
     }
 
+    void hostsWaitOutADescriptorShortage_data() {
+        QTest::addColumn<bool>("handedBack");
+        QTest::newRow("for a while") << true;
+        QTest::newRow("for good") << false;
+    }
+
     // While no descriptor can be had, the remaining hosts wait: none counts as "no player".
+    // When none comes free for long, the sweep ends with the reason, those hosts unreported.
     void hostsWaitOutADescriptorShortage() {
+        QFETCH(bool, handedBack);
         const QStringList players{u"127.0.0.120"_qs, u"127.0.0.250"_qs};
         LoopbackPlayers listeners({u"127.0.0"_qs}, players);
         QVERIFY(listeners.port() != 0);
@@ -186,44 +205,59 @@ private slots:
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
 
         // From the first outcome on, every descriptor that comes free is taken, until all are
-        // given back a while later.
+        // given back a while later, or after the sweep.
         std::mutex mutex;
         std::vector<int> hoarded;
-        bool handedBack = false;
+        bool hoarding = true;
         std::size_t mostHoarded = 0;
         std::jthread giveBack;
+        const auto handBack = [&] {
+            const std::lock_guard lock(mutex);
+            hoarding = false;
+            for (const int fd : hoarded)
+                ::close(fd);
+            hoarded.clear();
+        };
         const auto hoardFreeDescriptors = [&] {
             const std::lock_guard lock(mutex);
-            if (handedBack)
+            if (!hoarding)
                 return;
             for (int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC); fd >= 0;
                  fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
                 hoarded.push_back(fd);
             mostHoarded = std::max(mostHoarded, hoarded.size());
-            if (!giveBack.joinable()) {
+            if (handedBack && !giveBack.joinable()) {
                 giveBack = std::jthread([&] {
                     std::this_thread::sleep_for(300ms);
-                    const std::lock_guard lock(mutex);
-                    handedBack = true;
-                    for (const int fd : hoarded)
-                        ::close(fd);
+                    handBack();
                 });
             }
         };
         ProgressLog log;
         const auto recordProgress = log.recorder(254);
-        const auto hits = NetworkScanner::scan({u"127.0.0"_qs}, listeners.port(), 600ms,
-                                               [&](int done, int total) {
-                                                   recordProgress(done, total);
-                                                   hoardFreeDescriptors();
-                                               });
-        giveBack.join();
+        int reports = 0;
+        const auto outcome = NetworkScanner::scan({u"127.0.0"_qs}, listeners.port(), 600ms,
+                                                  [&](int done, int total) {
+                                                      ++reports;
+                                                      recordProgress(done, total);
+                                                      hoardFreeDescriptors();
+                                                  });
+        giveBack = {};
+        handBack();
         ::setrlimit(RLIMIT_NOFILE, &original);
 
         QVERIFY(mostHoarded > 0);
-        QCOMPARE(hostsOfHits(hits), players);
         QVERIFY(log.totalsMatch);
-        QVERIFY(log.eachDoneOnce());
+        if (handedBack) {
+            QCOMPARE(hostsOfHits(outcome.hits), players);
+            QCOMPARE(outcome.error, 0);
+            QVERIFY(log.eachDoneOnce());
+        } else {
+            QVERIFY(outcome.hits.isEmpty());
+            QCOMPARE(outcome.error, EMFILE);
+            QVERIFY(reports < 254);
+            QVERIFY(log.eachDoneOnceUpTo(reports));
+        }
     }
 
     void stopEndsTheSweepWithoutFurtherProgress() {
