@@ -144,7 +144,8 @@ TestCase {
         compare(findChild(window.screen, "primaryButton").text, "Cancel")
         verify(findChild(window.screen, "progressBar").visible)
         tryCompare(fix, "isRunning", false, 20000)
-        compare(findChild(window.screen, "statusText").text, fix.status)
+        compare(fix.status, "Done")
+        compare(findChild(window.screen, "statusText").text, "Done")
     }
 
     // The repair screen takes drops as its open dialog takes picks: one local file only.
