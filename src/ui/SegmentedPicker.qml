@@ -13,25 +13,30 @@ Rectangle {
     property string accessibleName
     signal picked(string value)
 
-    // The widths with symbols and with labels alone, frame included.
+    // Every segment is as wide as the widest one. The picker's widths with symbols and with
+    // labels alone, frame included.
     readonly property real fullWidth: segmentsWidth(true)
     readonly property real compactWidth: segmentsWidth(false)
     readonly property bool compact: width < fullWidth
-    function segmentsWidth(withSymbols) {
-        let total = 4 + segments.spacing * Math.max(repeater.count - 1, 0)
+    function widestSegment(withSymbols) {
+        let widest = 0
         for (let i = 0; i < repeater.count; ++i) {
             const segment = repeater.itemAt(i)
             if (segment)
-                total += withSymbols ? segment.fullWidth : segment.labelWidth
+                widest = Math.max(widest, withSymbols ? segment.fullWidth : segment.labelWidth)
         }
-        return total
+        return widest
+    }
+    function segmentsWidth(withSymbols) {
+        return 4 + segments.spacing * Math.max(repeater.count - 1, 0)
+               + repeater.count * widestSegment(withSymbols)
     }
 
     implicitWidth: fullWidth
     implicitHeight: segments.implicitHeight + 4
     Layout.minimumWidth: compactWidth
     radius: 8
-    color: Theme.alpha(Theme.primary, 0.06)
+    color: Theme.segmentTrack
     Accessible.role: Accessible.Grouping
     Accessible.name: accessibleName
 
@@ -52,7 +57,8 @@ Rectangle {
                 readonly property real fullWidth: labelWidth + symbol.width + labelRow.spacing
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
-                Layout.preferredWidth: root.compact ? labelWidth : fullWidth
+                // Equal preferred widths share out any extra room equally too.
+                Layout.preferredWidth: 1
                 text: modelData.label
                 leftPadding: 12
                 rightPadding: 12
@@ -65,7 +71,7 @@ Rectangle {
                 Accessible.checked: current
                 background: Rectangle {
                     radius: 6
-                    color: segment.current ? Theme.controlBackground : Theme.alpha(Theme.controlBackground, 0)
+                    color: segment.current ? Theme.segmentFace : Theme.alpha(Theme.segmentFace, 0)
                     border.width: segment.visualFocus ? 1 : segment.current ? 0.5 : 0
                     border.color: segment.visualFocus ? Theme.focusRing : Theme.controlBorder
                     Behavior on color {

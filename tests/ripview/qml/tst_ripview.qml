@@ -308,10 +308,13 @@ TestCase {
     }
 
     function test_channelPicker() {
-        const found = []
-        collect(part("channelPicker"), item => item.text === "Multichannel"
-                                              && item.clicked !== undefined, found)
-        mouseClick(found[0])
+        const segments = []
+        collect(part("channelPicker"), item => item.clicked !== undefined
+                                               && item.Accessible.checkable === true, segments)
+        compare(segments.map(segment => segment.text), ["2 ch", "Multichannel"])
+        // The segments share the picker's width equally.
+        compare(segments[0].width, segments[1].width)
+        mouseClick(segments[1])
         compare(controller.channels, "Multichannel")
     }
 
