@@ -3,9 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// A row of mutually exclusive segments; `options` holds {value, label, symbol} entries. Too
-// narrow for symbol and label in every segment, the segments show their labels alone; only
-// below that do the labels elide.
+// A row of mutually exclusive segments of equal width; `options` holds {value, label, symbol}
+// entries. Too narrow for symbol and label in every segment, the segments show their labels
+// alone; only below that do the labels elide.
 Rectangle {
     id: root
     required property var options
@@ -13,11 +13,17 @@ Rectangle {
     property string accessibleName
     signal picked(string value)
 
-    // Every segment is as wide as the widest one. The picker's widths with symbols and with
-    // labels alone, frame included.
-    readonly property real fullWidth: segmentsWidth(true)
-    readonly property real compactWidth: segmentsWidth(false)
+    // Segments share the width equally wherever the widest label fits that share; only in a
+    // column too narrow for that do they fall back to their own label widths. The widths with
+    // symbols, with labels in equal shares and with labels alone, frame included.
+    readonly property real fullWidth: frameWidth() + repeater.count * widestSegment(true)
+    readonly property real equalCompactWidth: frameWidth() + repeater.count * widestSegment(false)
+    readonly property real compactWidth: frameWidth() + labelsWidth()
     readonly property bool compact: width < fullWidth
+    readonly property bool equalShares: width >= equalCompactWidth
+    function frameWidth() {
+        return 4 + segments.spacing * Math.max(repeater.count - 1, 0)
+    }
     function widestSegment(withSymbols) {
         let widest = 0
         for (let i = 0; i < repeater.count; ++i) {
@@ -27,9 +33,11 @@ Rectangle {
         }
         return widest
     }
-    function segmentsWidth(withSymbols) {
-        return 4 + segments.spacing * Math.max(repeater.count - 1, 0)
-               + repeater.count * widestSegment(withSymbols)
+    function labelsWidth() {
+        let total = 0
+        for (let i = 0; i < repeater.count; ++i)
+            total += repeater.itemAt(i)?.labelWidth ?? 0
+        return total
     }
 
     implicitWidth: fullWidth
@@ -58,7 +66,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 // Equal preferred widths share out any extra room equally too.
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: root.equalShares ? 1 : labelWidth
                 text: modelData.label
                 leftPadding: 12
                 rightPadding: 12

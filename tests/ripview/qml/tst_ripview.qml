@@ -313,6 +313,7 @@ TestCase {
                                                && item.Accessible.checkable === true, segments)
         compare(segments.map(segment => segment.text), ["2 ch", "Multichannel"])
         // The segments share the picker's width equally.
+        waitForRendering(part("channelPicker"))
         compare(segments[0].width, segments[1].width)
         mouseClick(segments[1])
         compare(controller.channels, "Multichannel")
