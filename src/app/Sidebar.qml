@@ -29,95 +29,107 @@ Rectangle {
         }
     }
 
-    ListView {
-        id: list
-        objectName: "sectionList"
+    // The list sits in a control so that, like every other control, it knows whether focus
+    // came from the keyboard (visualFocus); the control holds the focus and hands keys on.
+    Control {
+        id: focusFrame
         anchors.fill: parent
         anchors.topMargin: 14
         anchors.leftMargin: 10
         anchors.rightMargin: 10
-        spacing: 2
-        model: sections
+        padding: 0
         focus: true
-        activeFocusOnTab: true
-        keyNavigationEnabled: true
-        boundsBehavior: Flickable.StopAtBounds
-        currentIndex: indexOf(root.selection)
-        onCurrentIndexChanged: if (currentIndex >= 0) root.activated(sections.get(currentIndex).section)
+        focusPolicy: Qt.TabFocus
+        Keys.forwardTo: [list]
         Accessible.role: Accessible.List
         Accessible.name: "Tolvane"
 
-        function indexOf(section) {
-            for (let i = 0; i < sections.count; ++i)
-                if (sections.get(i).section === section)
-                    return i
-            return 0
-        }
-
-        header: Text {
-            text: "Tolvane"
-            font: Theme.headline
-            color: Theme.secondary
-            leftPadding: 10
-            bottomPadding: 8
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-
-        delegate: ItemDelegate {
-            id: row
-            required property int index
-            required property string section
-            required property string title
-            required property string subtitle
-            required property string symbol
-            readonly property bool selected: ListView.isCurrentItem
-
-            width: ListView.view.width
-            padding: 8
-            leftPadding: 10
-            focusPolicy: Qt.NoFocus
-            Accessible.role: Accessible.ListItem
-            Accessible.name: title
-            Accessible.description: subtitle
-            Accessible.selected: selected
-            onClicked: {
-                list.currentIndex = index
-                list.forceActiveFocus()
+        contentItem: ListView {
+            id: list
+            objectName: "sectionList"
+            spacing: 2
+            model: sections
+            keyNavigationEnabled: true
+            boundsBehavior: Flickable.StopAtBounds
+            currentIndex: indexOf(root.selection)
+            onCurrentIndexChanged: {
+                if (currentIndex >= 0)
+                    root.activated(sections.get(currentIndex).section)
             }
 
-            background: Rectangle {
-                radius: 8
-                color: row.selected ? Theme.alpha(Theme.accent, list.activeFocus ? 0.22 : 0.16)
-                     : row.hovered ? Theme.alpha(Theme.primary, 0.05) : "transparent"
-                border.width: row.selected && list.activeFocus && list.focusFromKeyboard ? 1.5 : 0
-                border.color: Theme.focusRing
-                Behavior on color { ColorAnimation { duration: Theme.quickDuration } }
+            function indexOf(section) {
+                for (let i = 0; i < sections.count; ++i)
+                    if (sections.get(i).section === section)
+                        return i
+                return 0
             }
-            contentItem: RowLayout {
-                spacing: 10
-                SymbolIcon {
-                    name: row.symbol
-                    color: Theme.accent
-                    size: Theme.symbolSize(Theme.title3)
-                    Layout.alignment: Qt.AlignVCenter
+
+            header: Text {
+                text: "Tolvane"
+                font: Theme.headline
+                color: Theme.secondary
+                leftPadding: 10
+                bottomPadding: 8
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            delegate: ItemDelegate {
+                id: row
+                required property int index
+                required property string section
+                required property string title
+                required property string subtitle
+                required property string symbol
+                readonly property bool selected: ListView.isCurrentItem
+
+                width: ListView.view.width
+                padding: 8
+                leftPadding: 10
+                focusPolicy: Qt.NoFocus
+                Accessible.role: Accessible.ListItem
+                Accessible.name: title
+                Accessible.description: subtitle
+                Accessible.selected: selected
+                onClicked: {
+                    list.currentIndex = index
+                    focusFrame.forceActiveFocus(Qt.MouseFocusReason)
                 }
-                ColumnLayout {
-                    spacing: 2
-                    Layout.fillWidth: true
-                    Text {
-                        text: row.title
-                        font: Theme.weighted(Theme.body, Font.Medium)
-                        color: Theme.primary
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
+
+                background: Rectangle {
+                    radius: 8
+                    color: row.selected
+                           ? Theme.alpha(Theme.accent, focusFrame.activeFocus ? 0.22 : 0.16)
+                           : row.hovered ? Theme.alpha(Theme.primary, 0.05) : "transparent"
+                    border.width: row.selected && focusFrame.visualFocus ? 1.5 : 0
+                    border.color: Theme.focusRing
+                    Behavior on color { ColorAnimation { duration: Theme.quickDuration } }
+                }
+                contentItem: RowLayout {
+                    spacing: 10
+                    SymbolIcon {
+                        name: row.symbol
+                        color: Theme.accent
+                        size: Theme.symbolSize(Theme.title3)
+                        Layout.alignment: Qt.AlignVCenter
                     }
-                    Text {
-                        text: row.subtitle
-                        font: Theme.caption
-                        color: Theme.secondary
-                        elide: Text.ElideRight
+                    ColumnLayout {
+                        spacing: 2
                         Layout.fillWidth: true
+                        Text {
+                            text: row.title
+                            font: Theme.weighted(Theme.body, Font.Medium)
+                            color: Theme.primary
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Text {
+                            text: row.subtitle
+                            font: Theme.caption
+                            color: Theme.secondary
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
                     }
                 }
             }

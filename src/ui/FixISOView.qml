@@ -140,15 +140,26 @@ ScreenPage {
 
     FileDialog {
         id: openDialog
+        objectName: "openDialog"
         title: "Select ISO with 2064-byte sectors"
         fileMode: FileDialog.OpenFile
-        onAccepted: root.controller.applyPickedInput(DesktopFiles.localPath(selectedFile))
+        onAccepted: {
+            // A choice that is not a local file (a network location, say) changes nothing.
+            const path = DesktopFiles.localPath(selectedFile)
+            if (path.length > 0)
+                root.controller.applyPickedInput(path)
+        }
     }
     FileDialog {
         id: saveDialog
         objectName: "saveDialog"
         title: "Choose output ISO file"
         fileMode: FileDialog.SaveFile
-        onAccepted: root.controller.applyPickedOutput(DesktopFiles.localPath(selectedFile))
+        onAccepted: {
+            // A choice that is not a local file (a network location, say) changes nothing.
+            const path = DesktopFiles.localPath(selectedFile)
+            if (path.length > 0)
+                root.controller.applyPickedOutput(path)
+        }
     }
 }

@@ -45,7 +45,7 @@ Card {
                     text: root.activeCount + " active"
                     textStyle: Theme.caption
                     weight: Font.Medium
-                    color: Theme.accent
+                    color: Theme.accentText
                 }
             }
         ]

@@ -83,7 +83,7 @@ Card {
                     name: root.hasElapsedText ? "clock.badge.checkmark" : "clock"
                     color: elapsedText.color
                 }
-                RipText {
+                TabularText {
                     id: elapsedText
                     objectName: "elapsedText"
                     text: root.hasElapsedText
@@ -110,7 +110,7 @@ Card {
         RowLayout {
             Layout.fillWidth: true
             spacing: 14
-            RipText {
+            TabularText {
                 objectName: "bigPercent"
                 Layout.alignment: Qt.AlignBaseline
                 text: RipFormatting.percentText(root.controller.displayProgress)

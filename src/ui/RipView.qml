@@ -234,7 +234,8 @@ ScreenPage {
             symbol: running ? "stop.fill" : "play.fill"
             tint: running ? Theme.redFill : Theme.accent
             minimumContentWidth: 160
-            enabled: !RipFormatting.isBlank(root.controller.inputPath)
+            // A blank source only holds back a start: a running rip can always be stopped.
+            enabled: running || !RipFormatting.isBlank(root.controller.inputPath)
             onClicked: {
                 if (running)
                     root.controller.stop()
@@ -270,12 +271,22 @@ ScreenPage {
         objectName: "isoDialog"
         title: "Select an SACD ISO image"
         fileMode: FileDialog.OpenFile
-        onAccepted: root.controller.inputPath = DesktopFiles.localPath(selectedFile)
+        onAccepted: {
+            // A choice that is not a local file (a network location, say) changes nothing.
+            const path = DesktopFiles.localPath(selectedFile)
+            if (path.length > 0)
+                root.controller.inputPath = path
+        }
     }
     FolderDialog {
         id: outputDialog
         objectName: "outputDialog"
         title: "Select output directory"
-        onAccepted: root.controller.outputDir = DesktopFiles.localPath(selectedFolder)
+        onAccepted: {
+            // A choice that is not a local file (a network location, say) changes nothing.
+            const path = DesktopFiles.localPath(selectedFolder)
+            if (path.length > 0)
+                root.controller.outputDir = path
+        }
     }
 }

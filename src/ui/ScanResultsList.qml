@@ -68,7 +68,7 @@ ColumnLayout {
                     text: "Use"
                     textStyle: Theme.caption
                     weight: Font.DemiBold
-                    color: Theme.accent
+                    color: Theme.accentText
                 }
             }
         }

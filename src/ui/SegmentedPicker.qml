@@ -3,9 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// A row of mutually exclusive segments; `options` holds {value, label, symbol} entries. Too
-// narrow for symbol and label in every segment, the segments show their labels alone; only
-// below that do the labels elide.
+// A row of mutually exclusive segments of equal width; `options` holds {value, label, symbol}
+// entries. Too narrow for symbol and label in every segment, the segments show their labels
+// alone; only below that do the labels elide.
 Rectangle {
     id: root
     required property var options
@@ -13,17 +13,30 @@ Rectangle {
     property string accessibleName
     signal picked(string value)
 
-    // The widths with symbols and with labels alone, frame included.
-    readonly property real fullWidth: segmentsWidth(true)
-    readonly property real compactWidth: segmentsWidth(false)
+    // Segments share the width equally wherever the widest label fits that share; only in a
+    // column too narrow for that do they fall back to their own label widths. The widths with
+    // symbols, with labels in equal shares and with labels alone, frame included.
+    readonly property real fullWidth: frameWidth() + repeater.count * widestSegment(true)
+    readonly property real equalCompactWidth: frameWidth() + repeater.count * widestSegment(false)
+    readonly property real compactWidth: frameWidth() + labelsWidth()
     readonly property bool compact: width < fullWidth
-    function segmentsWidth(withSymbols) {
-        let total = 4 + segments.spacing * Math.max(repeater.count - 1, 0)
+    readonly property bool equalShares: width >= equalCompactWidth
+    function frameWidth() {
+        return 4 + segments.spacing * Math.max(repeater.count - 1, 0)
+    }
+    function widestSegment(withSymbols) {
+        let widest = 0
         for (let i = 0; i < repeater.count; ++i) {
             const segment = repeater.itemAt(i)
             if (segment)
-                total += withSymbols ? segment.fullWidth : segment.labelWidth
+                widest = Math.max(widest, withSymbols ? segment.fullWidth : segment.labelWidth)
         }
+        return widest
+    }
+    function labelsWidth() {
+        let total = 0
+        for (let i = 0; i < repeater.count; ++i)
+            total += repeater.itemAt(i)?.labelWidth ?? 0
         return total
     }
 
@@ -31,7 +44,7 @@ Rectangle {
     implicitHeight: segments.implicitHeight + 4
     Layout.minimumWidth: compactWidth
     radius: 8
-    color: Theme.alpha(Theme.primary, 0.06)
+    color: Theme.segmentTrack
     Accessible.role: Accessible.Grouping
     Accessible.name: accessibleName
 
@@ -52,7 +65,8 @@ Rectangle {
                 readonly property real fullWidth: labelWidth + symbol.width + labelRow.spacing
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
-                Layout.preferredWidth: root.compact ? labelWidth : fullWidth
+                // Equal preferred widths share out any extra room equally too.
+                Layout.preferredWidth: root.equalShares ? 1 : labelWidth
                 text: modelData.label
                 leftPadding: 12
                 rightPadding: 12
@@ -65,7 +79,7 @@ Rectangle {
                 Accessible.checked: current
                 background: Rectangle {
                     radius: 6
-                    color: segment.current ? Theme.controlBackground : Theme.alpha(Theme.controlBackground, 0)
+                    color: segment.current ? Theme.segmentFace : Theme.alpha(Theme.segmentFace, 0)
                     border.width: segment.visualFocus ? 1 : segment.current ? 0.5 : 0
                     border.color: segment.visualFocus ? Theme.focusRing : Theme.controlBorder
                     Behavior on color {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tolvane
 
-// A symbol followed by a text, both in the same colour and type style.
+// A symbol followed by a text, both in the same colour and type style. Digits in the text
+// take equal widths, so counters keep their size as they change.
 RowLayout {
     id: root
     property string symbol
@@ -17,7 +18,7 @@ RowLayout {
         color: root.color
         size: Theme.symbolSize(root.textStyle)
     }
-    RipText {
+    TabularText {
         id: label
         textStyle: root.textStyle
         weight: root.weight

@@ -38,6 +38,13 @@ QtObject {
     readonly property color fieldBackground: alpha(primary, 0.05)
     readonly property color controlBackground: dark ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.95)
     readonly property color controlBorder: alpha(primary, dark ? 0.10 : 0.16)
+    // Small accent text on an accent tint (badges, the Use of a scan result): the accent taken
+    // towards the text colour until it reads at 4.5:1 on the strongest tint it sits on.
+    readonly property color accentText: readableShade(accent, over(alpha(accent, 0.15),
+                                                                   over(cardBackground, background)))
+    // A segmented picker: the track and the face of the selected segment on it.
+    readonly property color segmentTrack: alpha(primary, dark ? 0.07 : 0.12)
+    readonly property color segmentFace: dark ? Qt.rgba(1, 1, 1, 0.24) : "#ffffff"
     readonly property color focusRing: alpha(accent, 0.75)
     readonly property color selectionFill: alpha(accent, dark ? 0.30 : 0.18)
 
@@ -60,6 +67,28 @@ QtObject {
                        a.a + (b.a - a.a) * t)
     }
     function lightness(c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b }
+    // `top` painted over an opaque `bottom`.
+    function over(top, bottom) {
+        return Qt.rgba(top.r * top.a + bottom.r * (1 - top.a), top.g * top.a + bottom.g * (1 - top.a),
+                       top.b * top.a + bottom.b * (1 - top.a), 1)
+    }
+    // Relative luminance and contrast ratio as the web accessibility guidelines define them.
+    function luminance(c) {
+        const linear = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+    }
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    function readableShade(c, backdrop) {
+        for (let t = 0; t < 1; t += 0.05) {
+            const shade = mix(c, primary, t)
+            if (contrast(over(shade, backdrop), backdrop) >= 4.6)
+                return shade
+        }
+        return primary
+    }
 
     // --- type scale, relative to the system font ---
     readonly property real basePointSize: Qt.application.font.pointSize > 0

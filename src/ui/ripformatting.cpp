@@ -22,7 +22,9 @@ QString formatElapsed(double seconds) {
 
 QString percentText(double fraction) {
     const double clamped = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
-    return QString::number(int(clamped * 100)) % u'%';
+    // Rounded to millionths first: 0.29 * 100 is 28.999… in binary and must still read 29.
+    const qint64 millionths = std::llround(clamped * 1e6);
+    return QString::number(millionths / 10000) % u'%';
 }
 
 bool isBlankOnOneLine(QStringView text) {

@@ -17,6 +17,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/DismissButton.qml
     ui/SelectableText.qml
     ui/SymbolLabel.qml
+    ui/TabularText.qml
     ui/CounterDivider.qml
     ui/SegmentedPicker.qml
     ui/OptionBox.qml

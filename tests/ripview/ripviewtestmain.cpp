@@ -1,3 +1,6 @@
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
@@ -11,6 +14,13 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable() {
         tolvane::prepareProcess();
+        // A common desktop interface font, whose digits differ in width, as in the pictures.
+        const QString family = QStringLiteral("Cantarell");
+        if (QFontDatabase::hasFamily(family)) {
+            QFont font(family);
+            font.setPointSizeF(10.5);
+            QGuiApplication::setFont(font);
+        }
         qmlRegisterSingletonInstance("RipViewTest", 1, 0, "Support", &m_support);
     }
     void qmlEngineAvailable(QQmlEngine *engine) { tolvane::prepareEngine(*engine); }

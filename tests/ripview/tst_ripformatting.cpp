@@ -36,6 +36,11 @@ private slots:
         QTest::newRow("full") << 1.0 << QStringLiteral("100%");
         QTest::newRow("above one clamps") << 1.7 << QStringLiteral("100%");
         QTest::newRow("negative clamps") << -0.25 << QStringLiteral("0%");
+        QTest::newRow("just under a whole percent") << 0.299 << QStringLiteral("29%");
+        // 0.29 * 100 is 28.999… in binary: every exact hundredth must still show as itself.
+        for (int n = 0; n <= 100; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("%1/100").arg(n)))
+                << n / 100.0 << QString::number(n) % u'%';
     }
     void percentText() {
         QFETCH(double, fraction);

@@ -43,6 +43,34 @@ TestCase {
         return item.visible && item.opacity > 0
     }
 
+    FontMetrics {
+        id: metrics
+        font: Theme.body
+    }
+
+    // Changing numbers keep their width, so the labels beside them stay put. The test font
+    // has digits of different widths, as many interface fonts do.
+    function test_numbersKeepTheirWidth_data() {
+        return [
+            { tag: "percentage", part: "bigPercent", shape: "##%" },
+            { tag: "elapsed", part: "elapsedText", shape: "#:##" },
+            { tag: "track counter", part: "trackCounter", shape: "Track # / #" },
+            { tag: "file counter", part: "fileCounter", shape: "File ##%" },
+        ]
+    }
+    function test_numbersKeepTheirWidth(row) {
+        verify(metrics.advanceWidth("1") !== metrics.advanceWidth("0"), metrics.font.family)
+        const label = part(row.part)
+        label.visible = true
+        const widths = []
+        for (let digit = 0; digit <= 9; ++digit) {
+            label.text = row.shape.replace(/#/g, String(digit))
+            waitForRendering(label)
+            widths.push(label.implicitWidth)
+        }
+        compare(widths, widths.map(() => widths[0]))
+    }
+
     function test_idle() {
         compare(part("phaseTitle").text, "Idle")
         compare(part("phaseSubtitle").text, "Configure source and press Start")

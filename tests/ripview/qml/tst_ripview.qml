@@ -118,6 +118,60 @@ TestCase {
         verify(!part("actionButton").enabled)
     }
 
+    // Clearing the source during a rip leaves Stop, by click and by Ctrl+Return.
+    function test_stopStaysAvailableWhenTheSourceIsCleared() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "60")
+        controller.inputPath = makeDisc("Long Disc")
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryCompare(part("phaseTitle"), "text", "Ripping", 8000)
+        const field = part("sourceField")
+        mouseClick(field)
+        field.selectAll()
+        keyClick(Qt.Key_Backspace)
+        compare(controller.inputPath, "")
+        const button = part("actionButton")
+        compare(button.text, "Stop")
+        verify(button.enabled)
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryCompare(part("phaseTitle"), "text", "Cancelled", 8000)
+        verify(!controller.isRunning)
+        verify(!button.enabled)
+    }
+
+    // A dialog choice that is not a local file (here: none) leaves its field as it was; the
+    // dialogs themselves refuse to preset a file that does not exist.
+    function test_pickersTakeOnlyLocalFiles_data() {
+        return [{
+                "tag": "ISO, no local file",
+                "dialog": "isoDialog",
+                "choice": "selectedFile",
+                "field": "inputPath",
+                "local": false
+            }, {
+                "tag": "ISO, a local file",
+                "dialog": "isoDialog",
+                "choice": "selectedFile",
+                "field": "inputPath",
+                "local": true
+            }, {
+                "tag": "output, no local folder",
+                "dialog": "outputDialog",
+                "choice": "selectedFolder",
+                "field": "outputDir",
+                "local": false
+            }]
+    }
+    function test_pickersTakeOnlyLocalFiles(row) {
+        controller[row.field] = "/before/album.iso"
+        const dialog = part(row.dialog)
+        const picked = row.field === "inputPath" ? makeDisc("Picked") : Support.makeTempDir()
+        if (row.local)
+            dialog[row.choice] = DesktopFiles.fileUrl(picked)
+        compare(DesktopFiles.localPath(dialog[row.choice]), row.local ? picked : "")
+        dialog.accepted()
+        compare(controller[row.field], row.local ? picked : "/before/album.iso")
+    }
+
     function test_rescanProbesOnlyWhileNoRipRuns() {
         Run.startScripted(Support, controller, ["wait-signal", "exit 2"])
         verify(controller.isRunning)
@@ -132,6 +186,8 @@ TestCase {
         tryCompare(controller, "isRunning", false)
         Support.clearScript()
         mouseClick(part("rescanButton"))
+        // At once: the probe is under way well inside the 400 ms pause after an edit.
+        tryVerify(() => controller.sourceStatus.kind !== "idle", 150)
         tryVerify(() => controller.sourceStatus.kind === "fileReady", 8000)
         compare(part("statusHeadline").text, "Rescanned Disc")
     }
@@ -252,10 +308,14 @@ TestCase {
     }
 
     function test_channelPicker() {
-        const found = []
-        collect(part("channelPicker"), item => item.text === "Multichannel"
-                                              && item.clicked !== undefined, found)
-        mouseClick(found[0])
+        const segments = []
+        collect(part("channelPicker"), item => item.clicked !== undefined
+                                               && item.Accessible.checkable === true, segments)
+        compare(segments.map(segment => segment.text), ["2 ch", "Multichannel"])
+        // The segments share the picker's width equally.
+        waitForRendering(part("channelPicker"))
+        compare(segments[0].width, segments[1].width)
+        mouseClick(segments[1])
         compare(controller.channels, "Multichannel")
     }
 

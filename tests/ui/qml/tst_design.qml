@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import Tolvane
+import Tolvane.Test
 
 // The card and heading every screen is built from, and the symbol images.
 TestCase {
@@ -31,6 +32,42 @@ TestCase {
     Component {
         id: symbolComponent
         SymbolIcon { size: 32 }
+    }
+
+    // WCAG relative luminance and contrast ratio, and `top` painted over an opaque `bottom`.
+    function luminance(c) {
+        const linear = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+    }
+    function contrast(a, b) {
+        const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x)
+        return (hi + 0.05) / (lo + 0.05)
+    }
+    function over(top, bottom) {
+        const mixed = channel => top[channel] * top.a + bottom[channel] * (1 - top.a)
+        return Qt.rgba(mixed("r"), mixed("g"), mixed("b"), 1)
+    }
+
+    // Small accent text on an accent tint (the options badge, the Use of a scan result) is
+    // legible, and the selected segment of a picker stands clearly off its track, in both
+    // palettes. Everything sits on a card.
+    function test_contrastOfAccentTextAndSelectedSegment_data() {
+        return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+    }
+    function test_contrastOfAccentTextAndSelectedSegment(data) {
+        Palettes.use(data.dark)
+        compare(Theme.dark, data.dark)
+        const card = over(Theme.cardBackground, Theme.background)
+        for (const tint of [0.15, 0.08]) {
+            const ratio = contrast(Theme.accentText, over(Theme.alpha(Theme.accent, tint), card))
+            verify(ratio >= 4.5, "accent text on a " + tint + " tint: " + ratio.toFixed(2))
+        }
+        const track = over(Theme.segmentTrack, card)
+        const ratio = contrast(over(Theme.segmentFace, track), track)
+        verify(ratio >= 1.3, "selected segment on its track: " + ratio.toFixed(2))
+    }
+    function cleanupTestCase() {
+        Palettes.use(false)
     }
 
     function test_headerShowsTitleUpperCased_data() {

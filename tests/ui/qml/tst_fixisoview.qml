@@ -163,6 +163,24 @@ TestCase {
                 ["Input ISO", "Input ISO: Browse…", "Output ISO", "Output ISO: Browse…", "Fix ISO"])
     }
 
+    // A dialog choice that is not a local file (here: none) changes neither path.
+    function test_dialogsTakeOnlyLocalFiles_data() {
+        return [
+            { tag: "open", dialog: "openDialog" },
+            { tag: "save", dialog: "saveDialog" },
+        ]
+    }
+    function test_dialogsTakeOnlyLocalFiles(data) {
+        const screen = makeScreen()
+        screen.controller.inputPath = "/images/disc.iso"
+        screen.controller.outputPath = "/images/mine.iso"
+        const dialog = part(screen, data.dialog)
+        compare(DesktopFiles.localPath(dialog.selectedFile), "")
+        dialog.accepted()
+        compare(screen.controller.inputPath, "/images/disc.iso")
+        compare(screen.controller.outputPath, "/images/mine.iso")
+    }
+
     // The save dialog proposes the suggested name in the output's folder, else at home.
     function test_saveDialogProposesAFullPath_data() {
         const home = SceneKit.homePath()

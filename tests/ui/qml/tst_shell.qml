@@ -50,6 +50,24 @@ TestCase {
         compare(title(window), "Rip")
     }
 
+    // Like every other control, the sidebar rings its current row when reached by Tab, not
+    // when clicked.
+    function test_sidebarShowsKeyboardFocus() {
+        const window = makeWindow()
+        const list = sidebarList(window)
+        const row = list.itemAtIndex(0)
+        mouseClick(row)
+        compare(row.background.border.width, 0)
+        const field = findChild(window.screen, "sourceField")
+        field.forceActiveFocus()
+        keyClick(Qt.Key_Backtab)
+        verify(row.background.border.width > 0)
+        keyClick(Qt.Key_Down)
+        compare(window.selection, "fixISO")
+        verify(list.itemAtIndex(1).background.border.width > 0)
+        compare(row.background.border.width, 0)
+    }
+
     function test_minimumSizeAndSidebarLimitsHold() {
         const window = makeWindow()
         compare(window.minimumWidth, 720)
@@ -144,7 +162,8 @@ TestCase {
         compare(findChild(window.screen, "primaryButton").text, "Cancel")
         verify(findChild(window.screen, "progressBar").visible)
         tryCompare(fix, "isRunning", false, 20000)
-        compare(findChild(window.screen, "statusText").text, fix.status)
+        compare(fix.status, "Done")
+        compare(findChild(window.screen, "statusText").text, "Done")
     }
 
     // The repair screen takes drops as its open dialog takes picks: one local file only.

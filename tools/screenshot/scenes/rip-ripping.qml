@@ -3,13 +3,17 @@ import Tolvane.Scenes
 import "ripscene.js" as Scene
 
 // An image-plus-tracks rip under way: the red Stop button, the track and file counters and the
-// whole-job percentage. The simulator holds still in the second track until it is stopped.
+// whole-job percentage. The simulator holds still in the second track until it is stopped. A
+// real rip reaches 27 % after some minutes, so the elapsed clock is shown as it reads then.
 QtObject {
     id: scene
     required property var window
     required property var ripController
     required property var fixController
     property bool ready: false
+    // Grabbed at once, before the clock's next tick puts it back to the real time.
+    readonly property int settleMs: 0
+    readonly property int shownElapsedMs: (3 * 60 + 48) * 1000
 
     Component.onCompleted: {
         RipSceneKit.useSimulator()
@@ -40,9 +44,12 @@ QtObject {
     }
     // Lets the options fold away before scrolling down to the progress card.
     property Timer settle: Timer {
-        interval: 400
+        interval: 1100
         onTriggered: {
             Scene.scrollToEnd(scene.window.screen)
+            const startDate = scene.ripController.startDate
+            Scene.find(scene.window.screen, "elapsedLabel").now =
+                new Date(startDate.getTime() + scene.shownElapsedMs)
             scene.ready = true
         }
     }

@@ -1,0 +1,48 @@
+import QtQuick
+import Tolvane
+
+// One line of text whose digits all take the width of the widest digit, so a number that
+// changes keeps its width and whatever stands beside it stays put. Interface fonts often have
+// proportional digits and Qt 6.4 cannot ask for tabular ones, so each digit gets a cell of its
+// own; the runs between digits keep the font's own spacing.
+Item {
+    id: root
+    property string text
+    property font textStyle: Theme.body
+    property int weight: textStyle.weight
+    property color color: Theme.primary
+    readonly property font font: weight === textStyle.weight ? textStyle
+                                                             : Theme.weighted(textStyle, weight)
+    readonly property real digitWidth: Math.max(...Array.from("0123456789",
+                                                               digit => metrics.advanceWidth(digit)))
+
+    implicitWidth: Math.ceil(runs.implicitWidth)
+    implicitHeight: Math.ceil(metrics.height)
+    baselineOffset: metrics.ascent
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    FontMetrics {
+        id: metrics
+        font: root.font
+    }
+
+    Row {
+        id: runs
+        Repeater {
+            model: root.text.match(/\d|\D+/g) ?? []
+            Text {
+                required property string modelData
+                readonly property bool digit: modelData >= "0" && modelData <= "9"
+                // advanceWidth, unlike a Text's own width, counts the spaces at a run's ends.
+                width: digit ? root.digitWidth : metrics.advanceWidth(modelData)
+                horizontalAlignment: digit ? Text.AlignHCenter : Text.AlignLeft
+                text: modelData
+                textFormat: Text.PlainText
+                font: root.font
+                color: root.color
+                Accessible.ignored: true
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Tolvane.Scenes
+import "ripscene.js" as Scene
+
+// The window at its smallest, 720 × 560, with a disc image found: every card still fits its
+// column and the labels stay whole.
+QtObject {
+    id: scene
+    required property var window
+    required property var ripController
+    required property var fixController
+    property bool ready: false
+
+    Component.onCompleted: {
+        window.width = 720
+        window.height = 560
+        RipSceneKit.useSimulator()
+        ripController.outputDir = Scene.outputFolder
+        ripController.inputPath = RipSceneKit.makeDisc("Nordic Nocturnes.iso", Scene.listing)
+        ripController.scheduleProbe(0)
+    }
+    property Connections probe: Connections {
+        target: scene.ripController
+        function onSourceStatusChanged() {
+            if (scene.ripController.sourceStatus.kind !== "fileReady")
+                return
+            scene.ripController.inputPath = Scene.shownSource
+            scene.ripController.cancelActiveProbe()
+            scene.ready = true
+        }
+    }
+}
