@@ -4,11 +4,11 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 #include <QThread>
 
 #include "app/colorscheme.h"
+#include "privatebus.h"
 
 namespace {
 
@@ -52,29 +52,23 @@ private:
     void setScheme(uint scheme);
     void announce(uint scheme);
 
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     QThread m_portalThread;
     FakeSettingsPortal *m_portal = nullptr;
     QPalette m_platformPalette;
 };
 
 void ColorSchemeTest::initTestCase() {
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                 QStringLiteral("--print-address=1")});
-    if (!m_bus.waitForStarted(5000))
+    if (!m_bus.start())
         QSKIP("dbus-daemon is not installed");
-    QVERIFY(m_bus.waitForReadyRead(5000));
-    const QByteArray address = m_bus.readLine().trimmed();
-    QVERIFY(!address.isEmpty());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    QVERIFY(!m_bus.address().isEmpty());
 
     // The portal lives on its own connection and thread: the follower waits for its answer.
     m_portal = new FakeSettingsPortal;
     m_portal->moveToThread(&m_portalThread);
     m_portalThread.start();
     QDBusConnection portalBus =
-        QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("portal"));
+        QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("portal"));
     QVERIFY(portalBus.isConnected());
     QVERIFY(portalBus.registerObject(
         portalPath, m_portal, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
@@ -87,8 +81,6 @@ void ColorSchemeTest::cleanupTestCase() {
     m_portalThread.quit();
     m_portalThread.wait();
     delete m_portal;
-    m_bus.kill();
-    m_bus.waitForFinished();
 }
 
 void ColorSchemeTest::init() {
