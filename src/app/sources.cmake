@@ -2,6 +2,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
 target_sources(tolvane_core PRIVATE
     app/startup.h app/startup.cpp
     app/colorscheme.h app/colorscheme.cpp
+    app/desktopnotifier.h app/desktopnotifier.cpp
+    app/launcherentry.h app/launcherentry.cpp
 )
 target_link_libraries(tolvane_core PUBLIC Qt6::DBus)
 qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml)

@@ -1,0 +1,248 @@
+// Desktop notifications and the launcher's progress, on a private session bus with a fake
+// notification service and a listener for the launcher signal.
+#include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "app/desktopnotifier.h"
+#include "app/launcherentry.h"
+#include "privatebus.h"
+
+using tolvane::DesktopNotifier;
+using tolvane::LauncherEntry;
+using tolvane::Notification;
+using Kind = RipPhase::Kind;
+
+namespace {
+
+// A call that would wait for an answer takes the bus timeout (25 s); a send takes far less.
+constexpr qint64 neverWaitsMs = 1000;
+
+} // namespace
+
+// Records Notify calls and answers them with fresh ids. It runs on the test's own thread, so
+// a caller there that waited for the answer would hang until the bus timeout.
+class FakeNotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Call {
+        QString appName;
+        uint replacesId;
+        QString appIcon, summary, body;
+        QVariantMap hints;
+    };
+    QList<Call> calls;
+
+public slots:
+    uint Notify(const QString &appName, uint replacesId, const QString &appIcon,
+                const QString &summary, const QString &body, const QStringList &actions,
+                const QVariantMap &hints, int expireTimeout) {
+        Q_UNUSED(actions);
+        Q_UNUSED(expireTimeout);
+        calls.append({appName, replacesId, appIcon, summary, body, hints});
+        return replacesId ? replacesId : 100 + calls.size();
+    }
+};
+
+// Records the launcher entry's Update signals.
+class LauncherListener : public QObject {
+    Q_OBJECT
+
+public:
+    struct Update {
+        QString appUri;
+        QVariantMap properties;
+    };
+    QList<Update> updates;
+
+public slots:
+    void record(const QString &appUri, const QVariantMap &properties) {
+        updates.append({appUri, properties});
+    }
+};
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void texts_data();
+    void texts();
+    void notifiesOnlyWhileTheWindowIsInactive();
+    void notificationsOfOneTopicReplaceEachOther();
+    void launcherShowsAndHidesProgress();
+    void launcherUpdatesAtMostFiveTimesASecond();
+    void withoutASessionBusNothingHappens();
+
+private:
+    QDBusConnection serviceBus() const { return QDBusConnection(QStringLiteral("service")); }
+
+    PrivateSessionBus m_bus;
+    FakeNotificationServer m_server;
+    LauncherListener m_listener;
+    bool m_windowActive = false;
+};
+
+void DesktopTest::initTestCase() {
+    if (!m_bus.start())
+        QSKIP("dbus-daemon is not installed");
+    QVERIFY(!m_bus.address().isEmpty());
+    QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("service"));
+    QVERIFY(bus.isConnected());
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_server,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    QVERIFY(bus.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
+                        QStringLiteral("Update"), &m_listener, SLOT(record(QString, QVariantMap))));
+}
+
+void DesktopTest::init() {
+    m_server.calls.clear();
+    m_listener.updates.clear();
+    m_windowActive = false;
+}
+
+void DesktopTest::texts_data() {
+    QTest::addColumn<std::optional<Notification>>("notification");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("body");
+    const QString album = QStringLiteral("Kind of Blue / Live");
+    QTest::newRow("rip done") << Notification::forRip(Kind::done, album)
+                              << QStringLiteral("Rip finished") << album;
+    QTest::newRow("rip failed") << Notification::forRip(Kind::failed, QStringLiteral("disc.iso"))
+                                << QStringLiteral("Rip failed") << QStringLiteral("disc.iso");
+    QTest::newRow("rip cancelled")
+        << Notification::forRip(Kind::cancelled, album) << QString() << QString();
+    QTest::newRow("queue") << std::optional(
+                                  Notification::forQueue(QStringLiteral("3 ripped, 1 failed")))
+                           << QStringLiteral("Queue finished")
+                           << QStringLiteral("3 ripped, 1 failed");
+    QTest::newRow("repaired") << std::optional(Notification::forRepair(
+                                     true, QStringLiteral("/tmp/out/disc.iso")))
+                              << QStringLiteral("ISO repaired") << QStringLiteral("disc.iso");
+    const QString error = QStringLiteral("Cannot read /tmp/in/disc.bin: permission denied");
+    QTest::newRow("repair failed") << std::optional(Notification::forRepair(false, error))
+                                   << QStringLiteral("ISO repair failed") << error;
+}
+
+void DesktopTest::texts() {
+    QFETCH(std::optional<Notification>, notification);
+    QFETCH(QString, summary);
+    QFETCH(QString, body);
+    QCOMPARE(notification.has_value(), !summary.isEmpty());
+    if (!notification)
+        return;
+    QCOMPARE(notification->summary, summary);
+    QCOMPARE(notification->body, body);
+}
+
+void DesktopTest::notifiesOnlyWhileTheWindowIsInactive() {
+    DesktopNotifier notifier([this] { return m_windowActive; });
+    m_windowActive = true;
+    notifier.ripEnded(Kind::done, QStringLiteral("Seen on screen"));
+    m_windowActive = false;
+    QElapsedTimer sending;
+    sending.start();
+    notifier.ripEnded(Kind::done, QStringLiteral("Kind of Blue"));
+    QCOMPARE_LT(sending.elapsed(), neverWaitsMs);
+
+    // Calls on one connection arrive in order: had the first been sent, it would be here.
+    QTRY_COMPARE(m_server.calls.size(), 1);
+    const FakeNotificationServer::Call &call = m_server.calls.constFirst();
+    QCOMPARE(call.appName, QStringLiteral("Tolvane"));
+    QCOMPARE(call.appIcon, QStringLiteral("org.tolvane.Tolvane"));
+    QCOMPARE(call.summary, QStringLiteral("Rip finished"));
+    QCOMPARE(call.body, QStringLiteral("Kind of Blue"));
+    QCOMPARE(call.hints.value(QStringLiteral("desktop-entry")),
+             QStringLiteral("org.tolvane.Tolvane"));
+}
+
+void DesktopTest::notificationsOfOneTopicReplaceEachOther() {
+    DesktopNotifier notifier([this] { return m_windowActive; });
+    notifier.ripEnded(Kind::failed, QStringLiteral("first.iso"));
+    QTRY_COMPARE(m_server.calls.size(), 1);
+    // The desktop's answer carries the id to replace; its watcher goes once it is in.
+    QTRY_VERIFY(notifier.findChildren<QDBusPendingCallWatcher *>().isEmpty());
+    notifier.ripEnded(Kind::done, QStringLiteral("second.iso"));
+    notifier.queueEnded(QStringLiteral("1 ripped, 1 failed"));
+    QTRY_COMPARE(m_server.calls.size(), 3);
+    QCOMPARE(m_server.calls.at(0).replacesId, 0u);
+    QCOMPARE(m_server.calls.at(1).replacesId, 101u);
+    QCOMPARE(m_server.calls.at(2).replacesId, 0u);
+}
+
+void DesktopTest::launcherShowsAndHidesProgress() {
+    const auto last = [this] { return m_listener.updates.constLast().properties; };
+    const QString visible = QStringLiteral("progress-visible");
+    {
+        LauncherEntry launcher;
+        launcher.setProgress(0.25);
+        QTRY_COMPARE(m_listener.updates.size(), 1);
+        QCOMPARE(m_listener.updates.constFirst().appUri,
+                 QStringLiteral("application://org.tolvane.Tolvane.desktop"));
+        QCOMPARE(last().value(QStringLiteral("progress")).toDouble(), 0.25);
+        QCOMPARE(last().value(visible), true);
+
+        launcher.clear();
+        QTRY_COMPARE(m_listener.updates.size(), 2);
+        QCOMPARE(last().value(visible), false);
+
+        // The next job shows at once, whatever the rate limit says.
+        launcher.setProgress(-0.1);
+        QTRY_COMPARE(m_listener.updates.size(), 3);
+        QCOMPARE(last().value(QStringLiteral("progress")).toDouble(), 0.0);
+        QCOMPARE(last().value(visible), true);
+    }
+    QTRY_COMPARE(m_listener.updates.size(), 4);
+    QCOMPARE(last().value(visible), false);
+}
+
+void DesktopTest::launcherUpdatesAtMostFiveTimesASecond() {
+    LauncherEntry launcher;
+    QElapsedTimer burst;
+    burst.start();
+    for (int percent = 0; percent <= 60; ++percent)
+        launcher.setProgress(percent / 100.0);
+    QCOMPARE_LT(burst.elapsed(), 200);
+    // The first value at once, the newest once the interval has passed, nothing in between.
+    QTRY_COMPARE(m_listener.updates.size(), 2);
+    QCOMPARE(m_listener.updates.at(0).properties.value(QStringLiteral("progress")).toDouble(), 0.0);
+    QCOMPARE(m_listener.updates.at(1).properties.value(QStringLiteral("progress")).toDouble(), 0.6);
+
+    // A change of less than 1 % is not worth an update.
+    QTest::qWait(250);
+    launcher.setProgress(0.605);
+    QTest::qWait(250);
+    launcher.clear();
+    QTRY_COMPARE(m_listener.updates.size(), 3);
+    QCOMPARE(m_listener.updates.at(2).properties.value(QStringLiteral("progress-visible")), false);
+}
+
+void DesktopTest::withoutASessionBusNothingHappens() {
+    const QDBusConnection noBus = QDBusConnection::connectToBus(
+        QStringLiteral("unix:path=/nonexistent/tolvane-test-bus"), QStringLiteral("none"));
+    QVERIFY(!noBus.isConnected());
+    QElapsedTimer calls;
+    calls.start();
+    {
+        DesktopNotifier notifier([] { return false; }, noBus);
+        LauncherEntry launcher(noBus);
+        notifier.ripEnded(Kind::done, QStringLiteral("Kind of Blue"));
+        notifier.repairEnded(false, QStringLiteral("Cannot write"));
+        launcher.setProgress(0.5);
+        launcher.clear();
+        launcher.setProgress(0.7);
+    }
+    QCOMPARE_LT(calls.elapsed(), neverWaitsMs);
+    QTest::qWait(100);
+    QVERIFY(m_server.calls.isEmpty());
+    QVERIFY(m_listener.updates.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(DesktopTest)
+
+#include "tst_desktop.moc"
