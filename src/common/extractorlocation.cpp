@@ -1,4 +1,4 @@
-#include "rip/extractorlocation.h"
+#include "common/extractorlocation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "source/text.h"
+#include "common/linebreaks.h"
 
 #include <QRegularExpression>
 

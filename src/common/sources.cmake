@@ -1,3 +1,7 @@
 target_sources(tolvane_core PRIVATE
     common/tildeexpansion.h common/tildeexpansion.cpp
+    common/whitespace.h common/whitespace.cpp
+    common/linebreaks.h common/linebreaks.cpp
+    common/extractorlocation.h common/extractorlocation.cpp
+    common/qmlnull.h
 )

@@ -1,4 +1,4 @@
-#include "rip/whitespace.h"
+#include "common/whitespace.h"
 
 // Space characters are the Unicode space separators (U+0020, U+00A0, U+3000 …).
 static bool isSpaceOrTab(QChar c) {

@@ -1,8 +1,8 @@
 #include "rip/ripcontroller.h"
 
-#include "rip/extractorlocation.h"
-#include "rip/qmlnull.h"
-#include "rip/whitespace.h"
+#include "common/extractorlocation.h"
+#include "common/qmlnull.h"
+#include "common/whitespace.h"
 
 #include <QDir>
 #include <csignal>

@@ -1,7 +1,7 @@
 #include "rip/ripoutput.h"
 
 #include "rip/ripsettings.h"
-#include "rip/whitespace.h"
+#include "common/whitespace.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "rip/ripsettings.h"
 
 #include "common/tildeexpansion.h"
-#include "rip/whitespace.h"
+#include "common/whitespace.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "source/inputkind.h"
 
 #include "common/tildeexpansion.h"
-#include "rip/whitespace.h"
-#include "source/text.h"
+#include "common/whitespace.h"
+#include "common/linebreaks.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "source/sourcestatus.h"
 
-#include "rip/qmlnull.h"
-#include "rip/whitespace.h"
+#include "common/qmlnull.h"
+#include "common/whitespace.h"
 #include "source/inputkind.h"
-#include "source/text.h"
+#include "common/linebreaks.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

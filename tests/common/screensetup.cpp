@@ -37,4 +37,4 @@ private:
 
 QUICK_TEST_MAIN_WITH_SETUP(tolvane_ui, Setup)
 
-#include "quicktestmain.moc"
+#include "screensetup.moc"

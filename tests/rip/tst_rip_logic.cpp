@@ -1,6 +1,6 @@
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
-#include "rip/whitespace.h"
+#include "common/whitespace.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ui/desktopfiles.h"
+#include "ui/kit/desktopfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "ui/symbolimageprovider.h"
+#include "ui/kit/symbolimageprovider.h"
 
-#include "ui/symboltable.h"
+#include "ui/kit/symboltable.h"
 
 #include <QColor>
 #include <QPainter>

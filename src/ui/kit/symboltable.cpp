@@ -1,4 +1,4 @@
-#include "ui/symboltable.h"
+#include "ui/kit/symboltable.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "ui/ripformatting.h"
+#include "ui/rip/ripformatting.h"
 
-#include "ui/desktopfiles.h"
+#include "ui/kit/desktopfiles.h"
 
 #include <QFileInfo>
 

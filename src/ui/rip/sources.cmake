@@ -1,30 +1,15 @@
 # The rip screen and its cards.
 target_sources(tolvane_core PRIVATE
-    ui/ripformatting.h ui/ripformatting.cpp
+    ui/rip/ripformatting.h ui/rip/ripformatting.cpp
 )
 qt_target_qml_sources(tolvane_core QML_FILES
-    ui/RipView.qml
-    ui/StatusCard.qml
-    ui/ProgressCard.qml
-    ui/FormatRow.qml
-    ui/InputFrame.qml
-    ui/Disclosure.qml
-    ui/ScanArea.qml
-    ui/ScanResultsList.qml
-    ui/OptionsCard.qml
-    ui/RipText.qml
-    ui/IconButton.qml
-    ui/DismissButton.qml
-    ui/SelectableText.qml
-    ui/SymbolLabel.qml
-    ui/TabularText.qml
-    ui/CounterDivider.qml
-    ui/SegmentedPicker.qml
-    ui/OptionBox.qml
-    ui/ScanButton.qml
-    ui/DisclosureChevron.qml
-    ui/FramedSymbol.qml
-    ui/FileDrop.qml
-    ui/SelectableTextBox.qml
-    ui/FileFieldCard.qml
+    ui/rip/RipView.qml
+    ui/rip/StatusCard.qml
+    ui/rip/ProgressCard.qml
+    ui/rip/FormatRow.qml
+    ui/rip/ScanArea.qml
+    ui/rip/ScanResultsList.qml
+    ui/rip/OptionsCard.qml
+    ui/rip/CounterDivider.qml
+    ui/rip/ScanButton.qml
 )

@@ -12,8 +12,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "ui/symbolimageprovider.h"
-#include "ui/symboltable.h"
+#include "ui/kit/symbolimageprovider.h"
+#include "ui/kit/symboltable.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ QList<Use> symbolUsesInSources() {
         const QString path = it.next();
         if (path.endsWith(QLatin1String(".qml")))
             uses << symbolUses(path, qmlFunction, &qmlProperty);
-        else if (!path.contains(QLatin1String("/ui/symbol")))
+        else if (!path.contains(QLatin1String("/ui/kit/symbol")))
             uses << symbolUses(path, cppFunction, nullptr);
     }
     return uses;
@@ -117,7 +117,7 @@ private slots:
 };
 
 void SymbolTest::tableNamesAndPicturesAreDistinctAndExist() {
-    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/ui/icons/symbols.txt"));
+    QFile file(QStringLiteral(TOLVANE_SOURCE_DIR "/ui/kit/icons/symbols.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     const QHash<QString, QString> table = tolvane::parseSymbolTable(text);

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "ui/ripformatting.h"
+#include "ui/rip/ripformatting.h"
 
 using namespace tolvane;
 
