@@ -4,4 +4,6 @@ target_sources(tolvane_core PRIVATE
     common/linebreaks.h common/linebreaks.cpp
     common/extractorlocation.h common/extractorlocation.cpp
     common/qmlnull.h
+    common/filedescriptor.h
+    common/decimal.h common/decimal.cpp
 )

@@ -16,3 +16,7 @@ QStringView trimSpacesAndTabs(QStringView text) {
         --end;
     return text.sliced(begin, end - begin);
 }
+
+bool isBlank(QStringView text) {
+    return trimSpacesAndTabs(text).isEmpty();
+}

@@ -248,7 +248,7 @@ void RipController::start() {
         return;
     }
     // A blank source keeps the previous run's progress and log on screen.
-    if (trimSpacesAndTabs(m_settings.inputPath).isEmpty()) {
+    if (isBlank(m_settings.inputPath)) {
         setPhase(RipPhase::failed(QStringLiteral("Input not set"), -1));
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/rip/ripformatting.h"
 
+#include "common/whitespace.h"
 #include "ui/kit/desktopfiles.h"
 
 #include <QFileInfo>
@@ -25,12 +26,6 @@ QString percentText(double fraction) {
     // Rounded to millionths first: 0.29 * 100 is 28.999… in binary and must still read 29.
     const qint64 millionths = std::llround(clamped * 1e6);
     return QString::number(millionths / 10000) % u'%';
-}
-
-bool isBlankOnOneLine(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c == u'\t' || c.category() == QChar::Separator_Space;
-    });
 }
 
 QString foundDevicesText(int count) {
@@ -130,7 +125,7 @@ QString RipFormatting::percentText(double fraction) const {
 }
 
 bool RipFormatting::isBlank(const QString &text) const {
-    return tolvane::isBlankOnOneLine(text);
+    return ::isBlank(text);
 }
 
 QString RipFormatting::foundDevicesText(int count) const {

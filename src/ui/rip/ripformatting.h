@@ -18,10 +18,6 @@ QString formatElapsed(double seconds);
 // The whole percent of a fraction clamped to 0…1, cut off rather than rounded (0.999 is 99%).
 QString percentText(double fraction);
 
-// True when nothing but spaces, tabs and other space separators is in the text; line breaks
-// count as content.
-bool isBlankOnOneLine(QStringView text);
-
 // "Found 1 device", "Found 3 devices".
 QString foundDevicesText(int count);
 

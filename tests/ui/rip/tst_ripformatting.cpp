@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "common/whitespace.h"
 #include "ui/rip/ripformatting.h"
 
 using namespace tolvane;
@@ -60,7 +61,7 @@ private slots:
     void blankOnOneLine() {
         QFETCH(QString, text);
         QFETCH(bool, blank);
-        QCOMPARE(isBlankOnOneLine(text), blank);
+        QCOMPARE(isBlank(text), blank);
     }
 
     void formatLooks_data() {
