@@ -2,12 +2,14 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QTcpServer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <vector>
 
 // Players on loopback for a sweep of whole 127.x.y subnets. Other tests may listen on loopback
@@ -65,4 +67,35 @@ private:
 
     std::vector<int> m_sockets;
     quint16 m_port = 0;
+};
+
+// Listeners on loopback addresses that accept and say nothing, as players that are switched on.
+class LoopbackListeners {
+public:
+    // A listener on the address and port; with port 0 the system picks one. Returns the port,
+    // or 0 when the address and port could not be bound.
+    quint16 listen(const QString &address, quint16 port) {
+        auto server = std::make_unique<QTcpServer>();
+        if (!server->listen(QHostAddress(address), port))
+            return 0;
+        const quint16 bound = server->serverPort();
+        m_servers.push_back(std::move(server));
+        return bound;
+    }
+
+    // Listeners on these host numbers of a /24 prefix ("127.a.b"), all at one port (any free
+    // one for port 0); the port, or 0 when one of them could not be bound.
+    quint16 listenOnHosts(const QString &prefix, const QList<int> &hosts, quint16 port) {
+        for (const int host : hosts) {
+            port = listen(prefix + u'.' + QString::number(host), port);
+            if (port == 0)
+                return 0;
+        }
+        return port;
+    }
+
+    void close() { m_servers.clear(); }
+
+private:
+    std::vector<std::unique_ptr<QTcpServer>> m_servers;
 };

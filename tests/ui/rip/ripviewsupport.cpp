@@ -21,19 +21,17 @@ bool RipViewSupport::writeFile(const QString &path, const QString &text) {
 }
 
 void RipViewSupport::installSimulator() {
-    const QString dir = makeTempDir();
-    QFile::link(qEnvironmentVariable("TOLVANE_SIMULATOR"), dir + QStringLiteral("/sacd_extract"));
-    qputenv("TOLVANE_RESOURCE_DIR", dir.toLocal8Bit());
+    m_extractor.emplace();
 }
 
 void RipViewSupport::useScript(const QStringList &steps) {
-    const QString path = makeTempDir() + QStringLiteral("/script");
-    writeFile(path, steps.join(u'\n') + u'\n');
-    qputenv("TOLVANE_SIM_SCRIPT", path.toLocal8Bit());
+    if (m_extractor)
+        m_extractor->useScript(steps);
 }
 
 void RipViewSupport::clearScript() {
-    qunsetenv("TOLVANE_SIM_SCRIPT");
+    if (m_extractor)
+        m_extractor->clearScript();
 }
 
 void RipViewSupport::setEnv(const QString &name, const QString &value) {
@@ -44,16 +42,11 @@ void RipViewSupport::setEnv(const QString &name, const QString &value) {
 }
 
 int RipViewSupport::listen(const QString &address, int port) {
-    auto server = std::make_unique<QTcpServer>();
-    if (!server->listen(QHostAddress(address), quint16(port)))
-        return 0;
-    const int bound = server->serverPort();
-    m_listeners.push_back(std::move(server));
-    return bound;
+    return m_listeners.listen(address, quint16(port));
 }
 
 void RipViewSupport::closeListeners() {
-    m_listeners.clear();
+    m_listeners.close();
 }
 
 QString RipViewSupport::privateLoopbackPrefix() const {
