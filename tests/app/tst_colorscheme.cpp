@@ -21,7 +21,7 @@ bool paletteIsDark() {
 
 } // namespace
 
-// Answers Read for the appearance colour scheme, as the portal does.
+// Answers Read for the appearance color scheme, as the portal does.
 class FakeSettingsPortal : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
@@ -100,7 +100,7 @@ void ColorSchemeTest::setScheme(uint scheme) {
         m_portal, [this, scheme] { m_portal->scheme = scheme; }, Qt::BlockingQueuedConnection);
 }
 
-// Publishes a new colour scheme with the portal's SettingChanged signal.
+// Publishes a new color scheme with the portal's SettingChanged signal.
 void ColorSchemeTest::announce(uint scheme) {
     setScheme(scheme);
     QDBusMessage changed =

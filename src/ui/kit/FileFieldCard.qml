@@ -8,7 +8,7 @@ Card {
     property string title
     property string icon
     property string rowSymbol
-    property color rowSymbolColour: Theme.secondary
+    property color rowSymbolColor: Theme.secondary
     property string placeholder
     property string path
     property string fieldName: title
@@ -27,7 +27,7 @@ Card {
         InputFrame {
             FramedSymbol {
                 name: root.rowSymbol
-                color: root.rowSymbolColour
+                color: root.rowSymbolColor
             }
             PlainTextField {
                 id: field

@@ -6,13 +6,11 @@ import Tolvane
 AbstractButton {
     id: root
     property string symbol
-    property color symbolColor: Theme.secondary
-    property bool showToolTip: true
     padding: 4
     hoverEnabled: true
     contentItem: SymbolIcon {
         name: root.symbol
-        color: root.symbolColor
+        color: Theme.secondary
         opacity: !root.enabled ? 0.4 : root.down ? 0.6 : 1
     }
     background: Rectangle {
@@ -21,7 +19,7 @@ AbstractButton {
         border.width: root.visualFocus ? 1 : 0
         border.color: Theme.accent
     }
-    ToolTip.visible: showToolTip && hovered
+    ToolTip.visible: hovered
     ToolTip.text: text
     ToolTip.delay: 600
     Accessible.name: text

@@ -6,7 +6,7 @@ import Tolvane
 Rectangle {
     id: root
     default property alias content: row.data
-    property real horizontalPadding: 12
+    readonly property real horizontalPadding: 12
     property real verticalPadding: 10
     property alias spacing: row.spacing
     Layout.fillWidth: true

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 
-// A slim determinate bar on a faint track, in the tint colour.
+// A slim determinate bar on a faint track, in the tint color.
 ProgressBar {
     id: root
     property color tint: Theme.accent

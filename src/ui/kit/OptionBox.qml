@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Shapes
 import Tolvane
 
-// A rip option's checkbox in the theme's colours; the boxes of the grid share the width
+// A rip option's checkbox in the theme's colors; the boxes of the grid share the width
 // equally. In a narrow window a label wraps onto a second line, beside the box's top.
 CheckBox {
     id: root

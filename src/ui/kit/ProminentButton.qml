@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The filled, large action button of a screen: a symbol in the title-3 size and a semibold
-// text on the tint colour. A change of tint (Start ↔ Stop) moves with a spring; a disabled
+// text on the tint color. A change of tint (Start ↔ Stop) moves with a spring; a disabled
 // button shows a neutral face with a muted label.
 Button {
     id: root
@@ -18,10 +18,10 @@ Button {
             response: root.tintResponse
         }
     }
-    readonly property color faceColour: !enabled ? Theme.disabledFill
+    readonly property color faceColor: !enabled ? Theme.disabledFill
                                       : down ? Qt.darker(shownTint, 1.18)
                                       : hovered ? Qt.lighter(shownTint, 1.07) : shownTint
-    readonly property color labelColour: enabled ? Theme.textOnFill : Theme.tertiary
+    readonly property color labelColor: enabled ? Theme.textOnFill : Theme.tertiary
 
     font: Theme.weighted(Theme.body, Font.DemiBold)
     padding: 8
@@ -39,20 +39,20 @@ Button {
             spacing: 8
             SymbolIcon {
                 name: root.symbol
-                color: root.labelColour
+                color: root.labelColor
                 size: Theme.symbolSize(Theme.title3)
             }
             Text {
                 text: root.text
                 font: root.font
-                color: root.labelColour
+                color: root.labelColor
             }
         }
     }
     background: Rectangle {
         implicitHeight: 36
         radius: 9
-        color: root.faceColour
+        color: root.faceColor
         Rectangle {
             // Focus ring just outside the face.
             anchors.fill: parent

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Small upper-case heading with an optional symbol, in the muted colour.
+// Small upper-case heading with an optional symbol, in the muted color.
 RowLayout {
     id: root
     property string title

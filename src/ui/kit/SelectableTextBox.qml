@@ -9,7 +9,7 @@ import Tolvane
 Rectangle {
     id: root
     property alias text: textItem.text
-    property alias textColour: textItem.color
+    property alias textColor: textItem.color
     property alias textObjectName: textItem.objectName
     property string accessibleName
     property real maximumHeight: Infinity

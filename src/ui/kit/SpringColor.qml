@@ -1,6 +1,6 @@
 import QtQuick
 
-// A colour change on the timing of a spring of the given response (seconds): colours cannot
+// A color change on the timing of a spring of the given response (seconds): colors cannot
 // overshoot, so it eases out over the spring's duration. `Behavior on color { SpringColor {} }`.
 ColorAnimation {
     property real response: 0.3

@@ -1,6 +1,6 @@
 import QtQuick
 
-// A symbol by its name (see icons/symbols.txt), drawn in one colour at any size and rendered
+// A symbol by its name (see icons/symbols.txt), drawn in one color at any size and rendered
 // afresh for the screen's pixel density, so it stays crisp. Symbol names appear in QML as the
 // value of a property called `name`, `icon` or `symbol` (or ending in Icon or Symbol), or as
 // any dotted lower-case string; the symbol test finds them there.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tolvane
 
-// A symbol followed by a text, both in the same colour and type style. Digits in the text
+// A symbol followed by a text, both in the same color and type style. Digits in the text
 // take equal widths, so counters keep their size as they change.
 RowLayout {
     id: root

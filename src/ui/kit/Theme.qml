@@ -1,8 +1,8 @@
 pragma Singleton
 import QtQuick
 
-// Colour roles, surfaces and the type scale every screen uses; no screen holds a literal
-// colour or font size. Everything follows the system palette and the system font, so the
+// Color roles, surfaces and the type scale every screen uses; no screen holds a literal
+// color or font size. Everything follows the system palette and the system font, so the
 // window looks at home in light and dark desktops alike.
 QtObject {
     id: theme
@@ -10,7 +10,7 @@ QtObject {
     readonly property SystemPalette palette: SystemPalette { colorGroup: SystemPalette.Active }
     readonly property bool dark: lightness(palette.window) < 0.5
 
-    // --- colour roles ---
+    // --- color roles ---
     readonly property color primary: palette.windowText
     readonly property color secondary: alpha(primary, dark ? 0.60 : 0.62)
     readonly property color tertiary: alpha(primary, dark ? 0.38 : 0.40)
@@ -39,7 +39,7 @@ QtObject {
     readonly property color controlBackground: dark ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.95)
     readonly property color controlBorder: alpha(primary, dark ? 0.10 : 0.16)
     // Small accent text on an accent tint (badges, the Use of a scan result): the accent taken
-    // towards the text colour until it reads at 4.5:1 on the strongest tint it sits on.
+    // towards the text color until it reads at 4.5:1 on the strongest tint it sits on.
     readonly property color accentText: readableShade(accent, over(alpha(accent, 0.15),
                                                                    over(cardBackground, background)))
     // A segmented picker: the track and the face of the selected segment on it.
@@ -48,7 +48,7 @@ QtObject {
     readonly property color focusRing: alpha(accent, 0.75)
     readonly property color selectionFill: alpha(accent, dark ? 0.30 : 0.18)
 
-    // A colour role by name, as the controllers report tints ("secondary", "red", …).
+    // A color role by name, as the controllers report tints ("secondary", "red", …).
     function tint(role) {
         switch (role) {
         case "red": return red

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int defaultSide = 16;
 
-QColor colourFromId(const QString &hex) {
-    const QColor colour(QLatin1Char('#') + hex);
-    return colour.isValid() ? colour : QColor(Qt::black);
+QColor colorFromId(const QString &hex) {
+    const QColor color(QLatin1Char('#') + hex);
+    return color.isValid() ? color : QColor(Qt::black);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ QImage SymbolImageProvider::requestImage(const QString &id, QSize *size,
                                          const QSize &requestedSize) {
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
     const QString name = id.left(slash);
-    const QColor colour = colourFromId(slash < 0 ? QString() : id.mid(slash + 1));
+    const QColor color = colorFromId(slash < 0 ? QString() : id.mid(slash + 1));
 
     QSvgRenderer renderer(symbolResourcePath(name));
     const QSize side(requestedSize.width() > 0 ? requestedSize.width() : defaultSide,
@@ -37,9 +37,9 @@ QImage SymbolImageProvider::requestImage(const QString &id, QSize *size,
         QPainter painter(&image);
         renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         renderer.render(&painter);
-        // The pictures are drawn in one colour, so the rendered alpha is the shape to tint.
+        // The pictures are drawn in one color, so the rendered alpha is the shape to tint.
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), colour);
+        painter.fillRect(image.rect(), color);
     } else {
         qWarning("No picture for the symbol \"%s\"", qPrintable(name));
     }

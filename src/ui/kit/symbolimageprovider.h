@@ -4,8 +4,8 @@
 
 namespace tolvane {
 
-// Serves "image://symbol/<name>/<colour>" (colour as hex without '#', "rrggbb" or
-// "aarrggbb"): the symbol's embedded SVG rendered at the requested size in that colour.
+// Serves "image://symbol/<name>/<color>" (color as hex without '#', "rrggbb" or
+// "aarrggbb"): the symbol's embedded SVG rendered at the requested size in that color.
 class SymbolImageProvider : public QQuickImageProvider {
 public:
     SymbolImageProvider();

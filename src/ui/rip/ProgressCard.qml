@@ -20,9 +20,9 @@ Card {
                                            && controller.totalTracks !== null
     readonly property real fraction: Math.min(Math.max(controller.displayProgress, 0), 1)
 
-    property color phaseColour: Theme.tint(look.colour)
+    property color phaseColor: Theme.tint(look.color)
     property color progressTint: Theme.tint(look.progressTint)
-    Behavior on phaseColour {
+    Behavior on phaseColor {
         SpringColor {
             response: 0.3
         }
@@ -43,7 +43,7 @@ Card {
                 objectName: "phaseIcon"
                 name: root.look.icon
                 size: Theme.symbolSize(Theme.title2)
-                color: root.phaseColour
+                color: root.phaseColor
             }
             ColumnLayout {
                 spacing: 2
@@ -181,7 +181,7 @@ Card {
             SelectableTextBox {
                 textObjectName: "failureMessage"
                 text: root.phase.message ?? ""
-                textColour: Theme.primary
+                textColor: Theme.primary
                 accessibleName: qsTr("Failure message")
                 color: Theme.alpha(Theme.red, 0.08)
             }
@@ -205,7 +205,7 @@ Card {
                 textObjectName: "tailText"
                 maximumHeight: 180
                 text: root.controller.tail.slice(-40).join("\n")
-                textColour: Theme.secondary
+                textColor: Theme.secondary
                 accessibleName: qsTr("Raw messages")
                 color: Theme.alpha(Theme.primary, 0.04)
             }

@@ -114,7 +114,7 @@ ScreenPage {
         title: "Output directory"
         icon: "folder"
         rowSymbol: "folder.fill"
-        rowSymbolColour: Theme.accent
+        rowSymbolColor: Theme.accent
         path: root.controller.outputDir
         fieldName: qsTr("Output directory")
         fieldObjectName: "outputField"

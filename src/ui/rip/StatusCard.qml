@@ -13,8 +13,8 @@ Card {
 
     readonly property bool isReady: status.isReady === true
     readonly property bool hasDiscInfo: isReady && !!status.discInfo
-    property color tintColour: Theme.tint(status.tint)
-    Behavior on tintColour {
+    property color tintColor: Theme.tint(status.tint)
+    Behavior on tintColor {
         SpringColor {
             response: 0.32
         }
@@ -54,14 +54,14 @@ Card {
                 Rectangle {
                     anchors.fill: parent
                     radius: width / 2
-                    color: Theme.alpha(root.tintColour, 0.14)
+                    color: Theme.alpha(root.tintColor, 0.14)
                 }
                 SymbolIcon {
                     objectName: "statusIcon"
                     anchors.centerIn: parent
                     name: root.status.icon
                     size: 18
-                    color: root.tintColour
+                    color: root.tintColor
                 }
                 Rectangle {
                     id: pulseDot
@@ -71,7 +71,7 @@ Card {
                     radius: 5
                     x: iconDisc.width - width + 2
                     y: -2
-                    color: root.tintColour
+                    color: root.tintColor
                     border.width: 2
                     border.color: Theme.background
                 }

@@ -86,12 +86,13 @@ ChoiceLook formatLook(RipFormat format) {
         }
         Q_UNREACHABLE();
     };
-    return {rawValue(format), symbol()};
+    return {displayName(format), symbol()};
 }
 
 ChoiceLook channelLook(RipChannels channels) {
-    return {rawValue(channels), channels == RipChannels::stereo ? QStringLiteral("speaker.wave.2")
-                                                                : QStringLiteral("hifispeaker.2")};
+    return {displayName(channels), channels == RipChannels::stereo
+                                       ? QStringLiteral("speaker.wave.2")
+                                       : QStringLiteral("hifispeaker.2")};
 }
 
 int enabledOptionsCount(const RipSettings &settings) {
@@ -102,8 +103,8 @@ int enabledOptionsCount(const RipSettings &settings) {
     return int(std::count(std::begin(flags), std::end(flags), true));
 }
 
-bool dsfNoPadApplies(QStringView formatRawValue) {
-    const std::optional<RipFormat> format = ripFormatFromRawValue(formatRawValue);
+bool dsfNoPadApplies(QStringView formatName) {
+    const std::optional<RipFormat> format = ripFormatFromDisplayName(formatName);
     return format == RipFormat::dsf || format == RipFormat::isoPlusDSF;
 }
 
@@ -143,7 +144,7 @@ QVariantMap RipFormatting::phaseLook(const QVariantMap &phase, const QVariant &t
                            totalPercent.isValid() && !totalPercent.isNull(),
                            elapsed.isNull() ? QString() : elapsed.toString());
     return {{QStringLiteral("icon"), look.icon},
-            {QStringLiteral("colour"), look.colour},
+            {QStringLiteral("color"), look.color},
             {QStringLiteral("title"), look.title},
             {QStringLiteral("subtitle"),
              look.subtitle.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(look.subtitle)},
@@ -159,7 +160,7 @@ QVariantList choiceList(const std::array<Choice, N> &choices, tolvane::ChoiceLoo
     QVariantList list;
     for (Choice choice : choices) {
         const tolvane::ChoiceLook shown = look(choice);
-        list.append(QVariantMap{{QStringLiteral("value"), rawValue(choice)},
+        list.append(QVariantMap{{QStringLiteral("value"), displayName(choice)},
                                 {titleKey, shown.title},
                                 {QStringLiteral("symbol"), shown.symbol}});
     }
@@ -192,8 +193,8 @@ int RipFormatting::enabledOptionsCount(const QVariantMap &flags) const {
     return tolvane::enabledOptionsCount(settings);
 }
 
-bool RipFormatting::dsfNoPadApplies(const QString &formatRawValue) const {
-    return tolvane::dsfNoPadApplies(formatRawValue);
+bool RipFormatting::dsfNoPadApplies(const QString &formatName) const {
+    return tolvane::dsfNoPadApplies(formatName);
 }
 
 QUrl RipFormatting::isoBrowseFolder(const QString &source) const {

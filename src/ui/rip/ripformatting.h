@@ -24,10 +24,10 @@ QString foundDevicesText(int count);
 // The symbol beside the source field for a source status kind.
 QString sourceIcon(QStringView statusKind);
 
-// How the progress card shows a run phase. Colours are theme role names.
+// How the progress card shows a run phase. Colors are theme role names.
 struct PhaseLook {
     QString icon;
-    QString colour;
+    QString color;
     QString title;
     QString subtitle; // empty when the phase has none
     QString progressTint;
@@ -47,7 +47,7 @@ ChoiceLook channelLook(RipChannels channels);
 int enabledOptionsCount(const RipSettings &settings);
 
 // "DSF no-pad" only means something when DSF files are written.
-bool dsfNoPadApplies(QStringView formatRawValue);
+bool dsfNoPadApplies(QStringView formatName);
 
 // The folder "Browse ISO…" opens in: that of the source when it is an absolute path,
 // otherwise empty (the dialog's own default).
@@ -69,14 +69,14 @@ public:
     Q_INVOKABLE bool isBlank(const QString &text) const;
     Q_INVOKABLE QString foundDevicesText(int count) const;
     Q_INVOKABLE QString sourceIcon(const QString &statusKind) const;
-    // {icon, colour, title, subtitle (or null), progressTint} for a controller's phase map.
+    // {icon, color, title, subtitle (or null), progressTint} for a controller's phase map.
     Q_INVOKABLE QVariantMap phaseLook(const QVariantMap &phase, const QVariant &totalPercent) const;
     // {value, title, symbol} per format and {value, label, symbol} per channel choice, in order.
     Q_INVOKABLE QVariantList formats() const;
     Q_INVOKABLE QVariantList channelChoices() const;
     // The count of switched-on options among the eight flags given by name.
     Q_INVOKABLE int enabledOptionsCount(const QVariantMap &flags) const;
-    Q_INVOKABLE bool dsfNoPadApplies(const QString &formatRawValue) const;
+    Q_INVOKABLE bool dsfNoPadApplies(const QString &formatName) const;
     Q_INVOKABLE QUrl isoBrowseFolder(const QString &source) const;
     // The one regular file among dropped URLs, or empty when there is not exactly one.
     Q_INVOKABLE QString droppedFile(const QList<QUrl> &urls) const;

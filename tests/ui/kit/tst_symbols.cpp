@@ -113,7 +113,7 @@ private slots:
     void tableNamesAndPicturesAreDistinctAndExist();
     void everySymbolInTheSourcesIsMapped();
     void scanFindsTheScreensSymbols();
-    void everyMappedSymbolRendersInItsColour();
+    void everyMappedSymbolRendersInItsColor();
 };
 
 void SymbolTest::tableNamesAndPicturesAreDistinctAndExist() {
@@ -160,7 +160,7 @@ void SymbolTest::scanFindsTheScreensSymbols() {
         QVERIFY2(found.contains(QString::fromLatin1(name)), name);
 }
 
-void SymbolTest::everyMappedSymbolRendersInItsColour() {
+void SymbolTest::everyMappedSymbolRendersInItsColor() {
     tolvane::SymbolImageProvider provider;
     for (const QString &name : tolvane::embeddedSymbolTable().keys()) {
         QSize size;

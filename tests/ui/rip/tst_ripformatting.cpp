@@ -137,8 +137,8 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("applies");
         for (RipFormat format : allRipFormats)
-            QTest::newRow(qPrintable(rawValue(format)))
-                << rawValue(format)
+            QTest::newRow(qPrintable(displayName(format)))
+                << displayName(format)
                 << (format == RipFormat::dsf || format == RipFormat::isoPlusDSF);
         QTest::newRow("unknown") << QStringLiteral("FLAC") << false;
     }

@@ -60,7 +60,7 @@ TestCase {
         compare(button.text, running ? "Cancel" : "Fix ISO")
         compare(button.symbol, running ? "stop.circle.fill" : "wand.and.stars")
         verify(Qt.colorEqual(button.tint, running ? Theme.redFill : Theme.accent))
-        verify(Qt.colorEqual(button.labelColour, Theme.palette.highlightedText))
+        verify(Qt.colorEqual(button.labelColor, Theme.palette.highlightedText))
     }
 
     function test_firstDisplay() {

@@ -94,7 +94,7 @@ TestCase {
         compare(column.card.height, 20 + 32)
     }
 
-    function test_symbolIsDrawnInItsColour() {
+    function test_symbolIsDrawnInItsColor() {
         const symbol = createTemporaryObject(symbolComponent, testCase,
                                              { name: "stop.fill", color: "#ff0000" })
         waitForRendering(symbol)

@@ -85,9 +85,9 @@ TestCase {
         mouseMove(view, 2, 2)
         compare(button.enabled, row.enabled)
         // A disabled button must not look pressable: neutral face, muted label.
-        verify(Qt.colorEqual(button.faceColour, row.enabled ? Theme.accent : Theme.disabledFill),
-               String(button.faceColour))
-        verify(Qt.colorEqual(button.labelColour, row.enabled ? Theme.palette.highlightedText : Theme.tertiary))
+        verify(Qt.colorEqual(button.faceColor, row.enabled ? Theme.accent : Theme.disabledFill),
+               String(button.faceColor))
+        verify(Qt.colorEqual(button.labelColor, row.enabled ? Theme.palette.highlightedText : Theme.tertiary))
     }
 
     // Start ↔ Stop moves the face between accent and red on the spring, not in one jump.
@@ -95,15 +95,15 @@ TestCase {
         const button = part("actionButton")
         mouseMove(view, 2, 2)
         controller.inputPath = "/discs/album.iso"
-        verify(Qt.colorEqual(button.faceColour, Theme.accent))
+        verify(Qt.colorEqual(button.faceColor, Theme.accent))
         Run.startScripted(Support, controller, ["wait-signal", "exit 2"])
         verify(Qt.colorEqual(button.tint, Theme.redFill))
         verify(!Qt.colorEqual(button.shownTint, Theme.redFill))
-        tryVerify(() => Qt.colorEqual(button.faceColour, Theme.redFill))
+        tryVerify(() => Qt.colorEqual(button.faceColor, Theme.redFill))
         controller.stop()
         tryCompare(controller, "isRunning", false)
         verify(!Qt.colorEqual(button.shownTint, Theme.accent))
-        tryVerify(() => Qt.colorEqual(button.faceColour, Theme.accent))
+        tryVerify(() => Qt.colorEqual(button.faceColor, Theme.accent))
     }
 
     function test_typingWritesTheSourceOnEveryKeystroke() {
