@@ -25,16 +25,15 @@ ScreenPage {
                 ColumnLayout {
                     spacing: 2
                     Layout.fillWidth: true
-                    Text {
+                    RipText {
                         text: "Fix ISO · strip 2064-byte sectors"
-                        font: Theme.headline
-                        color: Theme.primary
+                        textStyle: Theme.headline
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
-                    Text {
+                    RipText {
                         text: "Rebuilds a clean 2048 bytes-per-sector ISO by removing the 12-byte header and 4-byte tail from each sector."
-                        font: Theme.callout
+                        textStyle: Theme.callout
                         color: Theme.secondary
                         wrapMode: Text.Wrap
                         Layout.fillWidth: true
