@@ -60,7 +60,7 @@ int main(int argc, char **argv) {
         const qsizetype end = offset + cycle.size();
         while (offset < end) {
             const qsizetype size = std::min(chunkSize, end - offset);
-            rip.consumeOutput(QByteArrayView(doubled).sliced(offset % cycle.size(), size));
+            rip.decodeOutput(QByteArrayView(doubled).sliced(offset % cycle.size(), size));
             offset += size;
         }
         if (round == totalLines / cycleLines / 10)

@@ -1,13 +1,10 @@
 // Runs the simulator flooding 200 MB of progress lines through a real RipController while a
 // 5 ms timer on the GUI thread records the longest gap between its ticks.
 #include "rip/ripcontroller.h"
+#include "simulatedextractor.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
@@ -18,21 +15,13 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: %s SIMULATOR\n", argv[0]);
         return 2;
     }
-    QTemporaryDir work;
-    const QDir dir(work.path());
-    QFile::link(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
-                dir.filePath(QStringLiteral("sacd_extract")));
-    QFile script(dir.filePath(QStringLiteral("script")));
-    if (!script.open(QIODevice::WriteOnly))
+    SimulatedExtractor extractor(QString::fromLocal8Bit(argv[1]));
+    if (!extractor.isValid() || !extractor.useScript("flood 200000000 Completed: 42%\\r\nexit 0\n"))
         return 2;
-    script.write("flood 200000000 Completed: 42%\\r\nexit 0\n");
-    script.close();
-    qputenv("TOLVANE_RESOURCE_DIR", work.path().toUtf8());
-    qputenv("TOLVANE_SIM_SCRIPT", script.fileName().toUtf8());
 
     RipController rip;
     rip.setInputPath(QStringLiteral("/discs/flood.iso"));
-    rip.setOutputDir(dir.filePath(QStringLiteral("out")));
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
 
     QElapsedTimer sinceTick;
     qint64 longestGapNs = 0;

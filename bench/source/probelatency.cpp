@@ -1,12 +1,12 @@
 // Time from the last change of the source text to the published fileReady, against an
 // extractor that prints at once; the figure is what the user waits beyond the 400 ms pause.
 #include "rip/ripcontroller.h"
+#include "simulatedextractor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,21 +18,13 @@ namespace {
 constexpr int runs = 50;
 constexpr double debounceMs = 400;
 
-bool prepare(const QTemporaryDir &dir, const QString &simulator) {
-    const QString script = dir.filePath(QStringLiteral("print.txt"));
-    QFile file(script);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("out Album\\nTrack 1 One\\nTrack 2 Two\\n\n");
-    file.close();
+bool prepare(SimulatedExtractor &extractor) {
     for (const char *name : {"a.iso", "b.iso"}) {
-        QFile image(dir.filePath(QString::fromLatin1(name)));
+        QFile image(extractor.path(QString::fromLatin1(name)));
         if (!image.open(QIODevice::WriteOnly))
             return false;
     }
-    qputenv("TOLVANE_SIM_SCRIPT", QFile::encodeName(script));
-    qputenv("TOLVANE_RESOURCE_DIR", QFile::encodeName(dir.path()));
-    return QFile::link(simulator, dir.filePath(QStringLiteral("sacd_extract")));
+    return extractor.isValid() && extractor.useScript("out Album\\nTrack 1 One\\nTrack 2 Two\\n\n");
 }
 
 // Milliseconds from setInputPath to fileReady for that path, or a negative value on timeout.
@@ -60,16 +52,15 @@ double timeOneProbe(RipController &controller, const QString &path) {
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    const QString simulator = qEnvironmentVariable("TOLVANE_SIMULATOR");
-    QTemporaryDir dir;
-    if (simulator.isEmpty() || !dir.isValid() || !prepare(dir, simulator)) {
+    SimulatedExtractor extractor;
+    if (qEnvironmentVariableIsEmpty("TOLVANE_SIMULATOR") || !prepare(extractor)) {
         std::fprintf(stderr, "set TOLVANE_SIMULATOR to the built simulator\n");
         return 2;
     }
 
     RipController controller;
-    const QString paths[] = {dir.filePath(QStringLiteral("a.iso")),
-                             dir.filePath(QStringLiteral("b.iso"))};
+    const QString paths[] = {extractor.path(QStringLiteral("a.iso")),
+                             extractor.path(QStringLiteral("b.iso"))};
     timeOneProbe(controller, paths[1]); // warm-up: first launch, page cache
     std::vector<double> overDebounce;
     for (int run = 0; run < runs; ++run) {

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "scan/networkscanner.h"
-#include "ui/symbolimageprovider.h"
+#include "ui/kit/symbolimageprovider.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>

@@ -1,3 +1,9 @@
 target_sources(tolvane_core PRIVATE
     common/tildeexpansion.h common/tildeexpansion.cpp
+    common/whitespace.h common/whitespace.cpp
+    common/linebreaks.h common/linebreaks.cpp
+    common/extractorlocation.h common/extractorlocation.cpp
+    common/qmlnull.h
+    common/filedescriptor.h
+    common/decimal.h common/decimal.cpp
 )

@@ -1,5 +1,7 @@
 #include "isofix/fixiso.h"
 
+#include "common/filedescriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -13,24 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Closes on every way out; a failing close changes no outcome.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool isOpen() const { return m_fd >= 0; }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 FixISOFailed systemError(int code) {
     return {QStringLiteral("posix"), code, QString::fromLocal8Bit(std::strerror(code))};

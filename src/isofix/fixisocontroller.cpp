@@ -40,7 +40,7 @@ LingeringRuns &lingeringRuns() {
 // The one road from a run to its controller: changes are queued to the controller's thread
 // in the order they are posted, and only while the controller exists (its destructor clears
 // the pointer under the lock; changes already queued die with it).
-struct FixISOController::Link {
+struct FixISOController::ControllerLink {
     std::mutex mutex;
     FixISOController *controller = nullptr;
 
@@ -77,7 +77,7 @@ FixISOController::FixISOController(QObject *parent)
 FixISOController::FixISOController(FixISOConversion conversion, QObject *parent)
     : QObject(parent)
     , m_conversion(std::move(conversion))
-    , m_link(std::make_shared<Link>()) {
+    , m_link(std::make_shared<ControllerLink>()) {
     m_link->controller = this;
 }
 
@@ -143,7 +143,7 @@ void FixISOController::applyPickedOutput(const QString &path) {
 }
 
 void FixISOController::run(FixISOConversion conversion, QString input, QString output,
-                           std::stop_token cancellation, std::shared_ptr<Link> link) {
+                           std::stop_token cancellation, std::shared_ptr<ControllerLink> link) {
     const auto report = [&link](double fraction, const QString &text) {
         link->post([fraction, text](FixISOController &controller) {
             controller.setProgress(fraction);

@@ -65,10 +65,10 @@ signals:
     void isRunningChanged();
 
 private:
-    struct Link;
+    struct ControllerLink;
 
     static void run(FixISOConversion conversion, QString input, QString output,
-                    std::stop_token cancellation, std::shared_ptr<Link> link);
+                    std::stop_token cancellation, std::shared_ptr<ControllerLink> link);
     void applyOutcome(const FixISOOutcome &outcome);
     void setProgress(double progress);
     void setStatus(const QString &status);
@@ -81,6 +81,6 @@ private:
     QString m_status;
     bool m_isRunning = false;
     std::stop_source m_currentTask{std::nostopstate};
-    std::shared_ptr<Link> m_link;
+    std::shared_ptr<ControllerLink> m_link;
     std::thread m_worker;
 };

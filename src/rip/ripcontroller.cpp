@@ -1,8 +1,8 @@
 #include "rip/ripcontroller.h"
 
-#include "rip/extractorlocation.h"
-#include "rip/qmlnull.h"
-#include "rip/whitespace.h"
+#include "common/extractorlocation.h"
+#include "common/qmlnull.h"
+#include "common/whitespace.h"
 
 #include <QDir>
 #include <csignal>
@@ -83,20 +83,20 @@ void RipController::setTrackSelection(const QString &selection) {
 }
 
 QString RipController::format() const {
-    return rawValue(m_settings.format);
+    return displayName(m_settings.format);
 }
 
 void RipController::setFormat(const QString &raw) {
-    if (const std::optional<RipFormat> format = ripFormatFromRawValue(raw))
+    if (const std::optional<RipFormat> format = ripFormatFromDisplayName(raw))
         updateSetting(&RipSettings::format, *format, &RipController::formatChanged);
 }
 
 QString RipController::channels() const {
-    return rawValue(m_settings.channels);
+    return displayName(m_settings.channels);
 }
 
 void RipController::setChannels(const QString &raw) {
-    if (const std::optional<RipChannels> channels = ripChannelsFromRawValue(raw))
+    if (const std::optional<RipChannels> channels = ripChannelsFromDisplayName(raw))
         updateSetting(&RipSettings::channels, *channels, &RipController::channelsChanged);
 }
 
@@ -248,7 +248,7 @@ void RipController::start() {
         return;
     }
     // A blank source keeps the previous run's progress and log on screen.
-    if (trimSpacesAndTabs(m_settings.inputPath).isEmpty()) {
+    if (isBlank(m_settings.inputPath)) {
         setPhase(RipPhase::failed(QStringLiteral("Input not set"), -1));
         return;
     }
@@ -288,7 +288,7 @@ void RipController::launch(const QString &extractor, const QStringList &args) {
     process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::readyRead, this, [this, process] {
         if (process == m_process)
-            readOutput();
+            readAvailableOutput();
     });
     connect(process, &QProcess::finished, this,
             [this, process](int exitCode) { handleExit(process, exitCode); });
@@ -306,12 +306,12 @@ void RipController::launch(const QString &extractor, const QStringList &args) {
 
 // QProcess fills its buffer with one read of the pipe before each readyRead, so every turn of
 // the event loop handles at most a pipe's worth and a flooding child waits on its full pipe.
-void RipController::readOutput() {
+void RipController::readAvailableOutput() {
     if (!m_process)
         return;
     const QByteArray bytes = m_process->readAll();
     if (!bytes.isEmpty())
-        consumeOutput(bytes);
+        decodeOutput(bytes);
 }
 
 // For a child that a signal ended, QProcess reports the signal number as the exit code.
@@ -321,8 +321,8 @@ void RipController::handleExit(QProcess *process, int exitCode) {
     // Whatever the child wrote before it exited is still buffered: the last lines (with the
     // elapsed time) must be read before the exit status is judged, the last one even when no
     // line end follows it.
-    readOutput();
-    consume(m_outputDecoder.finish());
+    readAvailableOutput();
+    cutLines(m_outputDecoder.finish());
     m_readBuffer.finish([this](QStringView line) { processLine(line); });
     m_process = nullptr;
     process->deleteLater();
@@ -338,14 +338,14 @@ void RipController::handleLaunchError(QProcess *process, QProcess::ProcessError 
     setPhase(RipPhase::failed(process->errorString(), -1));
 }
 
-void RipController::consumeOutput(QByteArrayView bytes) {
+void RipController::decodeOutput(QByteArrayView bytes) {
     // The decoder keeps an incomplete character for the next chunk and turns invalid bytes
     // into U+FFFD, so one badly encoded title costs no neighbouring progress lines.
     const QString text = m_outputDecoder.decode(bytes);
-    consume(text);
+    cutLines(text);
 }
 
-void RipController::consume(QStringView text) {
+void RipController::cutLines(QStringView text) {
     m_readBuffer.feed(text, [this](QStringView line) { processLine(line); });
 }
 

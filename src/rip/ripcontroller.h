@@ -20,7 +20,7 @@ class RipController : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    // --- rip settings (rip/ripcontroller.cpp) ---
+    // --- rip settings ---
     Q_PROPERTY(QString inputPath READ inputPath WRITE setInputPath NOTIFY inputPathChanged)
     Q_PROPERTY(QString outputDir READ outputDir WRITE setOutputDir NOTIFY outputDirChanged)
     Q_PROPERTY(QString trackSelection READ trackSelection WRITE setTrackSelection NOTIFY
@@ -40,7 +40,7 @@ class RipController : public QObject {
     Q_PROPERTY(bool printOnly READ printOnly WRITE setPrintOnly NOTIFY printOnlyChanged)
     Q_PROPERTY(bool concatenate READ concatenate WRITE setConcatenate NOTIFY concatenateChanged)
 
-    // --- run and progress (rip/ripcontroller.cpp) ---
+    // --- run and progress ---
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
     Q_PROPERTY(QVariantMap phase READ phaseForQml NOTIFY phaseChanged)
     Q_PROPERTY(QVariant startDate READ startDateForQml NOTIFY startDateChanged)
@@ -52,10 +52,10 @@ class RipController : public QObject {
     Q_PROPERTY(QVariant currentFile READ currentFileForQml NOTIFY currentFileChanged)
     Q_PROPERTY(double displayProgress READ displayProgress NOTIFY displayProgressChanged)
 
-    // --- source check (source/ripcontrollersource.cpp) ---
+    // --- source check ---
     Q_PROPERTY(QVariantMap sourceStatus READ sourceStatusForQml NOTIFY sourceStatusChanged)
 
-    // --- network scan (scan/ripcontrollerscan.cpp) ---
+    // --- network scan ---
     Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
     Q_PROPERTY(QVariantMap scanProgress READ scanProgressForQml NOTIFY scanProgressChanged)
     Q_PROPERTY(QVariantList scanResults READ scanResultsForQml NOTIFY scanResultsChanged)
@@ -74,9 +74,9 @@ public:
     QString trackSelection() const;
     void setTrackSelection(const QString &selection);
     QString format() const;
-    void setFormat(const QString &rawValue);
+    void setFormat(const QString &displayName);
     QString channels() const;
-    void setChannels(const QString &rawValue);
+    void setChannels(const QString &displayName);
     bool convertDSTtoDSD() const;
     void setConvertDSTtoDSD(bool on);
     bool exportCUE() const;
@@ -112,7 +112,7 @@ public:
     Q_INVOKABLE void stop();
 
     // The extractor's merged output as it arrives; bytes may split a character or a line.
-    void consumeOutput(QByteArrayView bytes);
+    void decodeOutput(QByteArrayView bytes);
 
     // --- source check ---
     QVariantMap sourceStatusForQml() const;
@@ -168,7 +168,7 @@ signals:
     void scanErrorChanged();
 
 private:
-    // --- rip settings, run and progress (rip/) ---
+    // --- rip settings, run and progress ---
     template<typename T>
     bool updateSetting(T RipSettings::*field, const T &value, void (RipController::*changed)());
     void setRunning(bool running);
@@ -178,10 +178,10 @@ private:
     void setProgress(const RipProgress &progress);
     void resetRipState();
     void launch(const QString &extractor, const QStringList &args);
-    void readOutput();
+    void readAvailableOutput();
     void handleExit(QProcess *process, int exitCode);
     void handleLaunchError(QProcess *process, QProcess::ProcessError error);
-    void consume(QStringView text);
+    void cutLines(QStringView text);
     void processLine(QStringView line);
     void finishRun(qint32 exitCode);
 
@@ -195,12 +195,12 @@ private:
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
 
-    // --- source check (source/) ---
+    // --- source check ---
     // The prober is a child of this controller and holds sourceStatus.
     static SourceProber *makeSourceProber(RipController *controller);
     SourceProber *const m_sourceProber = makeSourceProber(this);
 
-    // --- network scan (scan/) ---
+    // --- network scan ---
     struct ScanState;
     static std::shared_ptr<ScanState> makeScanState(RipController &owner);
     // Shared only so that this header needn't see ScanState.

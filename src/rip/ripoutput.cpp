@@ -1,7 +1,8 @@
 #include "rip/ripoutput.h"
 
+#include "common/decimal.h"
+#include "common/whitespace.h"
 #include "rip/ripsettings.h"
-#include "rip/whitespace.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -20,15 +21,6 @@ const QRegularExpression reTotal(QStringLiteral(R"(Total:\s*(\d+)%)"),
 const QRegularExpression reElapsed(QStringLiteral(R"(\[elapsed:\s*([^\]]+)\])"),
                                    QRegularExpression::UseUnicodePropertiesOption);
 
-// A decimal number of 64-bit width; longer digit strings and non-ASCII digits do not read.
-std::optional<qint64> readNumber(QStringView digits) {
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 int clampPercent(qint64 value) {
     return int(std::clamp<qint64>(value, 0, 100));
 }
@@ -44,7 +36,7 @@ std::optional<int> percentIn(const QRegularExpression &re, QStringView line) {
     const std::optional<QRegularExpressionMatch> match = matchIn(re, line);
     if (!match)
         return std::nullopt;
-    const std::optional<qint64> number = readNumber(match->capturedView(1));
+    const std::optional<qint64> number = parseDecimal(match->capturedView(1));
     if (!number)
         return std::nullopt;
     return clampPercent(*number);
@@ -54,8 +46,8 @@ std::optional<LineFacts::Processing> processingIn(QStringView line) {
     const std::optional<QRegularExpressionMatch> match = matchIn(reProcessing, line);
     if (!match)
         return std::nullopt;
-    const std::optional<qint64> track = readNumber(match->capturedView(2));
-    const std::optional<qint64> trackCount = readNumber(match->capturedView(3));
+    const std::optional<qint64> track = parseDecimal(match->capturedView(2));
+    const std::optional<qint64> trackCount = parseDecimal(match->capturedView(3));
     if (!track || !trackCount)
         return std::nullopt;
     return LineFacts::Processing{match->captured(1), *track, *trackCount};

@@ -16,7 +16,6 @@ struct RipPhase {
     QString message;
     qint32 exitCode = 0;
 
-    static RipPhase idle() { return {}; }
     static RipPhase starting() { return {Kind::starting, {}, {}, 0}; }
     static RipPhase ripping() { return {Kind::ripping, {}, {}, 0}; }
     static RipPhase done(std::optional<QString> elapsed) { return {Kind::done, elapsed, {}, 0}; }

@@ -1,13 +1,13 @@
 #include "rip/ripsettings.h"
 
 #include "common/tildeexpansion.h"
-#include "rip/whitespace.h"
+#include "common/whitespace.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString rawValue(RipFormat format) {
+QString displayName(RipFormat format) {
     switch (format) {
     case RipFormat::dsf:
         return QStringLiteral("DSF");
@@ -25,9 +25,9 @@ QString rawValue(RipFormat format) {
     Q_UNREACHABLE();
 }
 
-std::optional<RipFormat> ripFormatFromRawValue(QStringView raw) {
+std::optional<RipFormat> ripFormatFromDisplayName(QStringView raw) {
     for (RipFormat format : allRipFormats) {
-        if (rawValue(format) == raw)
+        if (displayName(format) == raw)
             return format;
     }
     return std::nullopt;
@@ -51,7 +51,7 @@ QStringList formatFlags(RipFormat format) {
     Q_UNREACHABLE();
 }
 
-QString rawValue(RipChannels channels) {
+QString displayName(RipChannels channels) {
     switch (channels) {
     case RipChannels::stereo:
         return QStringLiteral("2 ch");
@@ -61,9 +61,9 @@ QString rawValue(RipChannels channels) {
     Q_UNREACHABLE();
 }
 
-std::optional<RipChannels> ripChannelsFromRawValue(QStringView raw) {
+std::optional<RipChannels> ripChannelsFromDisplayName(QStringView raw) {
     for (RipChannels channels : allRipChannels) {
-        if (rawValue(channels) == raw)
+        if (displayName(channels) == raw)
             return channels;
     }
     return std::nullopt;

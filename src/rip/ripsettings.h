@@ -5,15 +5,15 @@
 #include <array>
 #include <optional>
 
-// The output format. The raw value is both the text the screen shows and the identity.
+// The output format. Its display name is both the text the screen shows and the identity.
 enum class RipFormat { dsf, dsdiff, dsdiffEM, iso, isoPlusDSF, isoPlusDSDIFF };
 
 inline constexpr std::array allRipFormats{RipFormat::dsf,        RipFormat::dsdiff,
                                           RipFormat::dsdiffEM,   RipFormat::iso,
                                           RipFormat::isoPlusDSF, RipFormat::isoPlusDSDIFF};
 
-QString rawValue(RipFormat format);
-std::optional<RipFormat> ripFormatFromRawValue(QStringView raw);
+QString displayName(RipFormat format);
+std::optional<RipFormat> ripFormatFromDisplayName(QStringView raw);
 // The extractor arguments that select the format.
 QStringList formatFlags(RipFormat format);
 
@@ -21,8 +21,8 @@ enum class RipChannels { stereo, multichannel };
 
 inline constexpr std::array allRipChannels{RipChannels::stereo, RipChannels::multichannel};
 
-QString rawValue(RipChannels channels);
-std::optional<RipChannels> ripChannelsFromRawValue(QStringView raw);
+QString displayName(RipChannels channels);
+std::optional<RipChannels> ripChannelsFromDisplayName(QStringView raw);
 
 // The user's Downloads folder, else the home folder, as an absolute path.
 QString defaultOutputDirectory();

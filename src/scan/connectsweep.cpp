@@ -1,5 +1,7 @@
 #include "scan/connectsweep.h"
 
+#include "common/filedescriptor.h"
+
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -61,24 +63,6 @@ std::size_t inFlightBudget(std::size_t targetCount) {
     return std::clamp<std::size_t>(std::size_t(std::max(spare, 1L)), 1, targetCount);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1)
-        : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-    bool isValid() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
-
 class Sweep {
 public:
     Sweep(const std::vector<sockaddr_in> &targets, std::chrono::milliseconds timeout,
@@ -127,7 +111,7 @@ private:
     };
 
     int watchWake() {
-        if (!m_epoll.isValid() || !m_wake.isValid())
+        if (!m_epoll.isOpen() || !m_wake.isOpen())
             return errno;
         epoll_event wakeEvent{};
         wakeEvent.events = EPOLLIN;
@@ -268,8 +252,8 @@ private:
     int m_shortage = 0;                              // errno of the latest shortage
     std::optional<Clock::time_point> m_stalledSince; // since when none could start or end
     const std::size_t m_maxInFlight;
-    Descriptor m_epoll{::epoll_create1(EPOLL_CLOEXEC)};
-    Descriptor m_wake{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
+    FileDescriptor m_epoll{::epoll_create1(EPOLL_CLOEXEC)};
+    FileDescriptor m_wake{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
     const int m_openError = watchWake();
 };
 

@@ -1,5 +1,6 @@
 #include "scan/networkscanner.h"
 
+#include "common/decimal.h"
 #include "scan/connectsweep.h"
 
 #include <QSet>
@@ -17,17 +18,6 @@
 
 namespace NetworkScanner {
 namespace {
-
-// A decimal integer with an optional sign, nothing else; no value on overflow.
-std::optional<long long> parseDecimal(QStringView text) {
-    const QStringView digits = text.startsWith(u'+') || text.startsWith(u'-') ? text.mid(1) : text;
-    if (digits.isEmpty() ||
-        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    bool ok = false;
-    const long long value = text.toLongLong(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
 
 QStringList piecesOf(const QString &address) {
     return address.split(u'.', Qt::SkipEmptyParts);

@@ -1,8 +1,9 @@
 #include "source/inputkind.h"
 
+#include "common/decimal.h"
+#include "common/linebreaks.h"
 #include "common/tildeexpansion.h"
-#include "rip/whitespace.h"
-#include "source/text.h"
+#include "common/whitespace.h"
 
 #include <QFileInfo>
 
@@ -12,19 +13,10 @@ namespace {
 
 // ASCII digits with an optional leading "+", 0 to 65535.
 std::optional<quint16> parsePort(QStringView text) {
-    if (text.startsWith(u'+'))
-        text = text.sliced(1);
-    if (text.isEmpty())
+    const std::optional<qint64> value = parseDecimal(text);
+    if (!value || text.startsWith(u'-') || *value > 0xFFFF)
         return std::nullopt;
-    uint value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > 0xFFFF)
-            return std::nullopt;
-    }
-    return quint16(value);
+    return quint16(*value);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "source/sourceprober.h"
 
-#include "rip/extractorlocation.h"
+#include "common/extractorlocation.h"
 #include "source/inputkind.h"
 
 #include <QFileInfo>

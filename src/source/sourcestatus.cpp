@@ -1,9 +1,9 @@
 #include "source/sourcestatus.h"
 
-#include "rip/qmlnull.h"
-#include "rip/whitespace.h"
+#include "common/linebreaks.h"
+#include "common/qmlnull.h"
+#include "common/whitespace.h"
 #include "source/inputkind.h"
-#include "source/text.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -29,7 +29,7 @@ QString DiscInfo::preview() const {
     for (const QString &piece : splitAtLineBreaks(raw)) {
         if (kept.size() == previewLineLimit)
             break;
-        if (!trimSpacesAndTabs(piece).isEmpty())
+        if (!isBlank(piece))
             kept.append(piece);
     }
     return kept.join(u'\n');

@@ -1,30 +1,45 @@
-# Design system, shell pieces and the ISO repair screen.
+# The design system, the pieces both screens use, and the ISO repair screen.
 target_sources(tolvane_core PRIVATE
-    ui/symboltable.h ui/symboltable.cpp
-    ui/symbolimageprovider.h ui/symbolimageprovider.cpp
-    ui/desktopfiles.h ui/desktopfiles.cpp
+    ui/kit/symboltable.h ui/kit/symboltable.cpp
+    ui/kit/symbolimageprovider.h ui/kit/symbolimageprovider.cpp
+    ui/kit/desktopfiles.h ui/kit/desktopfiles.cpp
 )
-set_source_files_properties(ui/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+set_source_files_properties(ui/kit/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(tolvane_core QML_FILES
-    ui/Theme.qml
-    ui/Spring.qml
-    ui/SpringColor.qml
-    ui/Card.qml
-    ui/SectionHeader.qml
-    ui/SymbolIcon.qml
-    ui/ScreenPage.qml
-    ui/PlainTextField.qml
-    ui/BorderedButton.qml
-    ui/ProminentButton.qml
-    ui/LinearProgress.qml
-    ui/FixISOView.qml
+    ui/kit/Theme.qml
+    ui/kit/Spring.qml
+    ui/kit/SpringColor.qml
+    ui/kit/Card.qml
+    ui/kit/SectionHeader.qml
+    ui/kit/SymbolIcon.qml
+    ui/kit/ScreenPage.qml
+    ui/kit/PlainTextField.qml
+    ui/kit/BorderedButton.qml
+    ui/kit/ProminentButton.qml
+    ui/kit/LinearProgress.qml
+    ui/kit/InputFrame.qml
+    ui/kit/Disclosure.qml
+    ui/kit/RipText.qml
+    ui/kit/IconButton.qml
+    ui/kit/DismissButton.qml
+    ui/kit/SelectableText.qml
+    ui/kit/SymbolLabel.qml
+    ui/kit/TabularText.qml
+    ui/kit/SegmentedPicker.qml
+    ui/kit/OptionBox.qml
+    ui/kit/DisclosureChevron.qml
+    ui/kit/FramedSymbol.qml
+    ui/kit/FileDrop.qml
+    ui/kit/SelectableTextBox.qml
+    ui/kit/FileFieldCard.qml
+    ui/isofix/FixISOView.qml
 )
 
 # Symbol pictures: copied from the icon package into the build at configure time and embedded,
 # so the app never depends on an icon theme at run time. The table maps names to files.
 set(TOLVANE_ICON_SET_DIR /usr/share/bootstrap-icons/svg CACHE PATH
     "Folder of the bootstrap-icons SVG files")
-set(tolvane_symbol_table ${CMAKE_CURRENT_SOURCE_DIR}/ui/icons/symbols.txt)
+set(tolvane_symbol_table ${CMAKE_CURRENT_SOURCE_DIR}/ui/kit/icons/symbols.txt)
 set(tolvane_symbol_dir ${CMAKE_CURRENT_BINARY_DIR}/symbols)
 configure_file(${tolvane_symbol_table} ${tolvane_symbol_dir}/symbols.txt COPYONLY)
 file(STRINGS ${tolvane_symbol_table} tolvane_symbol_lines REGEX "^[a-z0-9]")
@@ -47,4 +62,4 @@ qt_add_resources(tolvane_core tolvane_symbols
 )
 
 # The rip screen and its cards.
-include(ui/ripscreen.cmake)
+include(ui/rip/sources.cmake)

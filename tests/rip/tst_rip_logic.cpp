@@ -1,6 +1,6 @@
+#include "common/whitespace.h"
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
-#include "rip/whitespace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,7 +56,7 @@ class RipLogicTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void rawValuesRoundTrip();
+    void displayNamesRoundTrip();
     void trimsSpaceCharactersAndTabsOnly();
     void outputDefaultsToAnExistingDownloadsFolder();
     void buildArgs_data();
@@ -72,15 +72,15 @@ private slots:
     void phaseAfterExit();
 };
 
-void RipLogicTest::rawValuesRoundTrip() {
+void RipLogicTest::displayNamesRoundTrip() {
     for (RipFormat format : allRipFormats)
-        QCOMPARE(ripFormatFromRawValue(rawValue(format)), std::optional(format));
+        QCOMPARE(ripFormatFromDisplayName(displayName(format)), std::optional(format));
     for (RipChannels channels : allRipChannels)
-        QCOMPARE(ripChannelsFromRawValue(rawValue(channels)), std::optional(channels));
-    QCOMPARE(rawValue(RipFormat::dsdiffEM).toUtf8().size(), 21);
-    QVERIFY(!ripFormatFromRawValue(u"DSDIFF . Edit Master"));
-    QVERIFY(!ripFormatFromRawValue(u"dsf"));
-    QVERIFY(!ripChannelsFromRawValue(u"2ch"));
+        QCOMPARE(ripChannelsFromDisplayName(displayName(channels)), std::optional(channels));
+    QCOMPARE(displayName(RipFormat::dsdiffEM).toUtf8().size(), 21);
+    QVERIFY(!ripFormatFromDisplayName(u"DSDIFF . Edit Master"));
+    QVERIFY(!ripFormatFromDisplayName(u"dsf"));
+    QVERIFY(!ripChannelsFromDisplayName(u"2ch"));
 }
 
 void RipLogicTest::outputDefaultsToAnExistingDownloadsFolder() {
@@ -131,7 +131,7 @@ void RipLogicTest::buildArgs_data() {
         noPad.convertDSTtoDSD = false;
         QStringList expected = QStringList{QStringLiteral("-2")} + formatFlags(format);
         expected += split("-o /out -y /out -i /x/a.iso");
-        QTest::addRow("no -z with %s", qPrintable(rawValue(format))) << noPad << expected;
+        QTest::addRow("no -z with %s", qPrintable(displayName(format))) << noPad << expected;
     }
 
     RipSettings blankSelection = base;

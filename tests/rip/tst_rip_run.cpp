@@ -1,4 +1,5 @@
 #include "rip/ripcontroller.h"
+#include "simulatedextractor.h"
 
 #include <QFile>
 #include <QJSEngine>
@@ -18,25 +19,19 @@ QString kindOf(const RipController &rip) {
 class SimulatedRip {
 public:
     SimulatedRip() {
-        QDir root(m_root.path());
-        root.mkdir(QStringLiteral("resources"));
-        QFile::link(qEnvironmentVariable("TOLVANE_SIMULATOR"),
-                    root.filePath(QStringLiteral("resources/sacd_extract")));
-        useResourceDir(root.filePath(QStringLiteral("resources")));
         rip.setInputPath(QStringLiteral("/discs/a.iso"));
         rip.setOutputDir(path(QStringLiteral("out")));
     }
 
-    QString path(const QString &name) const { return QDir(m_root.path()).filePath(name); }
+    QString path(const QString &name) const { return m_extractor.path(name); }
 
-    void useResourceDir(const QString &dir) { qputenv("TOLVANE_RESOURCE_DIR", dir.toUtf8()); }
+    void useResourceDir(const QString &dir) {
+        qputenv("TOLVANE_RESOURCE_DIR", QFile::encodeName(dir));
+    }
 
     void start(const QByteArray &script) {
-        QFile file(path(QStringLiteral("script")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(script);
-        file.close();
-        qputenv("TOLVANE_SIM_SCRIPT", file.fileName().toUtf8());
+        QVERIFY(m_extractor.isValid());
+        QVERIFY(m_extractor.useScript(script));
         rip.start();
     }
 
@@ -45,7 +40,7 @@ public:
     RipController rip;
 
 private:
-    QTemporaryDir m_root;
+    SimulatedExtractor m_extractor;
     QMetaObject::Connection m_recorder =
         QObject::connect(&rip, &RipController::phaseChanged, [this] { phases << kindOf(rip); });
 };

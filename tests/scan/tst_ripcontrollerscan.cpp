@@ -2,6 +2,7 @@
 
 #include "loopbackplayers.h"
 #include "scan/networkscanner.h"
+#include "simulatedextractor.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -173,21 +174,14 @@ private slots:
     }
 
     void startDuringARipDoesNothing() {
-        QTemporaryDir resources;
-        QVERIFY(QFile::link(qEnvironmentVariable("TOLVANE_SIMULATOR"),
-                            resources.filePath(u"sacd_extract"_qs)));
-        qputenv("TOLVANE_RESOURCE_DIR", resources.path().toUtf8());
-        const QString script = resources.filePath(u"rip.script"_qs);
-        QFile scriptFile(script);
-        QVERIFY(scriptFile.open(QIODevice::WriteOnly));
-        scriptFile.write("sleep 20000\n");
-        scriptFile.close();
-        qputenv("TOLVANE_SIM_SCRIPT", script.toUtf8());
+        SimulatedExtractor extractor;
+        QVERIFY(extractor.isValid());
+        QVERIFY(extractor.useScript("sleep 20000\n"));
 
         RipController controller;
         controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; });
-        controller.setInputPath(resources.filePath(u"disc.iso"_qs));
-        controller.setOutputDir(resources.filePath(u"out"_qs));
+        controller.setInputPath(extractor.path(u"disc.iso"_qs));
+        controller.setOutputDir(extractor.path(u"out"_qs));
         controller.start();
         QTRY_VERIFY(controller.isRunning());
 
@@ -198,8 +192,6 @@ private slots:
         QCOMPARE(controller.scanProgressForQml(), progress(0, 0));
         controller.stop();
         QTRY_VERIFY(!controller.isRunning());
-        qunsetenv("TOLVANE_SIM_SCRIPT");
-        qunsetenv("TOLVANE_RESOURCE_DIR");
     }
 };
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "rip/ripcontroller.h"
+#include "simulatedextractor.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -16,41 +15,17 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-// A private extractor folder for one test: sacd_extract there logs each launch ("pid args...")
-// and then becomes the simulator, so tests can count and signal the extractor runs.
+// A private extractor for one test: each launch is logged ("pid args...") before it becomes
+// the simulator, so tests can count and signal the extractor runs.
 class ProbeFixture {
 public:
-    ProbeFixture() {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("extractor")));
-        const QString wrapper = extractorDir() + QStringLiteral("/sacd_extract");
-        QFile file(wrapper);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\necho \"$$ $*\" >> '" + QFile::encodeName(runLogPath()) +
-                   "'\nexec '" + qgetenv("TOLVANE_SIMULATOR") + "' \"$@\"\n");
-        file.close();
-        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(!qEnvironmentVariableIsEmpty("TOLVANE_SIMULATOR"));
-        qputenv("TOLVANE_RESOURCE_DIR", QFile::encodeName(extractorDir()));
-        qunsetenv("TOLVANE_SIM_SCRIPT");
-    }
+    ProbeFixture() { QVERIFY(m_extractor.isValid()); }
 
-    ~ProbeFixture() {
-        qunsetenv("TOLVANE_SIM_SCRIPT");
-        qunsetenv("TOLVANE_RESOURCE_DIR");
-    }
-
-    QString extractorDir() const { return m_dir.path() + QStringLiteral("/extractor"); }
-    QString path(const QString &name) const { return m_dir.path() + u'/' + name; }
+    QString extractorDir() const { return m_extractor.extractorDir(); }
+    QString path(const QString &name) const { return m_extractor.path(name); }
 
     // Makes the simulator run these script lines from its next launch on.
-    void useScript(const QStringList &lines) {
-        const QString script = path(QStringLiteral("script%1.txt").arg(++m_scripts));
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(lines.join(u'\n').toUtf8() + '\n');
-        qputenv("TOLVANE_SIM_SCRIPT", QFile::encodeName(script));
-    }
+    void useScript(const QStringList &lines) { QVERIFY(m_extractor.useScript(lines)); }
 
     QString makeFile(const QString &name) const {
         QFile file(path(name));
@@ -62,24 +37,17 @@ public:
     // Each launch as its argument line, oldest first.
     QStringList runs() const {
         QStringList lines;
-        for (const QString &line : runLog())
+        for (const QString &line : m_extractor.launches())
             lines << line.section(u' ', 1);
         return lines;
     }
-    pid_t pidOfRun(int index) const { return runLog().value(index).section(u' ', 0, 0).toInt(); }
+    pid_t pidOfRun(int index) const {
+        return m_extractor.launches().value(index).section(u' ', 0, 0).toInt();
+    }
     static bool isAlive(pid_t pid) { return ::kill(pid, 0) == 0; }
 
 private:
-    QString runLogPath() const { return m_dir.path() + QStringLiteral("/runs.log"); }
-    QStringList runLog() const {
-        QFile file(runLogPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    QTemporaryDir m_dir;
-    int m_scripts = 0;
+    SimulatedExtractor m_extractor{SimulatedExtractor::Launches::Logged};
 };
 
 // Every status the controller publishes, in order.

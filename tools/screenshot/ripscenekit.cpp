@@ -25,19 +25,12 @@ QString RipSceneKit::makeFolder() {
 }
 
 void RipSceneKit::useSimulator() {
-    const QString dir = makeFolder();
-    QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/sacd_extract_sim"),
-                dir + QStringLiteral("/sacd_extract"));
-    qputenv("TOLVANE_RESOURCE_DIR", dir.toLocal8Bit());
-    qunsetenv("TOLVANE_SIM_SCRIPT");
+    m_extractor.emplace();
 }
 
 void RipSceneKit::useScript(const QStringList &steps) {
-    const QString path = makeFolder() + QStringLiteral("/script");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write((steps.join(u'\n') + u'\n').toUtf8());
-    qputenv("TOLVANE_SIM_SCRIPT", path.toLocal8Bit());
+    if (m_extractor)
+        m_extractor->useScript(steps);
 }
 
 QString RipSceneKit::makeDisc(const QString &name, const QStringList &listing) {
@@ -50,14 +43,9 @@ QString RipSceneKit::makeDisc(const QString &name, const QStringList &listing) {
 
 bool RipSceneKit::startPlayers(RipController *controller, const QString &prefix,
                                const QList<int> &hosts, int port) {
-    quint16 boundPort = quint16(port);
-    for (const int host : hosts) {
-        auto player = std::make_unique<QTcpServer>();
-        if (!player->listen(QHostAddress(prefix + u'.' + QString::number(host)), boundPort))
-            return false;
-        boundPort = player->serverPort();
-        m_players.push_back(std::move(player));
-    }
+    const quint16 boundPort = m_players.listenOnHosts(prefix, hosts, quint16(port));
+    if (boundPort == 0)
+        return false;
     controller->setScanTarget([prefix] { return QStringList{prefix}; }, boundPort);
     return true;
 }

@@ -2,11 +2,14 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "loopbackplayers.h"
+#include "simulatedextractor.h"
 
 class RipController;
 
@@ -34,5 +37,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
-    std::vector<std::unique_ptr<QTcpServer>> m_players;
+    std::optional<SimulatedExtractor> m_extractor;
+    LoopbackListeners m_players;
 };

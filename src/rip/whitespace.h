@@ -1,7 +1,0 @@
-#pragma once
-
-#include <QStringView>
-
-// Strips space characters (the Unicode space separators) and tabs, never line ends, from both
-// ends: the white space that source texts, track selections and output lines are trimmed of.
-QStringView trimSpacesAndTabs(QStringView text);

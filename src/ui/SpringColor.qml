@@ -1,9 +1,0 @@
-import QtQuick
-
-// A colour change on the timing of a spring of the given response (seconds): colours cannot
-// overshoot, so it eases out over the spring's duration. `Behavior on color { SpringColor {} }`.
-ColorAnimation {
-    property real response: 0.3
-    duration: Theme.springDuration(response)
-    easing.type: Easing.OutCubic
-}

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tolvane
+
+// The ISO repair screen: what the tool does, the input and output files, the Fix ISO / Cancel
+// button with its progress, and the status line. It only shows the controller's fields and
+// hands every action to the controller.
+ScreenPage {
+    id: root
+    required property FixISOController controller
+
+    Card {
+        ColumnLayout {
+            spacing: 8
+            RowLayout {
+                spacing: 10
+                SymbolIcon {
+                    name: "bandage.fill"
+                    color: Theme.accent
+                    size: Theme.symbolSize(Theme.title2)
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    RipText {
+                        text: "Fix ISO · strip 2064-byte sectors"
+                        textStyle: Theme.headline
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    RipText {
+                        text: "Rebuilds a clean 2048 bytes-per-sector ISO by removing the 12-byte header and 4-byte tail from each sector."
+                        textStyle: Theme.callout
+                        color: Theme.secondary
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+
+    FileFieldCard {
+        title: "Input ISO"
+        icon: "doc"
+        rowSymbol: "doc.fill"
+        placeholder: "Faulty ISO file"
+        path: root.controller.inputPath
+        onEdited: (text) => root.controller.inputPath = text
+        onBrowse: openDialog.open()
+    }
+
+    FileFieldCard {
+        title: "Output ISO"
+        icon: "square.and.arrow.down"
+        rowSymbol: "arrow.down.doc.fill"
+        placeholder: "Fixed ISO file"
+        browseObjectName: "outputBrowse"
+        path: root.controller.outputPath
+        onEdited: (text) => root.controller.outputPath = text
+        onBrowse: {
+            const preset = DesktopFiles.savePreset(root.controller.outputPath,
+                                                   root.controller.outputNameSuggestion)
+            saveDialog.currentFolder = DesktopFiles.folderOf(preset)
+            saveDialog.selectedFile = preset
+            saveDialog.open()
+        }
+    }
+
+    Card {
+        ColumnLayout {
+            spacing: 14
+            RowLayout {
+                spacing: 12
+                ProminentButton {
+                    id: primaryButton
+                    objectName: "primaryButton"
+                    readonly property bool cancels: root.controller.isRunning
+                    text: cancels ? "Cancel" : "Fix ISO"
+                    symbol: cancels ? "stop.circle.fill" : "wand.and.stars"
+                    tint: cancels ? Theme.redFill : Theme.accent
+                    onClicked: cancels ? root.controller.cancel() : root.controller.start()
+                }
+                LinearProgress {
+                    objectName: "progressBar"
+                    visible: root.controller.isRunning || root.controller.progress > 0
+                    value: root.controller.progress
+                    // Reports come once per mebibyte, often enough to move smoothly unanimated.
+                    animationDuration: 0
+                    Layout.fillWidth: true
+                    Accessible.name: "Repair progress"
+                }
+            }
+            RowLayout {
+                objectName: "statusRow"
+                visible: root.controller.status.length > 0
+                spacing: 8
+                Layout.fillWidth: true
+                SymbolIcon {
+                    objectName: "statusIcon"
+                    readonly property bool finished: root.controller.progress >= 1.0
+                    name: finished ? "checkmark.circle.fill" : "info.circle"
+                    color: finished ? Theme.green : Theme.secondary
+                    size: Theme.symbolSize(Theme.callout)
+                }
+                SelectableText {
+                    objectName: "statusText"
+                    text: root.controller.status
+                    font: Theme.calloutMono
+                    color: Theme.secondary
+                    activeFocusOnTab: false
+                    Layout.fillWidth: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+
+    Item { Layout.fillHeight: true }
+
+    // Ctrl+Return acts like a click on the primary button, in both of its states.
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        onActivated: primaryButton.clicked()
+    }
+
+    // A single file dropped on the screen becomes the input, as if picked in the open dialog.
+    FileDrop {
+        objectName: "fileDrop"
+        parent: root
+        onFileDropped: path => root.controller.applyPickedInput(path)
+    }
+
+    FileDialog {
+        id: openDialog
+        objectName: "openDialog"
+        title: "Select ISO with 2064-byte sectors"
+        fileMode: FileDialog.OpenFile
+        onAccepted: {
+            // A choice that is not a local file (a network location, say) changes nothing.
+            const path = DesktopFiles.localPath(selectedFile)
+            if (path.length > 0)
+                root.controller.applyPickedInput(path)
+        }
+    }
+    FileDialog {
+        id: saveDialog
+        objectName: "saveDialog"
+        title: "Choose output ISO file"
+        fileMode: FileDialog.SaveFile
+        onAccepted: {
+            // A choice that is not a local file (a network location, say) changes nothing.
+            const path = DesktopFiles.localPath(selectedFile)
+            if (path.length > 0)
+                root.controller.applyPickedOutput(path)
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Tolvane
+
+// A borderless button showing one symbol; its text is the accessible name and tooltip.
+AbstractButton {
+    id: root
+    property string symbol
+    padding: 4
+    hoverEnabled: true
+    contentItem: SymbolIcon {
+        name: root.symbol
+        color: Theme.secondary
+        opacity: !root.enabled ? 0.4 : root.down ? 0.6 : 1
+    }
+    background: Rectangle {
+        radius: 6
+        color: Theme.alpha(Theme.primary, root.hovered ? 0.08 : 0)
+        border.width: root.visualFocus ? 1 : 0
+        border.color: Theme.accent
+    }
+    ToolTip.visible: hovered
+    ToolTip.text: text
+    ToolTip.delay: 600
+    Accessible.name: text
+}

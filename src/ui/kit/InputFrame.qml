@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import Tolvane
+
+// The soft rounded field behind the source, output and Tracks inputs.
+Rectangle {
+    id: root
+    default property alias content: row.data
+    readonly property real horizontalPadding: 12
+    property real verticalPadding: 10
+    property alias spacing: row.spacing
+    Layout.fillWidth: true
+    implicitWidth: row.implicitWidth + 2 * horizontalPadding
+    implicitHeight: row.implicitHeight + 2 * verticalPadding
+    radius: 10
+    color: Theme.fieldBackground
+    border.width: focusWithin ? 1 : 0
+    border.color: Theme.focusRing
+    readonly property bool focusWithin: {
+        for (let item = root.Window.activeFocusItem; item; item = item.parent)
+            if (item === root)
+                return true
+        return false
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: root.horizontalPadding
+        anchors.rightMargin: root.horizontalPadding
+        anchors.topMargin: root.verticalPadding
+        anchors.bottomMargin: root.verticalPadding
+        spacing: 8
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+
+// A slim determinate bar on a faint track, in the tint color.
+ProgressBar {
+    id: root
+    property color tint: Theme.accent
+    property int animationDuration: Theme.progressDuration
+    from: 0
+    to: 1
+
+    background: Rectangle {
+        implicitWidth: 160
+        implicitHeight: 6
+        radius: 3
+        color: Theme.alpha(Theme.primary, Theme.dark ? 0.14 : 0.09)
+    }
+    contentItem: Item {
+        implicitHeight: 6
+        Rectangle {
+            width: root.visualPosition * parent.width
+            height: parent.height
+            radius: 3
+            color: root.tint
+            Behavior on width { NumberAnimation { duration: root.animationDuration } }
+            Behavior on color { ColorAnimation { duration: Theme.progressDuration } }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Tolvane
+
+// A rip option's checkbox in the theme's colors; the boxes of the grid share the width
+// equally. In a narrow window a label wraps onto a second line, beside the box's top.
+CheckBox {
+    id: root
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    Layout.alignment: Qt.AlignTop
+    font: Theme.body
+    padding: 0
+    spacing: 8
+    Accessible.name: text
+
+    indicator: Rectangle {
+        x: root.leftPadding
+        y: root.topPadding + (lineMetrics.height - height) / 2
+        implicitWidth: 16
+        implicitHeight: 16
+        radius: 4
+        opacity: root.enabled ? 1 : 0.45
+        color: root.checked ? Theme.accent : Theme.controlBackground
+        border.width: root.visualFocus ? 2 : root.checked ? 0 : 1
+        border.color: root.visualFocus ? Theme.focusRing : Theme.controlBorder
+        Behavior on color {
+            ColorAnimation {
+                duration: Theme.quickDuration
+            }
+        }
+        Shape {
+            anchors.fill: parent
+            visible: root.checked
+            layer.enabled: true
+            layer.samples: 4
+            ShapePath {
+                strokeColor: Theme.palette.highlightedText
+                strokeWidth: 2
+                fillColor: Theme.alpha(Theme.palette.highlightedText, 0)
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                startX: 4
+                startY: 8.5
+                PathLine {
+                    x: 7
+                    y: 11.5
+                }
+                PathLine {
+                    x: 12
+                    y: 5
+                }
+            }
+        }
+    }
+    FontMetrics {
+        id: lineMetrics
+        font: root.font
+    }
+    contentItem: RipText {
+        id: labelText
+        leftPadding: root.indicator.width + root.spacing
+        text: root.text
+        textStyle: root.font
+        color: root.enabled ? Theme.primary : Theme.tertiary
+        verticalAlignment: Text.AlignTop
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,214 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// The current or last rip: phase header with elapsed time, progress bar, percentage and
+// counters, the file being written, the failure details and the raw extractor messages.
+Card {
+    id: root
+    required property RipController controller
+    property bool showDetails: false
+
+    readonly property var phase: controller.phase
+    readonly property string phaseKind: phase.kind ?? "idle"
+    readonly property var look: RipFormatting.phaseLook(phase, controller.totalPercent)
+    readonly property bool hasElapsedText: phaseKind === "done" && !!phase.elapsed
+    readonly property bool hasTrackCounter: controller.currentTrack !== null
+                                            && controller.totalTracks !== null
+    readonly property bool hasFileCounter: controller.totalPercent !== null
+                                           && controller.totalTracks !== null
+    readonly property real fraction: Math.min(Math.max(controller.displayProgress, 0), 1)
+
+    property color phaseColor: Theme.tint(look.color)
+    property color progressTint: Theme.tint(look.progressTint)
+    Behavior on phaseColor {
+        SpringColor {
+            response: 0.3
+        }
+    }
+    Behavior on progressTint {
+        SpringColor {
+            response: 0.3
+        }
+    }
+
+    ColumnLayout {
+        spacing: 14
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            SymbolIcon {
+                objectName: "phaseIcon"
+                name: root.look.icon
+                size: Theme.symbolSize(Theme.title2)
+                color: root.phaseColor
+            }
+            ColumnLayout {
+                spacing: 2
+                RipText {
+                    objectName: "phaseTitle"
+                    text: root.look.title
+                    textStyle: Theme.headline
+                }
+                RipText {
+                    objectName: "phaseSubtitle"
+                    visible: root.look.subtitle !== null
+                    text: root.look.subtitle ?? ""
+                    textStyle: Theme.caption
+                    color: Theme.secondary
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                id: elapsedLabel
+                objectName: "elapsedLabel"
+                readonly property bool ticking: (root.phaseKind === "starting"
+                                                 || root.phaseKind === "ripping")
+                                                && root.controller.startDate !== null
+                property date now: new Date()
+                visible: root.hasElapsedText || ticking
+                spacing: 6
+                Timer {
+                    interval: 1000
+                    repeat: true
+                    triggeredOnStart: true
+                    running: elapsedLabel.ticking
+                    onTriggered: elapsedLabel.now = new Date()
+                }
+                SymbolIcon {
+                    name: root.hasElapsedText ? "clock.badge.checkmark" : "clock"
+                    color: elapsedText.color
+                }
+                TabularText {
+                    id: elapsedText
+                    objectName: "elapsedText"
+                    text: root.hasElapsedText
+                          ? root.phase.elapsed
+                          : elapsedLabel.ticking
+                            ? RipFormatting.formatElapsed(
+                                  (elapsedLabel.now - root.controller.startDate) / 1000)
+                            : ""
+                    textStyle: Theme.callout
+                    weight: root.hasElapsedText ? Font.Medium : Font.Normal
+                    color: root.hasElapsedText ? Theme.green : Theme.secondary
+                }
+            }
+        }
+
+        LinearProgress {
+            objectName: "progressBar"
+            Layout.fillWidth: true
+            value: root.fraction
+            tint: root.progressTint
+            Accessible.name: qsTr("Rip progress")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+            TabularText {
+                objectName: "bigPercent"
+                Layout.alignment: Qt.AlignBaseline
+                text: RipFormatting.percentText(root.controller.displayProgress)
+                textStyle: Theme.title2
+                weight: Font.DemiBold
+                color: root.progressTint
+            }
+            CounterDivider {
+                visible: root.hasTrackCounter
+            }
+            SymbolLabel {
+                objectName: "trackCounter"
+                visible: root.hasTrackCounter
+                Layout.alignment: Qt.AlignBaseline
+                symbol: "number"
+                text: visible ? "Track " + root.controller.currentTrack + " / "
+                                + root.controller.totalTracks : ""
+                weight: Font.Medium
+            }
+            CounterDivider {
+                visible: root.hasFileCounter
+            }
+            SymbolLabel {
+                objectName: "fileCounter"
+                visible: root.hasFileCounter
+                Layout.alignment: Qt.AlignBaseline
+                symbol: "waveform"
+                text: "File " + root.controller.filePercent + "%"
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+
+        RowLayout {
+            objectName: "fileRow"
+            Layout.fillWidth: true
+            visible: root.controller.currentFile !== null
+            spacing: 6
+            SymbolIcon {
+                name: "doc.fill"
+                size: Theme.symbolSize(Theme.caption)
+                color: Theme.tertiary
+            }
+            RipText {
+                objectName: "currentFile"
+                Layout.fillWidth: true
+                text: root.controller.currentFile ?? ""
+                textStyle: Theme.captionMono
+                color: Theme.secondary
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+            }
+        }
+
+        ColumnLayout {
+            objectName: "failureBlock"
+            Layout.fillWidth: true
+            visible: root.phaseKind === "failed"
+            spacing: 6
+            SymbolLabel {
+                objectName: "exitCode"
+                symbol: "exclamationmark.triangle.fill"
+                text: "Exit code " + (root.phase.exitCode ?? "")
+                weight: Font.DemiBold
+                color: Theme.red
+            }
+            SelectableTextBox {
+                textObjectName: "failureMessage"
+                text: root.phase.message ?? ""
+                textColor: Theme.primary
+                accessibleName: qsTr("Failure message")
+                color: Theme.alpha(Theme.red, 0.08)
+            }
+        }
+
+        Disclosure {
+            id: rawMessages
+            objectName: "rawMessages"
+            visible: root.controller.tail.length > 0
+            title: "Raw messages (" + root.controller.tail.length + ")"
+            expanded: root.showDetails
+            onToggled: root.showDetails = !root.showDetails
+            contentTopPadding: 4
+            label: SymbolLabel {
+                symbol: "text.alignleft"
+                text: rawMessages.title
+                textStyle: Theme.subheadline
+            }
+
+            SelectableTextBox {
+                textObjectName: "tailText"
+                maximumHeight: 180
+                text: root.controller.tail.slice(-40).join("\n")
+                textColor: Theme.secondary
+                accessibleName: qsTr("Raw messages")
+                color: Theme.alpha(Theme.primary, 0.04)
+            }
+        }
+    }
+}

@@ -1,0 +1,292 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tolvane
+
+// The rip screen: the source check, the source and its network scan, output, format,
+// channels, tracks, options, the Start/Stop button and the progress of the current rip.
+ScreenPage {
+    id: root
+    required property RipController controller
+    property bool optionsExpanded: true
+
+    readonly property string sourceKind: controller.sourceStatus.kind ?? "idle"
+
+    // Starting a rip folds the options away; ending it leaves them folded.
+    Connections {
+        target: root.controller
+        function onIsRunningChanged() {
+            if (root.controller.isRunning)
+                root.optionsExpanded = false
+        }
+    }
+
+    StatusCard {
+        objectName: "statusCard"
+        status: root.controller.sourceStatus
+    }
+
+    Card {
+        objectName: "sourceCard"
+        ColumnLayout {
+            spacing: 10
+            SectionHeader {
+                title: "Source"
+                icon: "tray.and.arrow.down"
+            }
+            InputFrame {
+                FramedSymbol {
+                    objectName: "sourceIcon"
+                    name: RipFormatting.sourceIcon(root.sourceKind)
+                    color: Theme.secondary
+                }
+                PlainTextField {
+                    id: sourceField
+                    objectName: "sourceField"
+                    focus: true
+                    placeholderText: "/path/to/album.iso  or  192.168.1.100:2002"
+                    text: root.controller.inputPath
+                    onTextEdited: root.controller.inputPath = text
+                    Accessible.name: qsTr("Source")
+                    Accessible.description: placeholderText
+                }
+                BusyIndicator {
+                    objectName: "sourceSpinner"
+                    visible: root.controller.sourceStatus.isBusy === true
+                    running: visible
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    padding: 0
+                }
+                IconButton {
+                    objectName: "rescanButton"
+                    symbol: "arrow.clockwise"
+                    text: "Re-scan input"
+                    onClicked: {
+                        if (!root.controller.isRunning)
+                            root.controller.scheduleProbe(0)
+                    }
+                }
+                ScanButton {
+                    objectName: "scanButton"
+                    scanning: root.controller.scanning
+                    enabled: !root.controller.isRunning
+                    onClicked: {
+                        if (root.controller.scanning)
+                            root.controller.cancelNetworkScan()
+                        else
+                            root.controller.startNetworkScan()
+                    }
+                }
+                BorderedButton {
+                    objectName: "browseIsoButton"
+                    text: "Browse ISO…"
+                    enabled: !root.controller.scanning
+                    onClicked: {
+                        // Open where the current image lies, when the source is one.
+                        const folder = RipFormatting.isoBrowseFolder(root.controller.inputPath)
+                        if (folder.toString() !== "")
+                            isoDialog.currentFolder = folder
+                        isoDialog.open()
+                    }
+                }
+            }
+            ScanArea {
+                controller: root.controller
+            }
+            RipText {
+                Layout.fillWidth: true
+                readonly property string message: "Accepts an ISO path or a `host:port` address of a Sony player speaking the tolvane protocol (PS3 or compatible BD player, default port 2002). Scan network checks the local /24 on port 2002 in parallel."
+                // The part in backquotes shows as code, at the size of the text around it.
+                textFormat: Text.RichText
+                text: message.replace(/`([^`]*)`/g, "<span style=\"font-family:'" + Theme.monoFamily + "'\">$1</span>")
+                Accessible.name: message.replace(/`/g, "")
+                textStyle: Theme.caption
+                color: Theme.secondary
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    FileFieldCard {
+        objectName: "outputCard"
+        title: "Output directory"
+        icon: "folder"
+        rowSymbol: "folder.fill"
+        rowSymbolColor: Theme.accent
+        path: root.controller.outputDir
+        fieldName: qsTr("Output directory")
+        fieldObjectName: "outputField"
+        browseName: qsTr("Browse for output directory")
+        browseObjectName: "browseOutputButton"
+        onEdited: text => root.controller.outputDir = text
+        onBrowse: {
+            outputDialog.currentFolder = DesktopFiles.fileUrl(root.controller.outputDir)
+            outputDialog.open()
+        }
+    }
+
+    RowLayout {
+        id: choicesRow
+        // The format list and the channel and track cards share the row evenly.
+        readonly property real halfWidth: (parent.width - spacing) / 2
+        Layout.fillWidth: true
+        spacing: 16
+
+        Card {
+            objectName: "formatCard"
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: false
+            Layout.minimumWidth: 240
+            Layout.preferredWidth: Math.max(240, choicesRow.halfWidth)
+            ColumnLayout {
+                spacing: 10
+                SectionHeader {
+                    title: "Format"
+                    icon: "square.grid.2x2"
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: RipFormatting.formats()
+                        delegate: FormatRow {
+                            required property var modelData
+                            objectName: "formatRow_" + modelData.value
+                            title: modelData.title
+                            symbol: modelData.symbol
+                            selected: root.controller.format === modelData.value
+                            onClicked: root.controller.format = modelData.value
+                        }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            // Room for the channel picker's labels at the narrowest window.
+            Layout.minimumWidth: channelPicker.compactWidth + 2 * channelsCard.padding
+            spacing: 16
+
+            Card {
+                id: channelsCard
+                objectName: "channelsCard"
+                ColumnLayout {
+                    spacing: 10
+                    SectionHeader {
+                        title: "Channels"
+                        icon: "hifispeaker"
+                    }
+                    SegmentedPicker {
+                        id: channelPicker
+                        objectName: "channelPicker"
+                        Layout.fillWidth: true
+                        accessibleName: qsTr("Channels")
+                        options: RipFormatting.channelChoices()
+                        value: root.controller.channels
+                        onPicked: value => root.controller.channels = value
+                    }
+                }
+            }
+
+            Card {
+                objectName: "tracksCard"
+                ColumnLayout {
+                    spacing: 10
+                    SectionHeader {
+                        title: "Tracks"
+                        icon: "list.number"
+                    }
+                    InputFrame {
+                        verticalPadding: 8
+                        PlainTextField {
+                            objectName: "tracksField"
+                            placeholderText: "1,3,5 (empty = all)"
+                            text: root.controller.trackSelection
+                            onTextEdited: root.controller.trackSelection = text
+                            Accessible.name: qsTr("Tracks")
+                            Accessible.description: placeholderText
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    OptionsCard {
+        objectName: "optionsCard"
+        controller: root.controller
+        expanded: root.optionsExpanded
+        onToggled: root.optionsExpanded = !root.optionsExpanded
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        ProminentButton {
+            id: actionButton
+            objectName: "actionButton"
+            readonly property bool running: root.controller.isRunning
+            text: running ? "Stop" : "Start Rip"
+            symbol: running ? "stop.fill" : "play.fill"
+            tint: running ? Theme.redFill : Theme.accent
+            minimumContentWidth: 160
+            // A blank source only holds back a start: a running rip can always be stopped.
+            enabled: running || !RipFormatting.isBlank(root.controller.inputPath)
+            onClicked: {
+                if (running)
+                    root.controller.stop()
+                else
+                    root.controller.start()
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+    }
+
+    ProgressCard {
+        objectName: "progressCard"
+        controller: root.controller
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: actionButton.enabled
+        onActivated: actionButton.clicked()
+    }
+
+    // A single file dropped anywhere on the screen becomes the source.
+    FileDrop {
+        objectName: "fileDrop"
+        parent: root
+        onFileDropped: path => root.controller.inputPath = path
+    }
+
+    FileDialog {
+        id: isoDialog
+        objectName: "isoDialog"
+        title: "Select an SACD ISO image"
+        fileMode: FileDialog.OpenFile
+        onAccepted: {
+            // A choice that is not a local file (a network location, say) changes nothing.
+            const path = DesktopFiles.localPath(selectedFile)
+            if (path.length > 0)
+                root.controller.inputPath = path
+        }
+    }
+    FolderDialog {
+        id: outputDialog
+        objectName: "outputDialog"
+        title: "Select output directory"
+        onAccepted: {
+            // A choice that is not a local file (a network location, say) changes nothing.
+            const path = DesktopFiles.localPath(selectedFolder)
+            if (path.length > 0)
+                root.controller.outputDir = path
+        }
+    }
+}

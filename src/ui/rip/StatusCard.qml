@@ -1,0 +1,265 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// The outcome of the source check: a tinted icon disc with a pulse dot, the headline and
+// detail, a Ready badge and, when the extractor printed the disc, its details.
+Card {
+    id: root
+    required property var status
+    property bool pulse: false
+    property bool expanded: false
+
+    readonly property bool isReady: status.isReady === true
+    readonly property bool hasDiscInfo: isReady && !!status.discInfo
+    property color tintColor: Theme.tint(status.tint)
+    Behavior on tintColor {
+        SpringColor {
+            response: 0.32
+        }
+    }
+
+    // The preview stays readable while the details section fades out.
+    property string shownPreview
+    onStatusChanged: {
+        rememberPreview()
+        if (pulse)
+            followPulseRule()
+    }
+    function rememberPreview() {
+        if (status.isReady && status.discInfo)
+            shownPreview = status.discInfo.preview
+    }
+    Component.onCompleted: {
+        rememberPreview()
+        startPulse()
+    }
+
+    Accessible.role: Accessible.StatusBar
+    Accessible.name: status.headline + (status.detail ? ". " + status.detail : "")
+
+    ColumnLayout {
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+
+            Item {
+                id: iconDisc
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 44
+                implicitHeight: 44
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.alpha(root.tintColor, 0.14)
+                }
+                SymbolIcon {
+                    objectName: "statusIcon"
+                    anchors.centerIn: parent
+                    name: root.status.icon
+                    size: 18
+                    color: root.tintColor
+                }
+                Rectangle {
+                    id: pulseDot
+                    objectName: "pulseDot"
+                    width: 10
+                    height: 10
+                    radius: 5
+                    x: iconDisc.width - width + 2
+                    y: -2
+                    color: root.tintColor
+                    border.width: 2
+                    border.color: Theme.background
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
+                RipText {
+                    objectName: "statusHeadline"
+                    Layout.fillWidth: true
+                    text: root.status.headline
+                    textStyle: Theme.title3
+                    weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                RipText {
+                    objectName: "statusDetail"
+                    Layout.fillWidth: true
+                    visible: root.status.detail !== null && root.status.detail !== undefined
+                    text: visible ? root.status.detail : ""
+                    textStyle: Theme.callout
+                    color: Theme.secondary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+
+            Rectangle {
+                id: readyBadge
+                objectName: "readyBadge"
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: badgeRow.implicitWidth + 20
+                implicitHeight: badgeRow.implicitHeight + 12
+                radius: height / 2
+                color: Theme.alpha(Theme.green, 0.15)
+                opacity: root.isReady ? 1 : 0
+                scale: root.isReady ? 1 : 0.6
+                visible: opacity > 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.fadeDuration
+                    }
+                }
+                Behavior on scale {
+                    Spring {
+                        response: 0.32
+                        dampingFraction: 0.85
+                    }
+                }
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Ready")
+                RowLayout {
+                    id: badgeRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    SymbolIcon {
+                        name: "checkmark.seal.fill"
+                        color: Theme.green
+                    }
+                    RipText {
+                        text: qsTr("Ready")
+                        textStyle: Theme.callout
+                        weight: Font.DemiBold
+                        color: Theme.green
+                    }
+                }
+            }
+        }
+
+        Disclosure {
+            id: details
+            objectName: "discDetails"
+            title: qsTr("Disc details")
+            expanded: root.expanded
+            onToggled: root.expanded = !root.expanded
+            opacity: root.hasDiscInfo ? 1 : 0
+            visible: opacity > 0
+            transform: Translate {
+                y: root.hasDiscInfo ? 0 : -12
+                Behavior on y {
+                    Spring {
+                        response: 0.32
+                        dampingFraction: 1
+                    }
+                }
+            }
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Theme.fadeDuration
+                }
+            }
+            label: RipText {
+                text: details.title
+                textStyle: Theme.subheadline
+                weight: Font.Medium
+                color: Theme.secondary
+            }
+
+            SelectableTextBox {
+                textObjectName: "discPreview"
+                text: root.shownPreview
+                accessibleName: qsTr("Disc details")
+                color: Theme.alpha(Theme.primary, 0.04)
+            }
+        }
+    }
+
+    // The dot follows the pulse rule: 1.35 × at 40 % for a busy status, full size and opacity
+    // otherwise. The breathing loop belongs to the card's appearance: it runs when the card
+    // comes on screen with a busy status, goes on through busy statuses and ends for good
+    // at the first other status. Every later change springs the dot to the rule's values.
+    property bool breathing: false
+    readonly property int swingDuration: 1100
+    function followPulseRule() {
+        const busy = status.isBusy === true
+        if (breathing && busy)
+            return
+        breathing = false
+        pulseAnimation.stop()
+        settleAnimation.stop()
+        settleScale.to = busy ? 1.35 : 1
+        settleOpacity.to = busy ? 0.4 : 1
+        settleAnimation.start()
+    }
+    function startPulse() {
+        pulse = true
+        breathing = status.isBusy === true
+        if (breathing)
+            pulseAnimation.start()
+    }
+
+    SequentialAnimation {
+        id: pulseAnimation
+        objectName: "pulseAnimation"
+        loops: Animation.Infinite
+        ParallelAnimation {
+            NumberAnimation {
+                target: pulseDot
+                property: "scale"
+                to: 1.35
+                duration: root.swingDuration
+                easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                target: pulseDot
+                property: "opacity"
+                to: 0.4
+                duration: root.swingDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+        ParallelAnimation {
+            NumberAnimation {
+                target: pulseDot
+                property: "scale"
+                to: 1
+                duration: root.swingDuration
+                easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                target: pulseDot
+                property: "opacity"
+                to: 1
+                duration: root.swingDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
+    ParallelAnimation {
+        id: settleAnimation
+        Spring {
+            id: settleScale
+            target: pulseDot
+            property: "scale"
+            response: 0.32
+            dampingFraction: 0.85
+        }
+        Spring {
+            id: settleOpacity
+            target: pulseDot
+            property: "opacity"
+            response: 0.32
+            dampingFraction: 1
+        }
+    }
+}

@@ -1,0 +1,15 @@
+# The rip screen and its cards.
+target_sources(tolvane_core PRIVATE
+    ui/rip/ripformatting.h ui/rip/ripformatting.cpp
+)
+qt_target_qml_sources(tolvane_core QML_FILES
+    ui/rip/RipView.qml
+    ui/rip/StatusCard.qml
+    ui/rip/ProgressCard.qml
+    ui/rip/FormatRow.qml
+    ui/rip/ScanArea.qml
+    ui/rip/ScanResultsList.qml
+    ui/rip/OptionsCard.qml
+    ui/rip/CounterDivider.qml
+    ui/rip/ScanButton.qml
+)

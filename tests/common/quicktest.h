@@ -1,0 +1,5 @@
+#pragma once
+
+// Set-up a Quick Test suite adds to the app's own before its engine starts: QML singletons of
+// its helpers, the interface font its layout checks assume. Each suite defines it once.
+void prepareQuickTest();

@@ -1,0 +1,434 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Tolvane
+import RipViewTest
+import "RunHelpers.js" as Run
+
+TestCase {
+    id: testCase
+    name: "RipView"
+    width: 900
+    height: 1100
+    visible: true
+    when: windowShown
+
+    Component {
+        id: viewComponent
+        RipView {
+            width: testCase.width
+            height: testCase.height
+            controller: RipController {}
+        }
+    }
+
+    property RipView view
+    readonly property RipController controller: view ? view.controller : null
+
+    function init() {
+        Support.installSimulator()
+        view = createTemporaryObject(viewComponent, testCase)
+        view.controller.outputDir = Support.makeTempDir()
+    }
+    function cleanup() {
+        if (controller.isRunning) {
+            controller.stop()
+            tryCompare(controller, "isRunning", false)
+        }
+        Support.clearScript()
+        Support.setEnv("TOLVANE_SIM_SECONDS", "")
+    }
+
+    function part(name) {
+        const item = findChild(view, name)
+        verify(item, name)
+        return item
+    }
+    function makeDisc(title) {
+        const path = Support.makeTempDir() + "/album.iso"
+        verify(Support.writeFile(path, "#tolvane-sim-disc\n" + title + "\nTitle: " + title + "\n"
+                                 + "  Track 1: Dawn (04:12)\n  Track 2: Fjord (06:40)\n"))
+        return path
+    }
+    function typeText(text) {
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function test_startRule_data() {
+        return [{
+                "tag": "empty",
+                "source": "",
+                "enabled": false
+            }, {
+                "tag": "spaces",
+                "source": "   ",
+                "enabled": false
+            }, {
+                "tag": "tabs and other space separators",
+                "source": "\t\u00a0\u2003",
+                "enabled": false
+            }, {
+                "tag": "one character",
+                "source": "x",
+                "enabled": true
+            }, {
+                "tag": "padded path",
+                "source": "  /discs/a.iso ",
+                "enabled": true
+            }]
+    }
+    function test_startRule(row) {
+        controller.inputPath = row.source
+        const button = part("actionButton")
+        mouseMove(view, 2, 2)
+        compare(button.enabled, row.enabled)
+        // A disabled button must not look pressable: neutral face, muted label.
+        verify(Qt.colorEqual(button.faceColor, row.enabled ? Theme.accent : Theme.disabledFill),
+               String(button.faceColor))
+        verify(Qt.colorEqual(button.labelColor, row.enabled ? Theme.palette.highlightedText : Theme.tertiary))
+    }
+
+    // Start ↔ Stop moves the face between accent and red on the spring, not in one jump.
+    function test_actionFaceSpringsBetweenAccentAndRed() {
+        const button = part("actionButton")
+        mouseMove(view, 2, 2)
+        controller.inputPath = "/discs/album.iso"
+        verify(Qt.colorEqual(button.faceColor, Theme.accent))
+        Run.startScripted(Support, controller, ["wait-signal", "exit 2"])
+        verify(Qt.colorEqual(button.tint, Theme.redFill))
+        verify(!Qt.colorEqual(button.shownTint, Theme.redFill))
+        tryVerify(() => Qt.colorEqual(button.faceColor, Theme.redFill))
+        controller.stop()
+        tryCompare(controller, "isRunning", false)
+        verify(!Qt.colorEqual(button.shownTint, Theme.accent))
+        tryVerify(() => Qt.colorEqual(button.faceColor, Theme.accent))
+    }
+
+    function test_typingWritesTheSourceOnEveryKeystroke() {
+        const field = part("sourceField")
+        mouseClick(field)
+        typeText("ab")
+        compare(controller.inputPath, "ab")
+        verify(part("actionButton").enabled)
+        keyClick(Qt.Key_Backspace)
+        keyClick(Qt.Key_Backspace)
+        compare(controller.inputPath, "")
+        verify(!part("actionButton").enabled)
+    }
+
+    // Clearing the source during a rip leaves Stop, by click and by Ctrl+Return.
+    function test_stopStaysAvailableWhenTheSourceIsCleared() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "60")
+        controller.inputPath = makeDisc("Long Disc")
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryCompare(part("phaseTitle"), "text", "Ripping", 8000)
+        const field = part("sourceField")
+        mouseClick(field)
+        field.selectAll()
+        keyClick(Qt.Key_Backspace)
+        compare(controller.inputPath, "")
+        const button = part("actionButton")
+        compare(button.text, "Stop")
+        verify(button.enabled)
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryCompare(part("phaseTitle"), "text", "Cancelled", 8000)
+        verify(!controller.isRunning)
+        verify(!button.enabled)
+    }
+
+    // A dialog choice that is not a local file (here: none) leaves its field as it was; the
+    // dialogs themselves refuse to preset a file that does not exist.
+    function test_pickersTakeOnlyLocalFiles_data() {
+        return [{
+                "tag": "ISO, no local file",
+                "dialog": "isoDialog",
+                "choice": "selectedFile",
+                "field": "inputPath",
+                "local": false
+            }, {
+                "tag": "ISO, a local file",
+                "dialog": "isoDialog",
+                "choice": "selectedFile",
+                "field": "inputPath",
+                "local": true
+            }, {
+                "tag": "output, no local folder",
+                "dialog": "outputDialog",
+                "choice": "selectedFolder",
+                "field": "outputDir",
+                "local": false
+            }]
+    }
+    function test_pickersTakeOnlyLocalFiles(row) {
+        controller[row.field] = "/before/album.iso"
+        const dialog = part(row.dialog)
+        const picked = row.field === "inputPath" ? makeDisc("Picked") : Support.makeTempDir()
+        if (row.local)
+            dialog[row.choice] = DesktopFiles.fileUrl(picked)
+        compare(DesktopFiles.localPath(dialog[row.choice]), row.local ? picked : "")
+        dialog.accepted()
+        compare(controller[row.field], row.local ? picked : "/before/album.iso")
+    }
+
+    function test_rescanProbesOnlyWhileNoRipRuns() {
+        Run.startScripted(Support, controller, ["wait-signal", "exit 2"])
+        verify(controller.isRunning)
+        const disc = makeDisc("Rescanned Disc")
+        // Set during the rip, so the change itself schedules no probe.
+        controller.inputPath = disc
+        mouseClick(part("rescanButton"))
+        wait(700)
+        compare(controller.sourceStatus.kind, "idle")
+
+        controller.stop()
+        tryCompare(controller, "isRunning", false)
+        Support.clearScript()
+        mouseClick(part("rescanButton"))
+        // At once: the probe is under way well inside the 400 ms pause after an edit.
+        tryVerify(() => controller.sourceStatus.kind !== "idle", 150)
+        tryVerify(() => controller.sourceStatus.kind === "fileReady", 8000)
+        compare(part("statusHeadline").text, "Rescanned Disc")
+    }
+
+    function test_dsfNoPadFollowsTheFormat_data() {
+        return [{
+                "tag": "DSF",
+                "enabled": true
+            }, {
+                "tag": "DSDIFF",
+                "enabled": false
+            }, {
+                "tag": "DSDIFF · Edit Master",
+                "enabled": false
+            }, {
+                "tag": "ISO",
+                "enabled": false
+            }, {
+                "tag": "ISO + DSF",
+                "enabled": true
+            }, {
+                "tag": "ISO + DSDIFF",
+                "enabled": false
+            }]
+    }
+    function test_dsfNoPadFollowsTheFormat(row) {
+        controller.dsfNoPad = true
+        mouseClick(part("formatRow_" + row.tag))
+        compare(controller.format, row.tag)
+        const box = part("dsfNoPadBox")
+        compare(box.enabled, row.enabled)
+        verify(box.checked)
+        verify(controller.dsfNoPad)
+        compare(badgeText(), "2 active")
+    }
+
+    function test_concatenateNeedsTracks_data() {
+        return [{
+                "tag": "empty",
+                "tracks": "",
+                "enabled": false
+            }, {
+                "tag": "blank",
+                "tracks": "  \t",
+                "enabled": false
+            }, {
+                "tag": "a selection",
+                "tracks": "1,3",
+                "enabled": true
+            }]
+    }
+    function test_concatenateNeedsTracks(row) {
+        controller.concatenate = true
+        controller.trackSelection = row.tracks
+        const box = part("concatenateBox")
+        compare(box.enabled, row.enabled)
+        verify(box.checked)
+        verify(controller.concatenate)
+    }
+
+    function test_hintsShowOnHover() {
+        const rescan = part("rescanButton")
+        mouseMove(rescan, rescan.width / 2, rescan.height / 2)
+        tryCompare(rescan.ToolTip, "visible", true)
+        compare(rescan.ToolTip.text, "Re-scan input")
+
+        // The disabled box takes no hover; the cell around it shows its hint.
+        const box = part("concatenateBox")
+        verify(!box.enabled)
+        mouseMove(box, box.width / 2, box.height / 2)
+        tryCompare(box.parent.ToolTip, "visible", true)
+        compare(box.parent.ToolTip.text,
+                "Merge selected tracks (-t) into a single file. Needs Tracks set.")
+    }
+
+    function test_badgeCountsTheOptionsSwitchedOn() {
+        controller.convertDSTtoDSD = false
+        const badge = part("activeBadge")
+        verify(!badge.visible)
+        for (const label of ["Export CUE sheet", "Artist in folder", "Print only (no rip)"]) {
+            const box = findOption(label)
+            mouseClick(box)
+        }
+        verify(controller.exportCUE && controller.artistInFolder && controller.printOnly)
+        verify(badge.visible)
+        compare(badgeText(), "3 active")
+        // A disabled option still counts.
+        controller.format = "DSDIFF"
+        controller.dsfNoPad = true
+        compare(badgeText(), "4 active")
+    }
+    function findOption(label) {
+        const grid = part("optionsCard")
+        const found = []
+        collect(grid, item => item.text === label && item.checkable === true, found)
+        verify(found.length === 1, label)
+        return found[0]
+    }
+    function badgeText() {
+        const found = []
+        collect(part("activeBadge"), item => item.text !== undefined, found)
+        return found[0].text
+    }
+    function collect(item, accept, found) {
+        if (accept(item))
+            found.push(item)
+        const children = item.children ?? []
+        for (let i = 0; i < children.length; ++i)
+            collect(children[i], accept, found)
+    }
+
+    function test_clickingAFormatRowSelectsOnlyIt() {
+        mouseClick(part("formatRow_ISO"))
+        compare(controller.format, "ISO")
+        const selected = ["DSF", "DSDIFF", "DSDIFF · Edit Master", "ISO", "ISO + DSF",
+                          "ISO + DSDIFF"].filter(f => part("formatRow_" + f).selected)
+        compare(selected, ["ISO"])
+    }
+
+    function test_channelPicker() {
+        const segments = []
+        collect(part("channelPicker"), item => item.clicked !== undefined
+                                               && item.Accessible.checkable === true, segments)
+        compare(segments.map(segment => segment.text), ["2 ch", "Multichannel"])
+        // The segments share the picker's width equally.
+        waitForRendering(part("channelPicker"))
+        compare(segments[0].width, segments[1].width)
+        mouseClick(segments[1])
+        compare(controller.channels, "Multichannel")
+    }
+
+    function test_optionsCollapseWhenARunStarts() {
+        verify(view.optionsExpanded)
+        verify(findChild(part("optionsCard"), "disclosureContent").visible)
+        Run.startScripted(Support, controller, ["wait-signal", "exit 2"])
+        verify(!view.optionsExpanded)
+        tryCompare(findChild(part("optionsCard"), "disclosureContent"), "visible", false)
+        controller.stop()
+        tryCompare(controller, "isRunning", false)
+        verify(!view.optionsExpanded)
+    }
+
+    function test_wholeSessionThroughTheWindow() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "1.5")
+        const disc = makeDisc("Nordic Nocturnes")
+        mouseClick(part("sourceField"))
+        typeText(disc)
+        compare(controller.inputPath, disc)
+        tryCompare(part("statusHeadline"), "text", "Nordic Nocturnes", 8000)
+        compare(part("statusDetail").text, "album.iso · 2 tracks · ready to rip")
+        verify(part("readyBadge").visible)
+
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        verify(controller.isRunning)
+        compare(part("actionButton").text, "Stop")
+        verify(Qt.colorEqual(part("actionButton").tint, Theme.redFill))
+        tryCompare(part("phaseTitle"), "text", "Ripping", 8000)
+        tryCompare(part("phaseTitle"), "text", "Done", 15000)
+        verify(!controller.isRunning)
+        compare(part("actionButton").text, "Start Rip")
+        compare(part("bigPercent").text, "100%")
+        verify(part("elapsedLabel").visible)
+        verify(/^\d\d:\d\d:\d\d$/.test(part("elapsedText").text), part("elapsedText").text)
+        compare(part("phaseSubtitle").text, "Finished in " + part("elapsedText").text)
+    }
+
+    function test_stopMidRunEndsCancelled() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "60")
+        controller.inputPath = makeDisc("Long Disc")
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryCompare(part("phaseTitle"), "text", "Ripping", 8000)
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryCompare(part("phaseTitle"), "text", "Cancelled", 8000)
+        compare(part("phaseSubtitle").text, "Stopped by user")
+        verify(!controller.isRunning)
+    }
+
+    function test_scanButtonIsDisabledDuringARip() {
+        verify(part("scanButton").enabled)
+        Run.startScripted(Support, controller, ["wait-signal", "exit 2"])
+        verify(!part("scanButton").enabled)
+        verify(part("browseIsoButton").enabled)
+    }
+
+    function test_droppedFileBecomesTheSource() {
+        const disc = makeDisc("Dropped Disc")
+        verify(!Support.dropFiles(view, 300, 300, [disc, disc]))
+        verify(!Support.dropFiles(view, 300, 300, [Support.makeTempDir()]))
+        compare(controller.inputPath, "")
+        verify(Support.dropFiles(view, 300, 300, [disc]))
+        compare(controller.inputPath, disc)
+        tryVerify(() => controller.sourceStatus.kind === "fileReady", 8000)
+    }
+
+    function test_browseButtonsOpenTheirPickers() {
+        const disc = makeDisc("Picked Disc")
+        controller.inputPath = disc
+        const isoDialog = part("isoDialog")
+        mouseClick(part("browseIsoButton"))
+        tryCompare(isoDialog, "visible", true)
+        compare(isoDialog.title, "Select an SACD ISO image")
+        compare(isoDialog.fileMode, FileDialog.OpenFile)
+        compare(isoDialog.currentFolder,
+                DesktopFiles.fileUrl(disc.substring(0, disc.lastIndexOf("/"))))
+        isoDialog.reject()
+        tryCompare(isoDialog, "visible", false)
+        compare(controller.inputPath, disc)
+
+        const outputDialog = part("outputDialog")
+        mouseClick(part("browseOutputButton"))
+        tryCompare(outputDialog, "visible", true)
+        compare(outputDialog.title, "Select output directory")
+        compare(outputDialog.currentFolder, DesktopFiles.fileUrl(controller.outputDir))
+        outputDialog.reject()
+        tryCompare(outputDialog, "visible", false)
+    }
+
+    function test_everyControlHasAnAccessibleName() {
+        const controls = []
+        collect(view, item => item.activeFocusOnTab === true && item.visible, controls)
+        verify(controls.length > 20)
+        for (const control of controls)
+            verify(control.Accessible.name.length > 0, control.toString())
+    }
+
+    function test_tabOrderFollowsTheLayout() {
+        controller.trackSelection = "1"
+        controller.inputPath = "/discs/album.iso"
+        mouseClick(part("sourceField"))
+        const expected = ["Source", "Re-scan input", "Scan network", "Browse ISO…",
+                          "Output directory", "Browse for output directory", "DSF", "DSDIFF",
+                          "DSDIFF · Edit Master", "ISO", "ISO + DSF", "ISO + DSDIFF", "2 ch",
+                          "Multichannel", "Tracks", "Options", "Convert DST → DSD",
+                          "Export CUE sheet", "Include pauses", "DSF no-pad", "Artist in folder",
+                          "Performer in filename", "Print only (no rip)",
+                          "Concatenate selected", "Start Rip"]
+        const seen = [view.Window.activeFocusItem.Accessible.name]
+        for (let i = 1; i < expected.length; ++i) {
+            keyClick(Qt.Key_Tab)
+            seen.push(view.Window.activeFocusItem.Accessible.name)
+        }
+        compare(seen, expected)
+    }
+}

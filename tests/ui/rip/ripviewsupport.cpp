@@ -1,0 +1,85 @@
+#include "ripviewsupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+
+#include "rip/ripcontroller.h"
+
+QString RipViewSupport::makeTempDir() {
+    m_dirs.push_back(std::make_unique<QTemporaryDir>());
+    return m_dirs.back()->path();
+}
+
+bool RipViewSupport::writeFile(const QString &path, const QString &text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+void RipViewSupport::installSimulator() {
+    m_extractor.emplace();
+}
+
+void RipViewSupport::useScript(const QStringList &steps) {
+    if (m_extractor)
+        m_extractor->useScript(steps);
+}
+
+void RipViewSupport::clearScript() {
+    if (m_extractor)
+        m_extractor->clearScript();
+}
+
+void RipViewSupport::setEnv(const QString &name, const QString &value) {
+    if (value.isEmpty())
+        qunsetenv(name.toLocal8Bit().constData());
+    else
+        qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+}
+
+int RipViewSupport::listen(const QString &address, int port) {
+    return m_listeners.listen(address, quint16(port));
+}
+
+void RipViewSupport::closeListeners() {
+    m_listeners.close();
+}
+
+QString RipViewSupport::privateLoopbackPrefix() const {
+    // Away from 127.0.0.x, where other tests and local services live.
+    const quint32 a = 100 + QRandomGenerator::global()->bounded(150);
+    const quint32 b = 1 + QRandomGenerator::global()->bounded(250);
+    return QStringLiteral("127.%1.%2").arg(a).arg(b);
+}
+
+void RipViewSupport::setScanTarget(RipController *controller, const QStringList &subnets,
+                                   int port) {
+    controller->setScanTarget([subnets] { return subnets; }, quint16(port));
+}
+
+bool RipViewSupport::dropFiles(QQuickItem *item, qreal x, qreal y, const QStringList &paths) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    mime.setUrls(urls);
+    const QPoint point = item->mapToScene(QPointF(x, y)).toPoint();
+    QQuickWindow *window = item->window();
+
+    QDragEnterEvent enter(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        return false;
+    }
+    QDropEvent drop(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
+}

@@ -1,0 +1,178 @@
+#include <QTest>
+
+#include "common/whitespace.h"
+#include "ui/rip/ripformatting.h"
+
+using namespace tolvane;
+
+class TestRipFormatting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formatElapsed_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("0:00");
+        QTest::newRow("fraction cut off") << 59.9 << QStringLiteral("0:59");
+        QTest::newRow("minute and a second") << 61.0 << QStringLiteral("1:01");
+        QTest::newRow("just under an hour") << 3599.99 << QStringLiteral("59:59");
+        QTest::newRow("one hour") << 3600.0 << QStringLiteral("1:00:00");
+        QTest::newRow("hours minutes seconds") << 3725.0 << QStringLiteral("1:02:05");
+        QTest::newRow("over ten hours") << 36610.0 << QStringLiteral("10:10:10");
+        QTest::newRow("negative") << -5.0 << QStringLiteral("0:00");
+        QTest::newRow("not a number") << qQNaN() << QStringLiteral("0:00");
+    }
+    void formatElapsed() {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(tolvane::formatElapsed(seconds), text);
+    }
+
+    void percentText_data() {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << 0.0 << QStringLiteral("0%");
+        QTest::newRow("truncated, not rounded") << 0.999 << QStringLiteral("99%");
+        QTest::newRow("half") << 0.5 << QStringLiteral("50%");
+        QTest::newRow("full") << 1.0 << QStringLiteral("100%");
+        QTest::newRow("above one clamps") << 1.7 << QStringLiteral("100%");
+        QTest::newRow("negative clamps") << -0.25 << QStringLiteral("0%");
+        QTest::newRow("just under a whole percent") << 0.299 << QStringLiteral("29%");
+        // 0.29 * 100 is 28.999… in binary: every exact hundredth must still show as itself.
+        for (int n = 0; n <= 100; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("%1/100").arg(n)))
+                << n / 100.0 << QString::number(n) % u'%';
+    }
+    void percentText() {
+        QFETCH(double, fraction);
+        QFETCH(QString, text);
+        QCOMPARE(tolvane::percentText(fraction), text);
+    }
+
+    void blankOnOneLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("spaces and tabs") << QStringLiteral("  \t ") << true;
+        QTest::newRow("no-break and em spaces") << QStringLiteral("\u00a0\u2003") << true;
+        QTest::newRow("one character") << QStringLiteral("  x ") << false;
+        QTest::newRow("a line break is content") << QStringLiteral(" \n ") << false;
+    }
+    void blankOnOneLine() {
+        QFETCH(QString, text);
+        QFETCH(bool, blank);
+        QCOMPARE(isBlank(text), blank);
+    }
+
+    void formatLooks_data() {
+        QTest::addColumn<RipFormat>("format");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("dsf") << RipFormat::dsf << QStringLiteral("DSF")
+                             << QStringLiteral("waveform");
+        QTest::newRow("dsdiff") << RipFormat::dsdiff << QStringLiteral("DSDIFF")
+                                << QStringLiteral("waveform.path");
+        QTest::newRow("edit master")
+            << RipFormat::dsdiffEM << QStringLiteral("DSDIFF \u00b7 Edit Master")
+            << QStringLiteral("waveform.path.ecg");
+        QTest::newRow("iso") << RipFormat::iso << QStringLiteral("ISO")
+                             << QStringLiteral("opticaldisc");
+        QTest::newRow("iso + dsf") << RipFormat::isoPlusDSF << QStringLiteral("ISO + DSF")
+                                   << QStringLiteral("square.stack.3d.up");
+        QTest::newRow("iso + dsdiff") << RipFormat::isoPlusDSDIFF << QStringLiteral("ISO + DSDIFF")
+                                      << QStringLiteral("square.stack.3d.up");
+    }
+    void formatLooks() {
+        QFETCH(RipFormat, format);
+        QFETCH(QString, title);
+        QFETCH(QString, symbol);
+        QCOMPARE(formatLook(format).title, title);
+        QCOMPARE(formatLook(format).symbol, symbol);
+    }
+
+    void channelLooks_data() {
+        QTest::addColumn<RipChannels>("channels");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("stereo") << RipChannels::stereo << QStringLiteral("2 ch")
+                                << QStringLiteral("speaker.wave.2");
+        QTest::newRow("multichannel") << RipChannels::multichannel << QStringLiteral("Multichannel")
+                                      << QStringLiteral("hifispeaker.2");
+    }
+    void channelLooks() {
+        QFETCH(RipChannels, channels);
+        QFETCH(QString, label);
+        QFETCH(QString, symbol);
+        QCOMPARE(channelLook(channels).title, label);
+        QCOMPARE(channelLook(channels).symbol, symbol);
+    }
+
+    // Bit n of `switchedOn` is the n-th option of the grid, in reading order.
+    void optionsCount_data() {
+        QTest::addColumn<int>("switchedOn");
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("only the last") << 0x80 << 1;
+        QTest::newRow("three") << 0x52 << 3;
+        QTest::newRow("all eight") << 0xff << 8;
+    }
+    void optionsCount() {
+        QFETCH(int, switchedOn);
+        QFETCH(int, count);
+        bool RipSettings::*const options[] = {
+            &RipSettings::convertDSTtoDSD, &RipSettings::exportCUE,
+            &RipSettings::includePauses,   &RipSettings::dsfNoPad,
+            &RipSettings::artistInFolder,  &RipSettings::performerInFile,
+            &RipSettings::printOnly,       &RipSettings::concatenate};
+        RipSettings settings;
+        for (int bit = 0; bit < 8; ++bit)
+            settings.*options[bit] = (switchedOn >> bit & 1) != 0;
+        QCOMPARE(enabledOptionsCount(settings), count);
+        // The count ignores whether a flag's box is enabled for the format.
+        settings.format = RipFormat::dsdiff;
+        QCOMPARE(enabledOptionsCount(settings), count);
+    }
+
+    void dsfNoPad_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("applies");
+        for (RipFormat format : allRipFormats)
+            QTest::newRow(qPrintable(displayName(format)))
+                << displayName(format)
+                << (format == RipFormat::dsf || format == RipFormat::isoPlusDSF);
+        QTest::newRow("unknown") << QStringLiteral("FLAC") << false;
+    }
+    void dsfNoPad() {
+        QFETCH(QString, format);
+        QFETCH(bool, applies);
+        QCOMPARE(dsfNoPadApplies(format), applies);
+    }
+
+    void isoFolder_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("image path")
+            << QStringLiteral("/discs/jazz/album.iso") << QStringLiteral("/discs/jazz");
+        QTest::newRow("padded") << QStringLiteral("  /discs/album.iso ")
+                                << QStringLiteral("/discs");
+        QTest::newRow("at the root") << QStringLiteral("/album.iso") << QStringLiteral("/");
+        QTest::newRow("player address") << QStringLiteral("192.168.1.100:2002") << QString();
+        QTest::newRow("relative") << QStringLiteral("album.iso") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void isoFolder() {
+        QFETCH(QString, source);
+        QFETCH(QString, folder);
+        QCOMPARE(isoBrowseFolder(source), folder);
+    }
+
+    void foundDevices() {
+        QCOMPARE(foundDevicesText(1), QStringLiteral("Found 1 device"));
+        QCOMPARE(foundDevicesText(3), QStringLiteral("Found 3 devices"));
+        QCOMPARE(foundDevicesText(0), QStringLiteral("Found 0 devices"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRipFormatting)
+
+#include "tst_ripformatting.moc"
