@@ -93,7 +93,9 @@ bool writeAll(int fd, const char *data, std::size_t length) {
 // than the copy itself and make the run erratic). Only hints: a failure shows at the fsync.
 class Writeback {
 public:
-    static constexpr std::uint64_t kWindow = 32 * 1024 * 1024;
+    // Enough in flight to keep a disk streaming; small enough that waiting for a window on slow
+    // media does not hold up a cancel for long.
+    static constexpr std::uint64_t kWindow = 16 * 1024 * 1024;
 
     explicit Writeback(int fd)
         : m_fd(fd) {}
