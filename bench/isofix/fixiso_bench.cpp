@@ -1,59 +1,86 @@
-// fixISO against dd on the same 1 GiB image, alternating which goes first, several rounds.
-// Prints the median throughput ratio (ours over dd; both over the same input bytes) and the
-// peak resident memory growth of one conversion.
+// What a user waits for when repairing an image: the app's window shows the repair screen, its
+// FixISOController converts a 1 GiB image with every report delivered to the screen, and dd
+// copies the same input, alternating which goes first, with a sync before each. The input is
+// fresh random bytes on every run (storage can treat content it has seen before specially);
+// a patterned image gives a second figure, and fixISO called directly with a no-op report a
+// third. A 1 ms timer on the GUI thread records its longest stall during a repair.
 //   fixiso_bench WORK_DIR [ROUNDS]
 
-#include <QByteArray>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/startup.h"
 #include "isofix/fixiso.h"
+#include "isofix/fixisocontroller.h"
 
 extern char **environ;
 
 namespace {
 
 constexpr std::uint64_t kChunks = 1024; // 1024 × 512 sectors of 2064 bytes ≈ 1 GiB
-constexpr double kMebibyte = 1024.0 * 1024.0;
+
+[[noreturn]] void fail(const char *what) {
+    std::perror(what);
+    std::exit(1);
+}
 
 double seconds(std::chrono::steady_clock::duration elapsed) {
     return std::chrono::duration<double>(elapsed).count();
 }
 
-void writeImage(const std::string &path) {
-    std::vector<std::uint64_t> chunk(kRawChunkSize / sizeof(std::uint64_t));
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+// Writes kChunks chunks, each filled by `fill`, and puts them on the disk.
+void writeImage(const std::string &path, const std::function<void(std::uint64_t, char *)> &fill) {
+    std::vector<char> chunk(kRawChunkSize);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        std::perror("input");
-        std::exit(1);
-    }
+    if (fd < 0)
+        fail("input");
     for (std::uint64_t i = 0; i < kChunks; ++i) {
-        for (auto &word : chunk) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            word = state;
-        }
-        if (::write(fd, chunk.data(), kRawChunkSize) != ssize_t(kRawChunkSize)) {
-            std::perror("input");
-            std::exit(1);
-        }
+        fill(i, chunk.data());
+        if (::write(fd, chunk.data(), kRawChunkSize) != ssize_t(kRawChunkSize))
+            fail("input");
     }
-    ::fsync(fd);
+    if (::fsync(fd) != 0)
+        fail("input");
     ::close(fd);
+}
+
+void fillRandom(std::uint64_t, char *chunk) {
+    for (std::uint64_t filled = 0; filled < kRawChunkSize;) {
+        const ssize_t got = ::getrandom(chunk + filled, kRawChunkSize - filled, 0);
+        if (got < 0)
+            fail("getrandom");
+        filled += std::uint64_t(got);
+    }
+}
+
+// Sectors that differ from each other but repeat a short word inside: data that compresses.
+void fillPatterned(std::uint64_t chunkIndex, char *chunk) {
+    for (std::uint64_t s = 0; s < kSectorsPerChunk; ++s) {
+        const std::uint64_t word = (chunkIndex * kSectorsPerChunk + s) * 0x0101010101010101ull;
+        for (std::uint64_t at = 0; at + sizeof word <= kRawSectorSize; at += sizeof word)
+            std::memcpy(chunk + s * kRawSectorSize + at, &word, sizeof word);
+    }
 }
 
 // Resident figures of this process in KiB, from /proc/self/status.
@@ -66,16 +93,63 @@ long statusKiB(const std::string &field) {
     return 0;
 }
 
-struct OurRun {
-    double seconds;
-    double rssGrowthMiB;
+struct RepairRun {
+    double seconds = 0;
+    double rssGrowthMiB = 0;
+    double longestStallMs = 0;
 };
 
-OurRun runFixISO(const std::string &input, const std::string &output) {
+// One repair through the window's controller, the event loop running as in the app.
+RepairRun runController(FixISOController &controller, const std::string &input,
+                        const std::string &output) {
     ::unlink(output.c_str());
     ::sync();
+    controller.setInputPath(QString::fromStdString(input));
+    controller.setOutputPath(QString::fromStdString(output));
     std::ofstream("/proc/self/clear_refs") << "5"; // restarts the peak resident figure
     const long residentBefore = statusKiB("VmRSS");
+
+    QEventLoop loop;
+    double shown = 0; // what the screen reads on each change
+    const auto watch = QObject::connect(&controller, &FixISOController::progressChanged,
+                                        [&] { shown = std::max(shown, controller.progress()); });
+    const auto finish = QObject::connect(&controller, &FixISOController::isRunningChanged, [&] {
+        if (!controller.isRunning())
+            loop.quit();
+    });
+    QElapsedTimer sinceTick;
+    qint64 longestGapNs = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+
+    const auto begin = std::chrono::steady_clock::now();
+    sinceTick.start();
+    ticker.start();
+    controller.start();
+    if (controller.isRunning())
+        loop.exec();
+    const auto elapsed = std::chrono::steady_clock::now() - begin;
+    longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+    ticker.stop();
+    QObject::disconnect(watch);
+    QObject::disconnect(finish);
+    if (controller.status() != QStringLiteral("Done") || shown != 1.0) {
+        std::fprintf(stderr, "repair ended as \"%s\"\n", qPrintable(controller.status()));
+        std::exit(1);
+    }
+    return {seconds(elapsed), double(statusKiB("VmHWM") - residentBefore) / 1024.0,
+            double(longestGapNs) / 1e6};
+}
+
+// fixISO on this thread with a report that does nothing: the conversion alone.
+double runInProcess(const std::string &input, const std::string &output) {
+    ::unlink(output.c_str());
+    ::sync();
     const auto begin = std::chrono::steady_clock::now();
     const FixISOOutcome outcome = fixISO(
         QString::fromStdString(input), QString::fromStdString(output),
@@ -85,7 +159,7 @@ OurRun runFixISO(const std::string &input, const std::string &output) {
         std::fprintf(stderr, "fixISO failed\n");
         std::exit(1);
     }
-    return {seconds(elapsed), double(statusKiB("VmHWM") - residentBefore) / 1024.0};
+    return seconds(elapsed);
 }
 
 double runDD(const std::string &input, const std::string &output) {
@@ -101,14 +175,13 @@ double runDD(const std::string &input, const std::string &output) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto begin = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "dd", &actions, nullptr, argv, environ) != 0) {
-        std::perror("dd");
-        std::exit(1);
-    }
+    if (posix_spawnp(&pid, "dd", &actions, nullptr, argv, environ) != 0)
+        fail("dd");
     int status = 0;
     ::waitpid(pid, &status, 0);
     const auto elapsed = std::chrono::steady_clock::now() - begin;
     posix_spawn_file_actions_destroy(&actions);
+    ::unlink(output.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "dd failed\n");
         std::exit(1);
@@ -122,46 +195,104 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double largest(const std::vector<double> &values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+// Per-round times of a contender and of dd, run alternately on one input after a warm-up.
+struct Rounds {
+    std::vector<double> ours;
+    std::vector<double> dd;
+
+    double ratio() const {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            ratios.push_back(dd[i] / ours[i]);
+        return median(ratios);
+    }
+};
+
+Rounds alternate(int rounds, const std::function<double()> &ours,
+                 const std::function<double()> &dd) {
+    Rounds times;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            times.ours.push_back(ours());
+            times.dd.push_back(dd());
+        } else {
+            times.dd.push_back(dd());
+            times.ours.push_back(ours());
+        }
+    }
+    return times;
+}
+
+void printSpread(const char *name, const std::vector<double> &values) {
+    std::printf("%s_seconds_min: %.3f\n", name, *std::min_element(values.begin(), values.end()));
+    std::printf("%s_seconds_median: %.3f\n", name, median(values));
+    std::printf("%s_seconds_max: %.3f\n", name, largest(values));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: fixiso_bench WORK_DIR [ROUNDS]\n");
         return 2;
     }
     const std::string dir = argv[1];
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     const std::string input = dir + "/image.raw";
-    const std::string ours = dir + "/fixiso.iso";
-    const std::string theirs = dir + "/dd.iso";
-    writeImage(input);
-    runFixISO(input, ours); // warms the page cache for both contenders
+    const std::string repaired = dir + "/repaired.iso";
+    const std::string copied = dir + "/dd.iso";
 
-    std::vector<double> ratios;
-    std::vector<double> ourRates;
-    std::vector<double> ddRates;
-    double growth = 0;
-    const double inputMiB = double(kChunks * kRawChunkSize) / kMebibyte;
-    for (int round = 0; round < rounds; ++round) {
-        OurRun our;
-        double dd = 0;
-        if (round % 2 == 0) {
-            our = runFixISO(input, ours);
-            dd = runDD(input, theirs);
-        } else {
-            dd = runDD(input, theirs);
-            our = runFixISO(input, ours);
-        }
-        ratios.push_back(dd / our.seconds);
-        ourRates.push_back(inputMiB / our.seconds);
-        ddRates.push_back(inputMiB / dd);
-        growth = std::max(growth, our.rssGrowthMiB);
-        ::unlink(ours.c_str());
-        ::unlink(theirs.c_str());
+    tolvane::prepareProcess();
+    QQmlApplicationEngine engine;
+    tolvane::prepareEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window) {
+        std::fprintf(stderr, "no window\n");
+        return 1;
     }
-    std::printf("fixiso_mib_per_s: %.0f\n", median(ourRates));
-    std::printf("dd_mib_per_s: %.0f\n", median(ddRates));
-    std::printf("throughput_ratio_vs_dd: %.3f\n", median(ratios));
-    std::printf("peak_rss_growth_mib: %.2f\n", growth);
+    window->setProperty("selection", QStringLiteral("fixISO"));
+    auto *controller = window->property("fixController").value<FixISOController *>();
+
+    std::vector<double> growth;
+    std::vector<double> stalls;
+    const auto repair = [&] {
+        const RepairRun run = runController(*controller, input, repaired);
+        growth.push_back(run.rssGrowthMiB);
+        stalls.push_back(run.longestStallMs);
+        ::unlink(repaired.c_str());
+        return run.seconds;
+    };
+    const auto inProcess = [&] {
+        const double elapsed = runInProcess(input, repaired);
+        ::unlink(repaired.c_str());
+        return elapsed;
+    };
+    const auto dd = [&] { return runDD(input, copied); };
+
+    writeImage(input, fillRandom);
+    repair(); // the first run also builds the screen's frames and warms the caches
+    dd();
+    growth.clear();
+    stalls.clear();
+    const Rounds random = alternate(rounds, repair, dd);
+    const Rounds direct = alternate(rounds, inProcess, dd);
+    writeImage(input, fillPatterned);
+    const Rounds patterned = alternate(rounds, repair, dd);
+    ::unlink(input.c_str());
+
+    printSpread("repair", random.ours);
+    printSpread("dd", random.dd);
+    std::printf("throughput_ratio_vs_dd: %.3f\n", random.ratio());
+    std::printf("slowest_round_vs_dd_slowest: %.3f\n", largest(random.ours) / largest(random.dd));
+    std::printf("patterned_ratio_vs_dd: %.3f\n", patterned.ratio());
+    std::printf("inprocess_ratio_vs_dd: %.3f\n", direct.ratio());
+    std::printf("longest_main_thread_stall_ms: %.1f\n", largest(stalls));
+    std::printf("peak_rss_growth_mib: %.2f\n", largest(growth));
     return 0;
 }

@@ -70,11 +70,43 @@ bool writeAll(int fd, const char *data, std::size_t length) {
     return true;
 }
 
-// Lets the disk write each chunk while the next one is read, so the final fsync finds little
-// left to do. Only a hint: a failure here shows again at the fsync.
-void startWriteback(int fd, std::uint64_t offset, std::uint64_t length) {
-    ::sync_file_range(fd, off_t(offset), off_t(length), SYNC_FILE_RANGE_WRITE);
-}
+// Pushes the output to the disk in windows while the conversion goes on: each full window
+// starts its writeback, then the window before it is waited for and dropped from the page
+// cache. The disk stays busy, the final fsync finds at most two windows left, and the image
+// never holds more than that in memory (fresh page-cache pages for a whole image cost more
+// than the copy itself and make the run erratic). Only hints: a failure shows at the fsync.
+class Writeback {
+public:
+    // Enough in flight to keep a disk streaming; small enough that waiting for a window on slow
+    // media does not hold up a cancel for long.
+    static constexpr std::uint64_t kWindow = 16 * 1024 * 1024;
+
+    explicit Writeback(int fd)
+        : m_fd(fd) {}
+
+    // Called after every write with the length of the output so far.
+    void advance(std::uint64_t written) {
+        if (written - m_started < kWindow)
+            return;
+        ::sync_file_range(m_fd, off_t(m_started), off_t(written - m_started),
+                          SYNC_FILE_RANGE_WRITE);
+        if (m_settled < m_started) {
+            const auto offset = off_t(m_settled);
+            const auto length = off_t(m_started - m_settled);
+            ::sync_file_range(m_fd, offset, length,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                  SYNC_FILE_RANGE_WAIT_AFTER);
+            ::posix_fadvise(m_fd, offset, length, POSIX_FADV_DONTNEED);
+        }
+        m_settled = m_started;
+        m_started = written;
+    }
+
+private:
+    int m_fd;
+    std::uint64_t m_started = 0; // writeback was started up to here
+    std::uint64_t m_settled = 0; // on the disk and out of the page cache up to here
+};
 
 // Removes a regular file (or a link) at `path` so that a fresh file takes its place. Anything
 // else there, a directory, a device node, a FIFO, a socket, or a link to one, is left alone.
@@ -120,6 +152,7 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
                            const std::stop_token &cancellation) {
     const auto raw = std::make_unique_for_overwrite<char[]>(kRawChunkSize);
     const auto iso = std::make_unique_for_overwrite<char[]>(kIsoChunkSize);
+    Writeback writeback(out);
     std::uint64_t consumed = 0;
     std::uint64_t written = 0;
     for (;;) {
@@ -132,8 +165,8 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
         stripSectors(raw.get(), sectors, iso.get());
         if (!writeAll(out, iso.get(), sectors * kIsoSectorSize))
             return systemError(errno);
-        startWriteback(out, written, sectors * kIsoSectorSize);
         written += sectors * kIsoSectorSize;
+        writeback.advance(written);
         consumed += sectors * kRawSectorSize;
         report(double(consumed) / double(size), progressText(consumed, size));
         if (std::uint64_t(got) < kRawChunkSize)

@@ -37,12 +37,31 @@ LingeringRuns &lingeringRuns() {
 
 } // namespace
 
-// The one road from a run to its controller: changes are queued to the controller's thread
-// in the order they are posted, and only while the controller exists (its destructor clears
-// the pointer under the lock; changes already queued die with it).
+// The one road from a run to its controller, in the order things happen and only while the
+// controller exists (its destructor clears the pointer under the lock). Reports wait in a
+// queue that the controller's thread takes in whole on a frame timer: waking that thread once
+// per chunk would cost the run more than the chunk's copy. The completion is posted, and the
+// reports queued before it are applied first.
 struct FixISOController::ControllerLink {
+    struct Report {
+        double fraction;
+        QString text;
+    };
+
     std::mutex mutex;
     FixISOController *controller = nullptr;
+    std::vector<Report> reports;
+
+    void report(double fraction, const QString &text) {
+        const std::lock_guard lock(mutex);
+        if (controller != nullptr)
+            reports.push_back({fraction, text});
+    }
+
+    std::vector<Report> takeReports() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(reports, {});
+    }
 
     void post(std::function<void(FixISOController &)> change) {
         const std::lock_guard lock(mutex);
@@ -79,6 +98,9 @@ FixISOController::FixISOController(FixISOConversion conversion, QObject *parent)
     , m_conversion(std::move(conversion))
     , m_link(std::make_shared<ControllerLink>()) {
     m_link->controller = this;
+    // About a frame: the screen cannot show reports any faster.
+    m_reportTimer.setInterval(16);
+    connect(&m_reportTimer, &QTimer::timeout, this, &FixISOController::applyReports);
 }
 
 FixISOController::~FixISOController() {
@@ -124,6 +146,7 @@ void FixISOController::start() {
     if (m_worker.joinable())
         m_worker.join(); // the previous run delivered its completion and is only returning
     m_currentTask = std::stop_source();
+    m_reportTimer.start();
     m_worker = std::thread(&FixISOController::run, m_conversion, m_inputPath, m_outputPath,
                            m_currentTask.get_token(), m_link);
 }
@@ -145,11 +168,7 @@ void FixISOController::applyPickedOutput(const QString &path) {
 void FixISOController::run(FixISOConversion conversion, QString input, QString output,
                            std::stop_token cancellation, std::shared_ptr<ControllerLink> link) {
     const auto report = [&link](double fraction, const QString &text) {
-        link->post([fraction, text](FixISOController &controller) {
-            controller.setProgress(fraction);
-            if (!text.isEmpty())
-                controller.setStatus(text);
-        });
+        link->report(fraction, text);
     };
     const FixISOOutcome outcome = conversion(input, output, report, cancellation);
     // No partial image stays behind, also when the controller is gone; a failure is ignored.
@@ -158,7 +177,17 @@ void FixISOController::run(FixISOConversion conversion, QString input, QString o
     link->post([outcome](FixISOController &controller) { controller.applyOutcome(outcome); });
 }
 
+void FixISOController::applyReports() {
+    for (const ControllerLink::Report &report : m_link->takeReports()) {
+        setProgress(report.fraction);
+        if (!report.text.isEmpty())
+            setStatus(report.text);
+    }
+}
+
 void FixISOController::applyOutcome(const FixISOOutcome &outcome) {
+    m_reportTimer.stop();
+    applyReports();
     if (std::holds_alternative<FixISOSucceeded>(outcome)) {
         setStatus(QStringLiteral("Done"));
         setProgress(1.0);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,7 @@ private:
 
     static void run(FixISOConversion conversion, QString input, QString output,
                     std::stop_token cancellation, std::shared_ptr<ControllerLink> link);
+    void applyReports();
     void applyOutcome(const FixISOOutcome &outcome);
     void setProgress(double progress);
     void setStatus(const QString &status);
@@ -82,5 +84,6 @@ private:
     bool m_isRunning = false;
     std::stop_source m_currentTask{std::nostopstate};
     std::shared_ptr<ControllerLink> m_link;
+    QTimer m_reportTimer;
     std::thread m_worker;
 };
