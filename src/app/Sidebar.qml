@@ -43,6 +43,7 @@ Rectangle {
         Keys.forwardTo: [list]
         Accessible.role: Accessible.List
         Accessible.name: "Tolvane"
+        Accessible.description: sections.get(list.currentIndex)?.title ?? ""
 
         contentItem: ListView {
             id: list
@@ -91,6 +92,7 @@ Rectangle {
                 Accessible.name: title
                 Accessible.description: subtitle
                 Accessible.selected: selected
+                Accessible.onPressAction: list.currentIndex = index
                 onClicked: {
                     list.currentIndex = index
                     focusFrame.forceActiveFocus(Qt.MouseFocusReason)

@@ -94,6 +94,9 @@ ScreenPage {
                     animationDuration: 0
                     Layout.fillWidth: true
                     Accessible.name: "Repair progress"
+                    // Qt Quick gives a progress bar no value a reader can query; the text
+                    // carries it.
+                    Accessible.description: RipFormatting.percentText(value)
                 }
             }
             RowLayout {
@@ -115,7 +118,8 @@ ScreenPage {
                     color: Theme.secondary
                     activeFocusOnTab: false
                     Layout.fillWidth: true
-                    Accessible.role: Accessible.StaticText
+                    // The repair's state is the status bar's name, so a reader hears each change.
+                    Accessible.role: Accessible.StatusBar
                     Accessible.name: text
                 }
             }

@@ -56,7 +56,8 @@ Rectangle {
         Repeater {
             id: repeater
             model: root.options
-            delegate: AbstractButton {
+            // Radio buttons, so that a screen reader is told what they are.
+            delegate: RadioButton {
                 id: segment
                 required property var modelData
                 readonly property bool current: root.value === modelData.value
@@ -73,10 +74,11 @@ Rectangle {
                 topPadding: 5
                 bottomPadding: 5
                 onClicked: root.picked(modelData.value)
+                // The button's own check state is what reaches a screen reader.
+                checked: current
+                indicator: null
                 Accessible.name: text
-                Accessible.role: Accessible.RadioButton
-                Accessible.checkable: true
-                Accessible.checked: current
+                Accessible.description: root.accessibleName
                 background: Rectangle {
                     radius: 6
                     color: segment.current ? Theme.segmentFace : Theme.alpha(Theme.segmentFace, 0)

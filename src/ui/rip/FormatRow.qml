@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tolvane
 
 // One selectable entry of the format list: a radio mark, the format's symbol and its title.
-AbstractButton {
+// A radio button, as a control's own type is the role a screen reader is told.
+RadioButton {
     id: root
     required property string title
     required property string symbol
@@ -16,10 +17,10 @@ AbstractButton {
     rightPadding: 10
     topPadding: 8
     bottomPadding: 8
+    // The button's own check state is what reaches a screen reader.
+    checked: selected
+    indicator: null
     Accessible.name: title
-    Accessible.role: Accessible.RadioButton
-    Accessible.checkable: true
-    Accessible.checked: selected
 
     background: Rectangle {
         radius: 9

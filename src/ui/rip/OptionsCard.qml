@@ -55,6 +55,8 @@ Card {
             columns: 3
             columnSpacing: 28
             rowSpacing: 8
+            Accessible.role: Accessible.Grouping
+            Accessible.name: disclosure.title
 
             OptionBox {
                 text: "Convert DST → DSD"
@@ -75,6 +77,8 @@ Card {
                 objectName: "dsfNoPadBox"
                 text: "DSF no-pad"
                 enabled: RipFormatting.dsfNoPadApplies(root.controller.format)
+                // Qt Quick does not tell a reader that a control is disabled; this says why.
+                Accessible.description: enabled ? "" : "Applies to DSF output only"
                 checked: root.controller.dsfNoPad
                 onToggled: root.controller.dsfNoPad = checked
             }
@@ -107,6 +111,7 @@ Card {
                     enabled: !RipFormatting.isBlank(root.controller.trackSelection)
                     checked: root.controller.concatenate
                     onToggled: root.controller.concatenate = checked
+                    Accessible.description: concatenateHover.parent.ToolTip.text
                 }
                 HoverHandler {
                     id: concatenateHover

@@ -22,6 +22,10 @@ Card {
 
     property color phaseColor: Theme.tint(look.color)
     property color progressTint: Theme.tint(look.progressTint)
+    // The phase is the card's name, so a reader hears each change of it: Ripping, Done, Failed.
+    Accessible.role: Accessible.StatusBar
+    Accessible.name: look.subtitle ? look.title + ". " + look.subtitle : look.title
+
     Behavior on phaseColor {
         SpringColor {
             response: 0.3
@@ -105,6 +109,8 @@ Card {
             value: root.fraction
             tint: root.progressTint
             Accessible.name: qsTr("Rip progress")
+            // Qt Quick gives a progress bar no value a reader can query; the text carries it.
+            Accessible.description: RipFormatting.percentText(root.controller.displayProgress)
         }
 
         RowLayout {
@@ -163,6 +169,8 @@ Card {
                 color: Theme.secondary
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 

@@ -149,6 +149,8 @@ ScreenPage {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: "Format"
                     Repeater {
                         model: RipFormatting.formats()
                         delegate: FormatRow {
@@ -236,6 +238,8 @@ ScreenPage {
             minimumContentWidth: 160
             // A blank source only holds back a start: a running rip can always be stopped.
             enabled: running || !RipFormatting.isBlank(root.controller.inputPath)
+            // Qt Quick does not tell a reader that a control is disabled; this says why.
+            Accessible.description: enabled ? "" : "Needs a source"
             onClicked: {
                 if (running)
                     root.controller.stop()

@@ -310,7 +310,7 @@ TestCase {
     function test_channelPicker() {
         const segments = []
         collect(part("channelPicker"), item => item.clicked !== undefined
-                                               && item.Accessible.checkable === true, segments)
+                                               && item.checkable === true, segments)
         compare(segments.map(segment => segment.text), ["2 ch", "Multichannel"])
         // The segments share the picker's width equally.
         waitForRendering(part("channelPicker"))

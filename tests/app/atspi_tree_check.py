@@ -1,0 +1,326 @@
+#!/usr/bin/python3
+"""Reads the running app's accessibility tree through AT-SPI, as a screen reader does, and
+uses the app by keyboard alone: every control is named, the status and progress cards say
+what they show, Tab runs top to bottom through each screen and reaches every control, and a
+rip and a repair can be done without a pointer.
+
+    atspi_tree_check.py FIXTURE_DIR
+
+Expects the app to be starting on the session's accessibility bus (see atspi_tree_check.sh).
+"""
+import os
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+R = Atspi.Role
+S = Atspi.StateType
+NAMED_ROLES = {R.PUSH_BUTTON, R.TOGGLE_BUTTON, R.CHECK_BOX, R.RADIO_BUTTON, R.TEXT, R.ENTRY,
+               R.PASSWORD_TEXT, R.LIST_ITEM, R.COMBO_BOX, R.SPIN_BUTTON}
+# Controls that Tab must reach when they show and are enabled.
+TAB_ROLES = NAMED_ROLES - {R.LIST_ITEM}
+KEY_TAB, KEY_SPACE, KEY_DOWN, KEY_UP = 0xFF09, 0x20, 0xFF54, 0xFF52
+CONTROL_MASK = 1 << 2
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+class Node:
+    """One object of the tree with what a screen reader reads of it."""
+
+    def __init__(self, acc):
+        self.acc = acc
+        self.role = acc.get_role()
+        self.name = acc.get_name() or ""
+        self.description = acc.get_description() or ""
+        states = acc.get_state_set()
+        self.showing = states.contains(S.SHOWING)
+        self.enabled = states.contains(S.ENABLED)
+        self.checked = states.contains(S.CHECKED)
+        extents = acc.get_extents(Atspi.CoordType.SCREEN)
+        self.box = (extents.x, extents.y, extents.width, extents.height)
+
+    def __repr__(self):
+        return f"{self.acc.get_role_name()} {self.name!r}"
+
+
+def walk(acc, into):
+    into.append(Node(acc))
+    for index in range(acc.get_child_count()):
+        child = acc.get_child_at_index(index)
+        if child is not None:
+            walk(child, into)
+    return into
+
+
+class App:
+    def __init__(self):
+        self.focused = None
+        self.renamed = []  # (role, name) of every name change, in order
+        self.listener = Atspi.EventListener.new(self.on_event)
+        self.listener.register("object:state-changed:focused")
+        self.listener.register("object:property-change:accessible-name")
+        self.acc = self.wait_for(self.find_app, 15, "the app on the accessibility bus")
+        self.frame = self.acc.get_child_at_index(0)
+
+    def on_event(self, event):
+        if event.type.startswith("object:state-changed:focused"):
+            if event.detail1:
+                self.focused = event.source
+        else:
+            self.renamed.append((event.source.get_role(), event.source.get_name()))
+
+    @staticmethod
+    def find_app():
+        desktop = Atspi.get_desktop(0)
+        for index in range(desktop.get_child_count()):
+            child = desktop.get_child_at_index(index)
+            if child is not None and child.get_name() == "Tolvane" and child.get_child_count():
+                return child
+        return None
+
+    @staticmethod
+    def pump(seconds):
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while True:
+            while context.iteration(False):
+                pass
+            if time.monotonic() >= end:
+                return
+            time.sleep(0.01)
+
+    def wait_for(self, probe, seconds, what):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            result = probe()
+            if result:
+                return result
+            self.pump(0.05)
+        raise SystemExit(f"FAIL: timed out waiting for {what}")
+
+    def tree(self):
+        return walk(self.frame, [])
+
+    def node(self, role, name):
+        return next((n for n in self.tree() if n.role == role and n.name == name), None)
+
+    def press(self, keysym):
+        self.focused = None
+        Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+        end = time.monotonic() + 1
+        while self.focused is None and time.monotonic() < end:
+            self.pump(0.02)
+        self.pump(0.03)
+
+    def type_text(self, text):
+        Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
+        Atspi.generate_keyboard_event(ord("a"), None, Atspi.KeySynthType.SYM)
+        Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+        Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+        self.pump(0.2)
+
+    def tab_to(self, role, name):
+        """Presses Tab until the named control has the focus, as a keyboard user would."""
+        for _ in range(60):
+            if self.focused is not None and self.focused.get_role() == role \
+                    and self.focused.get_name() == name:
+                return True
+            self.press(KEY_TAB)
+        raise SystemExit(f"FAIL: Tab never reached {role.value_nick} {name!r}")
+
+    def tab_cycle(self, reference):
+        """Presses Tab until the focus comes round again; the controls it met, in order, each
+        placed relative to `reference` at the time it had the focus. The page scrolls as the
+        focus moves; the reference sits in the same page and moves with it."""
+        self.press(KEY_TAB)
+        first = self.focused
+        cycle = []
+        for _ in range(80):
+            if self.focused is None:
+                raise SystemExit("FAIL: a Tab press moved the focus to nothing a reader sees")
+            node = Node(self.focused)
+            node.page_y = node.box[1] - reference.get_extents(Atspi.CoordType.SCREEN).y
+            cycle.append(node)
+            self.press(KEY_TAB)
+            if self.focused == first:
+                return cycle
+        raise SystemExit(f"FAIL: Tab never came round: {cycle}")
+
+
+def check_names(nodes, screen):
+    for n in nodes:
+        if n.role in NAMED_ROLES:
+            check(n.name.strip(), f"{screen}: unnamed {n.acc.get_role_name()} at {n.box[:2]}")
+
+
+def is_sidebar(node):
+    children = (node.acc.get_child_at_index(i) for i in range(node.acc.get_child_count()))
+    return any(c is not None and c.get_role() == R.LIST_ITEM for c in children)
+
+
+def check_tab_order(app, screen, reference):
+    """Tab reaches every shown control once a round, in reading order: down the screen, left
+    to right along a row, and up only into a column further right."""
+    cycle = app.tab_cycle(reference.acc)
+    reached = [(n.role, n.name) for n in cycle]
+    for n in app.tree():
+        # Qt Quick 6.4 tells a reader nothing of a disabled control, so one that Tab skips
+        # must say in its description why it is unavailable.
+        if n.role in TAB_ROLES and n.showing and (n.role, n.name) not in reached:
+            check(n.description, f"{screen}: Tab never reaches {n}, and it does not say why")
+    check(len(set(reached)) == len(reached), f"{screen}: Tab meets a control twice: {cycle}")
+    sidebar = [index for index, n in enumerate(cycle) if is_sidebar(n)]
+    if not check(len(sidebar) == 1, f"{screen}: Tab should meet the sidebar once: {cycle}"):
+        return
+    # The sidebar opens a round; the screen's controls follow.
+    ordered = cycle[sidebar[0] + 1:] + cycle[:sidebar[0]]
+    for before, after in zip(ordered, ordered[1:]):
+        x, _, width, height = before.box
+        centre = before.page_y + height / 2
+        next_x, _, _, next_height = after.box
+        next_centre = after.page_y + next_height / 2
+        below = next_centre > centre + 4
+        along_row = abs(next_centre - centre) <= 4 and next_x > x
+        next_column = next_x >= x + width
+        check(below or along_row or next_column,
+              f"{screen}: Tab goes from {before} back up to {after}")
+
+
+def check_screen(app, screen, reference_role, reference_name):
+    tree = app.tree()
+    check_names(tree, screen)
+    rows = [n for n in tree if n.role == R.LIST_ITEM]
+    check([n.name for n in rows] == ["Rip", "Fix ISO"], f"{screen}: sidebar rows: {rows}")
+    for n in rows:
+        check(n.description, f"{screen}: sidebar row {n} has no description")
+    reference = next((n for n in tree if n.role == reference_role and n.name.startswith(reference_name)), None)
+    if check(reference, f"{screen}: no {reference_name!r}"):
+        check_tab_order(app, screen, reference)
+    return tree
+
+
+def status_bars(app):
+    return [n for n in app.tree() if n.role == R.STATUS_BAR]
+
+
+def wait_for_status(app, index, text, what):
+    return app.wait_for(lambda: next((n for n in status_bars(app)[index:index + 1]
+                                      if text in n.name), None), 10, what)
+
+
+def announced(app, text):
+    """Whether a status bar's name changed to one holding `text`: the event a reader hears."""
+    return any(role == R.STATUS_BAR and text in name for role, name in app.renamed)
+
+
+def rip_by_keyboard(app, fixtures):
+    """A source typed in, a format picked, a rip started and stopped, one run to its end and
+    one into a failure, all by keyboard; each status change reaches the reader."""
+    disc = os.path.join(fixtures, "album.iso")
+    with open(disc, "w") as f:
+        f.write("#tolvane-sim-disc\nTitle: Keyboard Album\nTrack 1: One\nTrack 2: Two\n")
+    output = os.path.join(fixtures, "out")
+    os.mkdir(output)
+
+    app.tab_to(R.TEXT, "Source")
+    app.type_text(disc)
+    wait_for_status(app, 0, "Keyboard Album", "the disc to be found")
+    check(announced(app, "Keyboard Album"), "Rip: the found disc is not announced")
+    app.tab_to(R.RADIO_BUTTON, "DSDIFF")
+    app.press(KEY_SPACE)
+    app.wait_for(lambda: app.node(R.RADIO_BUTTON, "DSDIFF").checked, 5, "DSDIFF to be picked")
+    check(not app.node(R.RADIO_BUTTON, "DSF").checked, "Rip: DSF still checked beside DSDIFF")
+    app.tab_to(R.TEXT, "Output directory")
+    app.type_text(output)
+
+    app.tab_to(R.PUSH_BUTTON, "Start Rip")
+    app.press(KEY_SPACE)
+    wait_for_status(app, 1, "Ripping", "the rip to run")
+    app.wait_for(lambda: app.node(R.PUSH_BUTTON, "Stop"), 5, "a Stop button")
+    app.press(KEY_SPACE)
+    wait_for_status(app, 1, "Cancelled", "the rip to stop")
+    app.press(KEY_SPACE)
+    wait_for_status(app, 1, "Done", "the rip to finish")
+    bar = app.node(R.PROGRESS_BAR, "Rip progress")
+    # Qt Quick offers no value interface for a progress bar: its description carries it.
+    check(bar and bar.description == "100%", f"Rip: the finished progress bar reads {bar}")
+
+    # A file where the folder should be makes the extractor fail.
+    app.tab_to(R.TEXT, "Output directory")
+    app.type_text(disc)
+    app.tab_to(R.PUSH_BUTTON, "Start Rip")
+    app.press(KEY_SPACE)
+    wait_for_status(app, 1, "Failed", "the rip to fail")
+    for phase in ("Ripping", "Cancelled", "Done", "Failed"):
+        check(announced(app, phase), f"Rip: {phase} is not announced")
+
+
+def repair_by_keyboard(app, fixtures):
+    raw = os.path.join(fixtures, "raw.img")
+    with open(raw, "wb") as f:
+        f.write(bytes(range(256)) * (2064 * 4 // 256) + bytes(2064 * 4 % 256))
+    fixed = os.path.join(fixtures, "fixed.iso")
+    app.tab_to(R.TEXT, "Input ISO")
+    app.type_text(raw)
+    app.tab_to(R.TEXT, "Output ISO")
+    app.type_text(fixed)
+    app.tab_to(R.PUSH_BUTTON, "Fix ISO")
+    app.press(KEY_SPACE)
+    wait_for_status(app, 0, "Done", "the repair to finish")
+    check(os.path.getsize(fixed) == 2048 * 4, "Fix ISO: the repaired image has the wrong size")
+    bar = app.node(R.PROGRESS_BAR, "Repair progress")
+    check(bar and bar.description == "100%", f"Fix ISO: the finished progress bar reads {bar}")
+
+
+def main():
+    fixtures = sys.argv[1]
+    app = App()
+    # No window manager runs on the private display: a click on the heading bar is what
+    # makes the window the one that takes key presses.
+    x, y, width, _ = Node(app.frame).box
+    Atspi.generate_mouse_event(x + width // 2, y + 20, "b1c")
+    app.wait_for(lambda: app.frame.get_state_set().contains(S.ACTIVE), 5, "an active window")
+
+    check_screen(app, "Rip", R.STATUS_BAR, "")
+    bars = status_bars(app)
+    check(len(bars) == 2, f"Rip: a status bar each for the source and the rip: {bars}")
+    rip_by_keyboard(app, fixtures)
+
+    # To Fix ISO by keyboard: the sidebar's arrow keys.
+    for _ in range(60):
+        if app.focused is not None and is_sidebar(Node(app.focused)):
+            break
+        app.press(KEY_TAB)
+    Atspi.generate_keyboard_event(KEY_DOWN, None, Atspi.KeySynthType.SYM)
+    app.wait_for(lambda: app.node(R.HEADING, "Fix ISO"), 5, "the Fix ISO screen")
+    check_screen(app, "Fix ISO", R.HEADING, "Fix ISO ·")
+    repair_by_keyboard(app, fixtures)
+
+    # Back to Rip through the sidebar row's own action, as a screen reader activates it.
+    row = app.node(R.LIST_ITEM, "Rip")
+    if check("Action" in row.acc.get_interfaces() and Atspi.Action.get_n_actions(row.acc),
+             "the sidebar row Rip has no action"):
+        Atspi.Action.do_action(row.acc, 0)
+        app.wait_for(lambda: app.node(R.HEADING, "Rip"), 5, "the Rip screen after the action")
+
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    try:
+        status = main()
+    finally:
+        for failure in failures:
+            print("FAIL:", failure)
+    sys.exit(status)
