@@ -1,3 +1,4 @@
 target_sources(tolvane_core PRIVATE
     common/tildeexpansion.h common/tildeexpansion.cpp
+    common/setifchanged.h
 )

@@ -1,5 +1,6 @@
 #include "source/sourceprober.h"
 
+#include "common/setifchanged.h"
 #include "rip/extractorlocation.h"
 #include "source/inputkind.h"
 
@@ -69,10 +70,8 @@ void SourceProber::cancelActiveProbe() {
 }
 
 void SourceProber::publish(const SourceStatus &status) {
-    if (status == m_status)
-        return;
-    m_status = status;
-    emit statusChanged();
+    if (assignIfChanged(m_status, status))
+        emit statusChanged();
 }
 
 void SourceProber::runProbe(Generation generation, const QString &text) {

@@ -1,5 +1,8 @@
 #include <QTest>
 
+#include "rip/ripsettings.h"
+#include "rip/whitespace.h"
+#include "ui/desktopfiles.h"
 #include "ui/ripformatting.h"
 
 using namespace tolvane;
@@ -60,7 +63,7 @@ private slots:
     void blankOnOneLine() {
         QFETCH(QString, text);
         QFETCH(bool, blank);
-        QCOMPARE(isBlankOnOneLine(text), blank);
+        QCOMPARE(trimSpacesAndTabs(text).isEmpty(), blank);
     }
 
     void formatLooks_data() {
@@ -144,7 +147,8 @@ private slots:
     void dsfNoPad() {
         QFETCH(QString, format);
         QFETCH(bool, applies);
-        QCOMPARE(dsfNoPadApplies(format), applies);
+        const std::optional<RipFormat> known = ripFormatFromRawValue(format);
+        QCOMPARE(known && writesDsf(*known), applies);
     }
 
     void isoFolder_data() {
@@ -162,7 +166,7 @@ private slots:
     void isoFolder() {
         QFETCH(QString, source);
         QFETCH(QString, folder);
-        QCOMPARE(isoBrowseFolder(source), folder);
+        QCOMPARE(DesktopFiles::sourceBrowseFolder(source).toLocalFile(), folder);
     }
 
     void foundDevices() {

@@ -58,6 +58,6 @@ bool RipSceneKit::startPlayers(RipController *controller, const QString &prefix,
         boundPort = player->serverPort();
         m_players.push_back(std::move(player));
     }
-    controller->setScanTarget([prefix] { return QStringList{prefix}; }, boundPort);
+    controller->networkScan()->setTarget([prefix] { return QStringList{prefix}; }, boundPort);
     return true;
 }
