@@ -49,7 +49,7 @@ int main(int argc, char **argv) {
     app.exec();
     const double seconds = run.nsecsElapsed() / 1e9;
 
-    const QString kind = rip.phaseForQml().value(QStringLiteral("kind")).toString();
+    const QString kind = rip.phase().kindText();
     std::printf("longest_main_thread_stall_ms: %.1f\n", longestGapNs / 1e6);
     std::printf("flood_seconds: %.2f\n", seconds);
     std::printf("flood_mib_per_second: %.0f\n", 200e6 / (1024 * 1024) / seconds);

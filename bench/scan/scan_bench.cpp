@@ -3,7 +3,7 @@
 // TCP connects the kernel started, and how long restarting a scan with every probe in flight
 // holds the GUI thread. Run it inside the namespace bench/scan/run_bench makes.
 //   scan_bench SUBNETS [NAME_SUFFIX]
-#include "rip/ripcontroller.h"
+#include "scan/networkscan.h"
 #include "scan/networkscanner.h"
 
 #include <QCoreApplication>
@@ -77,16 +77,16 @@ int main(int argc, char **argv) {
     sampler.join();
 
     // The restart waits for the cancelled sweep to close its probes.
-    RipController controller;
-    controller.setScanTarget([subnets] { return subnets; });
-    controller.startNetworkScan();
+    NetworkScan scan;
+    scan.setTarget([subnets] { return subnets; });
+    scan.start();
     std::this_thread::sleep_for(200ms);
-    controller.cancelNetworkScan();
+    scan.cancel();
     const auto restartStarted = std::chrono::steady_clock::now();
-    controller.startNetworkScan();
+    scan.start();
     const std::chrono::duration<double, std::milli> restart =
         std::chrono::steady_clock::now() - restartStarted;
-    controller.cancelNetworkScan();
+    scan.cancel();
 
     const bool onceEach =
         std::all_of(timesReported.begin() + 1, timesReported.end(), [](int n) { return n == 1; });

@@ -32,10 +32,11 @@ double timeOneProbe(RipController &controller, const QString &path) {
     QEventLoop loop;
     QElapsedTimer clock;
     double elapsed = -1;
-    const auto connection = QObject::connect(&controller, &RipController::sourceStatusChanged, [&] {
-        const QVariantMap status = controller.sourceStatusForQml();
-        if (status.value(QStringLiteral("kind")).toString() == u"fileReady" &&
-            status.value(QStringLiteral("detail")).toString().startsWith(path.section(u'/', -1))) {
+    SourceCheck *check = controller.sourceCheck();
+    const auto connection = QObject::connect(check, &SourceCheck::statusChanged, [&] {
+        const SourceStatus &status = check->status();
+        if (status.kindName() == u"fileReady" &&
+            status.detail().value_or(QString()).startsWith(path.section(u'/', -1))) {
             elapsed = clock.nsecsElapsed() / 1e6;
             loop.quit();
         }

@@ -6,4 +6,5 @@ target_sources(tolvane_core PRIVATE
     common/qmlnull.h
     common/filedescriptor.h
     common/decimal.h common/decimal.cpp
+    common/setifchanged.h
 )

@@ -1,5 +1,7 @@
 #include "isofix/fixisocontroller.h"
 
+#include "common/setifchanged.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -115,17 +117,13 @@ FixISOController::~FixISOController() {
 }
 
 void FixISOController::setInputPath(const QString &path) {
-    if (m_inputPath == path)
-        return;
-    m_inputPath = path;
-    emit inputPathChanged();
+    if (assignIfChanged(m_inputPath, path))
+        emit inputPathChanged();
 }
 
 void FixISOController::setOutputPath(const QString &path) {
-    if (m_outputPath == path)
-        return;
-    m_outputPath = path;
-    emit outputPathChanged();
+    if (assignIfChanged(m_outputPath, path))
+        emit outputPathChanged();
 }
 
 void FixISOController::start() {
@@ -200,22 +198,16 @@ void FixISOController::applyOutcome(const FixISOOutcome &outcome) {
 }
 
 void FixISOController::setProgress(double progress) {
-    if (m_progress == progress)
-        return;
-    m_progress = progress;
-    emit progressChanged();
+    if (assignIfChanged(m_progress, progress))
+        emit progressChanged();
 }
 
 void FixISOController::setStatus(const QString &status) {
-    if (m_status == status)
-        return;
-    m_status = status;
-    emit statusChanged();
+    if (assignIfChanged(m_status, status))
+        emit statusChanged();
 }
 
 void FixISOController::setRunning(bool running) {
-    if (m_isRunning == running)
-        return;
-    m_isRunning = running;
-    emit isRunningChanged();
+    if (assignIfChanged(m_isRunning, running))
+        emit isRunningChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "common/extractorlocation.h"
 #include "common/qmlnull.h"
+#include "common/setifchanged.h"
 #include "common/whitespace.h"
 
 #include <QDir>
@@ -10,12 +11,8 @@
 
 namespace {
 
-template<typename T> bool assign(T &field, const T &value) {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
+// How long the source check waits for typing to pause.
+constexpr qulonglong typingPauseMs = 400;
 
 // How long a closing window waits for an interrupted extractor before killing it.
 constexpr int extractorShutdownGraceMs = 3000;
@@ -27,7 +24,28 @@ constexpr int launchConfirmationMs = 1000;
 } // namespace
 
 RipController::RipController(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , m_sourceCheck(new SourceCheck(this))
+    , m_networkScan(new NetworkScan(this)) {
+    updateDerived();
+    // A new source is checked once typing pauses.
+    connect(this, &RipController::inputPathChanged, m_sourceCheck, [this] {
+        m_sourceCheck->setSource(m_settings.inputPath);
+        m_sourceCheck->schedule(typingPauseMs);
+    });
+    // During a rip the source is not checked and no scan starts.
+    connect(this, &RipController::isRunningChanged, this, [this] {
+        m_sourceCheck->setBlocked(m_isRunning);
+        m_networkScan->setBlocked(m_isRunning);
+    });
+    // A rip that starts ends the check: the extractor is about to read the source itself.
+    connect(this, &RipController::phaseChanged, m_sourceCheck, [this] {
+        if (m_phase.kind == RipPhase::Kind::starting)
+            m_sourceCheck->cancel();
+    });
+    // A player found by the scan, the only one or the one picked, becomes the source.
+    connect(m_networkScan, &NetworkScan::hitChosen, this, &RipController::setInputPath);
+}
 
 RipController::~RipController() {
     if (!m_process)
@@ -49,10 +67,22 @@ RipController::~RipController() {
 template<typename T>
 bool RipController::updateSetting(T RipSettings::*field, const T &value,
                                   void (RipController::*changed)()) {
-    if (!assign(m_settings.*field, value))
+    if (!assignIfChanged(m_settings.*field, value))
         return false;
     emit(this->*changed)();
+    updateDerived();
     return true;
+}
+
+void RipController::updateDerived() {
+    if (assignIfChanged(m_optionCount, enabledOptionsCount(m_settings)))
+        emit optionCountChanged();
+    if (assignIfChanged(m_dsfNoPadApplies, writesDsf(m_settings.format)))
+        emit dsfNoPadAppliesChanged();
+    if (assignIfChanged(m_concatenateApplies, selectsTracks(m_settings)))
+        emit concatenateAppliesChanged();
+    if (assignIfChanged(m_canStart, m_isRunning || hasSource(m_settings)))
+        emit canStartChanged();
 }
 
 QString RipController::inputPath() const {
@@ -60,10 +90,7 @@ QString RipController::inputPath() const {
 }
 
 void RipController::setInputPath(const QString &path) {
-    // A new source is checked once typing pauses; during a rip the source is not probed.
-    if (updateSetting(&RipSettings::inputPath, path, &RipController::inputPathChanged) &&
-        !m_isRunning)
-        scheduleProbe(400);
+    updateSetting(&RipSettings::inputPath, path, &RipController::inputPathChanged);
 }
 
 QString RipController::outputDir() const {
@@ -166,15 +193,6 @@ bool RipController::isRunning() const {
     return m_isRunning;
 }
 
-QVariantMap RipController::phaseForQml() const {
-    return {
-        {QStringLiteral("kind"), kindName(m_phase.kind)},
-        {QStringLiteral("elapsed"), orNull(m_phase.elapsed)},
-        {QStringLiteral("message"), m_phase.message},
-        {QStringLiteral("exitCode"), m_phase.exitCode},
-    };
-}
-
 QVariant RipController::startDateForQml() const {
     return orNull(m_startDate);
 }
@@ -201,22 +219,24 @@ double RipController::displayProgress() const {
 }
 
 void RipController::setRunning(bool running) {
-    if (assign(m_isRunning, running))
-        emit isRunningChanged();
+    if (!assignIfChanged(m_isRunning, running))
+        return;
+    emit isRunningChanged();
+    updateDerived();
 }
 
 void RipController::setPhase(const RipPhase &phase) {
-    if (assign(m_phase, phase))
+    if (assignIfChanged(m_phase, phase))
         emit phaseChanged();
 }
 
 void RipController::setStartDate(const std::optional<QDateTime> &date) {
-    if (assign(m_startDate, date))
+    if (assignIfChanged(m_startDate, date))
         emit startDateChanged();
 }
 
 void RipController::setTail(const QStringList &tail) {
-    if (assign(m_tail, tail))
+    if (assignIfChanged(m_tail, tail))
         emit tailChanged();
 }
 
@@ -248,7 +268,7 @@ void RipController::start() {
         return;
     }
     // A blank source keeps the previous run's progress and log on screen.
-    if (isBlank(m_settings.inputPath)) {
+    if (!hasSource(m_settings)) {
         setPhase(RipPhase::failed(QStringLiteral("Input not set"), -1));
         return;
     }
@@ -256,7 +276,6 @@ void RipController::start() {
     // The extractor reports a folder it cannot use.
     if (!m_settings.outputDir.isEmpty())
         QDir().mkpath(ripOutputDirectory(m_settings));
-    cancelActiveProbe();
     resetRipState();
     setPhase(RipPhase::starting());
     setStartDate(QDateTime::currentDateTime());

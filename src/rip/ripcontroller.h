@@ -10,15 +10,17 @@
 
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
+#include "scan/networkscan.h"
+#include "source/sourcecheck.h"
 
-class SourceProber;
-
-// The one controller behind the rip screen: rip settings, the extractor run and its progress
-// (rip/), the source check (source/) and the network scan (scan/). Each part lives in its
-// own source file in the folder of its subsystem.
+// The controller behind the rip screen: the rip settings, the extractor run and its progress.
+// It owns the source check and the network scan and wires the rules between them and the rip.
 class RipController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+
+    Q_PROPERTY(SourceCheck *sourceCheck READ sourceCheck CONSTANT)
+    Q_PROPERTY(NetworkScan *networkScan READ networkScan CONSTANT)
 
     // --- rip settings ---
     Q_PROPERTY(QString inputPath READ inputPath WRITE setInputPath NOTIFY inputPathChanged)
@@ -39,10 +41,17 @@ class RipController : public QObject {
                    performerInFileChanged)
     Q_PROPERTY(bool printOnly READ printOnly WRITE setPrintOnly NOTIFY printOnlyChanged)
     Q_PROPERTY(bool concatenate READ concatenate WRITE setConcatenate NOTIFY concatenateChanged)
+    // How many of the eight options are switched on, whether or not their boxes are enabled.
+    Q_PROPERTY(int optionCount READ optionCount NOTIFY optionCountChanged)
+    Q_PROPERTY(bool dsfNoPadApplies READ dsfNoPadApplies NOTIFY dsfNoPadAppliesChanged)
+    // Concatenating means something only for a track selection.
+    Q_PROPERTY(bool concatenateApplies READ concatenateApplies NOTIFY concatenateAppliesChanged)
+    // A blank source only holds back a start: a running rip can always be stopped.
+    Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
 
     // --- run and progress ---
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
-    Q_PROPERTY(QVariantMap phase READ phaseForQml NOTIFY phaseChanged)
+    Q_PROPERTY(RipPhase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QVariant startDate READ startDateForQml NOTIFY startDateChanged)
     Q_PROPERTY(QStringList tail READ tail NOTIFY tailChanged)
     Q_PROPERTY(int filePercent READ filePercent NOTIFY filePercentChanged)
@@ -52,19 +61,12 @@ class RipController : public QObject {
     Q_PROPERTY(QVariant currentFile READ currentFileForQml NOTIFY currentFileChanged)
     Q_PROPERTY(double displayProgress READ displayProgress NOTIFY displayProgressChanged)
 
-    // --- source check ---
-    Q_PROPERTY(QVariantMap sourceStatus READ sourceStatusForQml NOTIFY sourceStatusChanged)
-
-    // --- network scan ---
-    Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
-    Q_PROPERTY(QVariantMap scanProgress READ scanProgressForQml NOTIFY scanProgressChanged)
-    Q_PROPERTY(QVariantList scanResults READ scanResultsForQml NOTIFY scanResultsChanged)
-    Q_PROPERTY(bool lastScanFinished READ lastScanFinished NOTIFY lastScanFinishedChanged)
-    Q_PROPERTY(QString scanError READ scanError NOTIFY scanErrorChanged)
-
 public:
     explicit RipController(QObject *parent = nullptr);
     ~RipController() override;
+
+    SourceCheck *sourceCheck() const { return m_sourceCheck; }
+    NetworkScan *networkScan() const { return m_networkScan; }
 
     // --- rip settings ---
     QString inputPath() const;
@@ -93,12 +95,16 @@ public:
     void setPrintOnly(bool on);
     bool concatenate() const;
     void setConcatenate(bool on);
+    int optionCount() const { return m_optionCount; }
+    bool dsfNoPadApplies() const { return m_dsfNoPadApplies; }
+    bool concatenateApplies() const { return m_concatenateApplies; }
+    bool canStart() const { return m_canStart; }
 
     Q_INVOKABLE QStringList buildArgs() const;
 
     // --- run and progress ---
     bool isRunning() const;
-    QVariantMap phaseForQml() const;
+    const RipPhase &phase() const { return m_phase; }
     QVariant startDateForQml() const;
     QStringList tail() const;
     int filePercent() const;
@@ -114,25 +120,6 @@ public:
     // The extractor's merged output as it arrives; bytes may split a character or a line.
     void decodeOutput(QByteArrayView bytes);
 
-    // --- source check ---
-    QVariantMap sourceStatusForQml() const;
-    Q_INVOKABLE void scheduleProbe(qulonglong delayMs);
-    Q_INVOKABLE void cancelActiveProbe();
-
-    // --- network scan ---
-    bool scanning() const;
-    QVariantMap scanProgressForQml() const;
-    QVariantList scanResultsForQml() const;
-    bool lastScanFinished() const;
-    // Why the last sweep stopped before every host was probed (the system's text), else empty.
-    QString scanError() const;
-    Q_INVOKABLE void startNetworkScan();
-    Q_INVOKABLE void cancelNetworkScan();
-    Q_INVOKABLE void applyScanHit(const QVariantMap &hit);
-    Q_INVOKABLE void dismissScanResults();
-    // Where scans look, for tests: the subnet prefixes to sweep and the port to probe.
-    void setScanTarget(std::function<QStringList()> subnetSource, quint16 port = 2002);
-
 signals:
     void inputPathChanged();
     void outputDirChanged();
@@ -147,6 +134,10 @@ signals:
     void performerInFileChanged();
     void printOnlyChanged();
     void concatenateChanged();
+    void optionCountChanged();
+    void dsfNoPadAppliesChanged();
+    void concatenateAppliesChanged();
+    void canStartChanged();
 
     void isRunningChanged();
     void phaseChanged();
@@ -159,18 +150,11 @@ signals:
     void currentFileChanged();
     void displayProgressChanged();
 
-    void sourceStatusChanged();
-
-    void scanningChanged();
-    void scanProgressChanged();
-    void scanResultsChanged();
-    void lastScanFinishedChanged();
-    void scanErrorChanged();
-
 private:
-    // --- rip settings, run and progress ---
     template<typename T>
     bool updateSetting(T RipSettings::*field, const T &value, void (RipController::*changed)());
+    // Brings the values derived from the settings and the run up to date.
+    void updateDerived();
     void setRunning(bool running);
     void setPhase(const RipPhase &phase);
     void setStartDate(const std::optional<QDateTime> &date);
@@ -195,14 +179,10 @@ private:
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
 
-    // --- source check ---
-    // The prober is a child of this controller and holds sourceStatus.
-    static SourceProber *makeSourceProber(RipController *controller);
-    SourceProber *const m_sourceProber = makeSourceProber(this);
-
-    // --- network scan ---
-    struct ScanState;
-    static std::shared_ptr<ScanState> makeScanState(RipController &owner);
-    // Shared only so that this header needn't see ScanState.
-    const std::shared_ptr<ScanState> m_scan = makeScanState(*this);
+    int m_optionCount = 0;
+    bool m_dsfNoPadApplies = false;
+    bool m_concatenateApplies = false;
+    bool m_canStart = false;
+    SourceCheck *const m_sourceCheck;
+    NetworkScan *const m_networkScan;
 };

@@ -1,6 +1,7 @@
 #include "rip/ripoutput.h"
 
 #include "common/decimal.h"
+#include "common/qmlnull.h"
 #include "common/whitespace.h"
 #include "rip/ripsettings.h"
 
@@ -91,6 +92,64 @@ QString kindName(RipPhase::Kind kind) {
         return QStringLiteral("cancelled");
     }
     Q_UNREACHABLE();
+}
+
+namespace {
+
+// The icon, texts and colors of a phase.
+PhaseLook lookOfKind(const RipPhase &phase, bool reportsTotal) {
+    using Kind = RipPhase::Kind;
+    const std::optional<QString> &elapsed = phase.elapsed;
+    switch (phase.kind) {
+    case Kind::idle:
+        return {QStringLiteral("pause.circle"), QStringLiteral("secondary"), QStringLiteral("Idle"),
+                QStringLiteral("Configure source and press Start"), QStringLiteral("accent")};
+    case Kind::starting:
+        return {QStringLiteral("hourglass"), QStringLiteral("accent"), QStringLiteral("Starting…"),
+                QStringLiteral("Waking the ripper…"), QStringLiteral("accent")};
+    case Kind::ripping:
+        return {QStringLiteral("waveform"), QStringLiteral("accent"), QStringLiteral("Ripping"),
+                reportsTotal ? QStringLiteral("Concurrent ISO + track output") : QString(),
+                QStringLiteral("accent")};
+    case Kind::done:
+        return {QStringLiteral("checkmark.seal.fill"), QStringLiteral("green"),
+                QStringLiteral("Done"),
+                elapsed && !elapsed->isEmpty() ? QStringLiteral("Finished in ") + *elapsed
+                                               : QStringLiteral("Finished"),
+                QStringLiteral("green")};
+    case Kind::failed:
+        return {QStringLiteral("xmark.octagon.fill"), QStringLiteral("red"),
+                QStringLiteral("Failed"), QStringLiteral("Check details below"),
+                QStringLiteral("red")};
+    case Kind::cancelled:
+        return {QStringLiteral("stop.circle.fill"), QStringLiteral("orange"),
+                QStringLiteral("Cancelled"), QStringLiteral("Stopped by user"),
+                QStringLiteral("orange")};
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+} // namespace
+
+QString RipPhase::kindText() const {
+    return kindName(kind);
+}
+
+QVariant RipPhase::elapsedForQml() const {
+    return orNull(elapsed);
+}
+
+PhaseLook RipPhase::look(bool reportsTotal) const {
+    PhaseLook look = lookOfKind(*this, reportsTotal);
+    look.clockRuns = kind == Kind::starting || kind == Kind::ripping;
+    look.showsFinalTime = kind == Kind::done && elapsed && !elapsed->isEmpty();
+    look.showsFailure = kind == Kind::failed;
+    return look;
+}
+
+QVariant PhaseLook::subtitleForQml() const {
+    return subtitle.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(subtitle);
 }
 
 double displayProgress(const RipProgress &progress) {

@@ -1,14 +1,56 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
+// How the progress card shows a run phase. Colors are theme role names.
+struct PhaseLook {
+    Q_GADGET
+    QML_VALUE_TYPE(phaseLook)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QVariant subtitle READ subtitleForQml)
+    Q_PROPERTY(QString progressTint MEMBER progressTint)
+    Q_PROPERTY(bool clockRuns MEMBER clockRuns)
+    Q_PROPERTY(bool showsFinalTime MEMBER showsFinalTime)
+    Q_PROPERTY(bool showsFailure MEMBER showsFailure)
+
+public:
+    QString icon;
+    QString color;
+    QString title;
+    QString subtitle; // empty when the phase has none; null in QML
+    QString progressTint;
+    // The time since the start counts up.
+    bool clockRuns = false;
+    // The extractor's own elapsed time is shown instead.
+    bool showsFinalTime = false;
+    // The exit code and message are shown.
+    bool showsFailure = false;
+
+    QVariant subtitleForQml() const;
+    friend bool operator==(const PhaseLook &, const PhaseLook &) = default;
+};
+
 // Where a rip stands. The payload fields mean something only for their own kind: `elapsed`
-// for done, `message` and `exitCode` for failed (-1 when no child ran).
+// for done, `message` and `exitCode` for failed (-1 when no child ran). QML reads the kind as
+// its name ("done") and a missing elapsed time as null.
 struct RipPhase {
+    Q_GADGET
+    QML_VALUE_TYPE(ripPhase)
+    Q_PROPERTY(QString kind READ kindText)
+    Q_PROPERTY(QVariant elapsed READ elapsedForQml)
+    Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(qint32 exitCode MEMBER exitCode)
+
+public:
     enum class Kind { idle, starting, ripping, done, failed, cancelled };
 
     Kind kind = Kind::idle;
@@ -23,6 +65,11 @@ struct RipPhase {
         return {Kind::failed, {}, message, exitCode};
     }
     static RipPhase cancelled() { return {Kind::cancelled, {}, {}, 0}; }
+
+    QString kindText() const;
+    QVariant elapsedForQml() const;
+    // How the phase shows; a rip that reports a total percentage writes an ISO and tracks at once.
+    Q_INVOKABLE PhaseLook look(bool reportsTotal) const;
 
     friend bool operator==(const RipPhase &, const RipPhase &) = default;
 };

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 QString displayName(RipFormat format) {
     switch (format) {
     case RipFormat::dsf:
@@ -51,6 +53,10 @@ QStringList formatFlags(RipFormat format) {
     Q_UNREACHABLE();
 }
 
+bool writesDsf(RipFormat format) {
+    return format == RipFormat::dsf || format == RipFormat::isoPlusDSF;
+}
+
 QString displayName(RipChannels channels) {
     switch (channels) {
     case RipChannels::stereo:
@@ -77,6 +83,22 @@ QString defaultOutputDirectory() {
     return QDir::homePath();
 }
 
+bool hasSource(const RipSettings &settings) {
+    return !isBlank(settings.inputPath);
+}
+
+bool selectsTracks(const RipSettings &settings) {
+    return !trimSpacesAndTabs(settings.trackSelection).isEmpty();
+}
+
+int enabledOptionsCount(const RipSettings &settings) {
+    const bool flags[] = {settings.convertDSTtoDSD, settings.exportCUE,
+                          settings.includePauses,   settings.dsfNoPad,
+                          settings.artistInFolder,  settings.performerInFile,
+                          settings.printOnly,       settings.concatenate};
+    return int(std::count(std::begin(flags), std::end(flags), true));
+}
+
 QStringList buildArgs(const RipSettings &settings) {
     QStringList args;
     args << (settings.channels == RipChannels::stereo ? QStringLiteral("-2")
@@ -88,9 +110,7 @@ QStringList buildArgs(const RipSettings &settings) {
         args << QStringLiteral("-C");
     if (settings.includePauses)
         args << QStringLiteral("-b");
-    const bool isDsfFormat =
-        settings.format == RipFormat::dsf || settings.format == RipFormat::isoPlusDSF;
-    if (settings.dsfNoPad && isDsfFormat)
+    if (settings.dsfNoPad && writesDsf(settings.format))
         args << QStringLiteral("-z");
     if (settings.artistInFolder)
         args << QStringLiteral("-A");
@@ -98,9 +118,8 @@ QStringList buildArgs(const RipSettings &settings) {
         args << QStringLiteral("-a");
     if (settings.printOnly)
         args << QStringLiteral("-P");
-    const QStringView selection = trimSpacesAndTabs(settings.trackSelection);
-    if (!selection.isEmpty()) {
-        args << QStringLiteral("-t") << selection.toString();
+    if (selectsTracks(settings)) {
+        args << QStringLiteral("-t") << trimSpacesAndTabs(settings.trackSelection).toString();
         if (settings.concatenate)
             args << QStringLiteral("-k");
     }

@@ -16,6 +16,8 @@ QString displayName(RipFormat format);
 std::optional<RipFormat> ripFormatFromDisplayName(QStringView raw);
 // The extractor arguments that select the format.
 QStringList formatFlags(RipFormat format);
+// Whether the format writes DSF files, the only ones "DSF no-pad" changes.
+bool writesDsf(RipFormat format);
 
 enum class RipChannels { stereo, multichannel };
 
@@ -43,6 +45,14 @@ struct RipSettings {
     bool concatenate = false;
     QString trackSelection;
 };
+
+// Whether a source is set; a rip without one is refused.
+bool hasSource(const RipSettings &settings);
+// Whether tracks are selected, which is what "Concatenate selected" joins.
+bool selectsTracks(const RipSettings &settings);
+
+// How many of the eight rip options are switched on, whether or not they apply to the format.
+int enabledOptionsCount(const RipSettings &settings);
 
 // The extractor's argument list for a rip with these settings; it always ends with -i SOURCE.
 // A leading ~ in the source and the output folder is expanded; nothing else is resolved.

@@ -1,14 +1,33 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>
 #include <stop_token>
 
 struct sockaddr;
+
+// One answering player, as the scan lists it.
+struct ScanHit {
+    Q_GADGET
+    QML_VALUE_TYPE(scanHit)
+    Q_PROPERTY(QString host MEMBER host)
+    Q_PROPERTY(quint16 port MEMBER port)
+    Q_PROPERTY(QString id READ id)
+
+public:
+    QString host;
+    quint16 port = 0;
+
+    // "host:port", the text that names the player as a source.
+    QString id() const { return host + u':' + QString::number(port); }
+    friend bool operator==(const ScanHit &, const ScanHit &) = default;
+};
 
 // Finding players on the local private /24 networks: which networks to sweep, the sweep itself
 // and the order in which its hits are listed. Stateless functions only.
@@ -17,14 +36,7 @@ namespace NetworkScanner {
 // Every /24 is swept as its hosts 1 to 254; 0 and 255 are never probed.
 inline constexpr int hostsPerSubnet = 254;
 
-// One answering player.
-struct ScanHit {
-    QString host;
-    quint16 port = 0;
-
-    QString id() const { return host + u':' + QString::number(port); }
-    friend bool operator==(const ScanHit &, const ScanHit &) = default;
-};
+using ::ScanHit;
 
 // What a sweep found. When the system let it probe no further, `error` is the errno of that
 // shortage and the hosts not probed are neither done nor among the hits.

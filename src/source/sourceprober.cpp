@@ -1,6 +1,7 @@
 #include "source/sourceprober.h"
 
 #include "common/extractorlocation.h"
+#include "common/setifchanged.h"
 #include "source/inputkind.h"
 
 #include <QFileInfo>
@@ -69,10 +70,8 @@ void SourceProber::cancelActiveProbe() {
 }
 
 void SourceProber::publish(const SourceStatus &status) {
-    if (status == m_status)
-        return;
-    m_status = status;
-    emit statusChanged();
+    if (assignIfChanged(m_status, status))
+        emit statusChanged();
 }
 
 void SourceProber::runProbe(Generation generation, const QString &text) {

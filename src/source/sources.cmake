@@ -2,5 +2,5 @@ target_sources(tolvane_core PRIVATE
     source/inputkind.h source/inputkind.cpp
     source/sourcestatus.h source/sourcestatus.cpp
     source/sourceprober.h source/sourceprober.cpp
-    source/ripcontrollersource.cpp
+    source/sourcecheck.h source/sourcecheck.cpp
 )

@@ -46,13 +46,6 @@ int DiscInfo::trackCount() const {
     return count;
 }
 
-QVariantMap DiscInfo::toVariantMap() const {
-    return {{QStringLiteral("raw"), raw},
-            {QStringLiteral("headline"), headline()},
-            {QStringLiteral("preview"), preview()},
-            {QStringLiteral("trackCount"), trackCount()}};
-}
-
 std::optional<DiscInfo> discInfoFromPrintout(const QByteArray &standardOutput) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(standardOutput);
@@ -246,6 +239,26 @@ QString SourceStatus::icon() const {
     return {};
 }
 
+QString SourceStatus::sourceIcon() const {
+    switch (m_kind) {
+    case Case::idle:
+        return QStringLiteral("arrow.down.doc");
+    case Case::invalid:
+        return QStringLiteral("exclamationmark.triangle");
+    case Case::fileMissing:
+    case Case::fileScanning:
+    case Case::fileReady:
+        return QStringLiteral("doc");
+    case Case::netProbing:
+    case Case::netUnreachable:
+    case Case::netConnected:
+    case Case::netReady:
+        return QStringLiteral("network");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
 bool SourceStatus::isBusy() const {
     return m_kind == Case::fileScanning || m_kind == Case::netProbing ||
            m_kind == Case::netConnected;
@@ -268,14 +281,10 @@ SourceStatus SourceStatus::withoutBusyStep() const {
     }
 }
 
-QVariantMap SourceStatus::toVariantMap() const {
-    return {{QStringLiteral("kind"), kindName()},
-            {QStringLiteral("headline"), headline()},
-            {QStringLiteral("detail"), orNull(detail())},
-            {QStringLiteral("tint"), tintName()},
-            {QStringLiteral("icon"), icon()},
-            {QStringLiteral("isBusy"), isBusy()},
-            {QStringLiteral("isReady"), isReady()},
-            {QStringLiteral("discInfo"),
-             m_disc ? QVariant(m_disc->toVariantMap()) : QVariant::fromValue(nullptr)}};
+QVariant SourceStatus::detailForQml() const {
+    return orNull(detail());
+}
+
+QVariant SourceStatus::discInfoForQml() const {
+    return orNull(m_disc);
 }

@@ -1,14 +1,24 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 // The extractor's printout of a disc, trimmed; never empty.
 struct DiscInfo {
+    Q_GADGET
+    QML_VALUE_TYPE(discInfo)
+    Q_PROPERTY(QString raw MEMBER raw)
+    Q_PROPERTY(QString headline READ headline)
+    Q_PROPERTY(QString preview READ preview)
+    Q_PROPERTY(int trackCount READ trackCount)
+
+public:
     QString raw;
 
     // The first line that is not part of the extractor's banner, or "SACD detected".
@@ -17,7 +27,6 @@ struct DiscInfo {
     QString preview() const;
     int trackCount() const;
 
-    QVariantMap toVariantMap() const;
     bool operator==(const DiscInfo &) const = default;
 };
 
@@ -26,8 +35,21 @@ struct DiscInfo {
 std::optional<DiscInfo> discInfoFromPrintout(const QByteArray &standardOutput);
 
 // The outcome of the source check as the status card shows it. Each case carries only its own
-// payload, so the defaulted equality compares case and payload.
+// payload, so the defaulted equality compares case and payload. Absent values read as null in
+// QML.
 class SourceStatus {
+    Q_GADGET
+    QML_VALUE_TYPE(sourceStatus)
+    Q_PROPERTY(QString kind READ kindName)
+    Q_PROPERTY(QString headline READ headline)
+    Q_PROPERTY(QVariant detail READ detailForQml)
+    Q_PROPERTY(QString tint READ tintName)
+    Q_PROPERTY(QString icon READ icon)
+    Q_PROPERTY(QString sourceIcon READ sourceIcon)
+    Q_PROPERTY(bool isBusy READ isBusy)
+    Q_PROPERTY(bool isReady READ isReady)
+    Q_PROPERTY(QVariant discInfo READ discInfoForQml)
+
 public:
     enum class Case {
         idle,
@@ -41,6 +63,10 @@ public:
         netReady
     };
     enum class Tint { secondary, red, yellow, green };
+
+    // No source selected.
+    SourceStatus()
+        : m_kind(Case::idle) {}
 
     static SourceStatus idle() { return SourceStatus(Case::idle); }
     static SourceStatus invalid(const QString &reason);
@@ -58,14 +84,13 @@ public:
     Tint tint() const;
     QString tintName() const;
     QString icon() const;
+    // The symbol beside the source field: what kind of source the text names.
+    QString sourceIcon() const;
     bool isBusy() const;
     bool isReady() const;
     // What a probe stopped during this status has established: a busy step gives way to the
     // steps before it, without disc information; a player not yet reached tells nothing.
     SourceStatus withoutBusyStep() const;
-
-    // {kind, headline, detail, tint, icon, isBusy, isReady, discInfo}; absent values are null.
-    QVariantMap toVariantMap() const;
 
     bool operator==(const SourceStatus &) const = default;
 
@@ -76,6 +101,8 @@ private:
     static SourceStatus atAddress(Case kind, const QString &address);
     QString fileName() const;
     QString readyDetail(const QString &subject, const QString &withoutTracks) const;
+    QVariant detailForQml() const;
+    QVariant discInfoForQml() const;
 
     Case m_kind;
     QString m_reason;               // invalid

@@ -1,6 +1,8 @@
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
+#include "qmlface.h"
+
 #include <QFile>
 #include <QJSEngine>
 #include <QMetaProperty>
@@ -12,7 +14,7 @@
 namespace {
 
 QString kindOf(const RipController &rip) {
-    return rip.phaseForQml().value(QStringLiteral("kind")).toString();
+    return rip.phase().kindText();
 }
 
 // A rip against the simulator driven by a script, in a folder of its own.
@@ -98,7 +100,7 @@ private slots:
 
 void RipRunTest::freshControllerFace() {
     RipController rip;
-    QCOMPARE(rip.phaseForQml(),
+    QCOMPARE(qmlFace(rip.phase()),
              (QVariantMap{{QStringLiteral("kind"), QStringLiteral("idle")},
                           {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
                           {QStringLiteral("message"), QString()},
@@ -183,7 +185,7 @@ void RipRunTest::runEndsDoneWithElapsed() {
 
     QCOMPARE(sim.phases, (QStringList{QStringLiteral("starting"), QStringLiteral("ripping"),
                                       QStringLiteral("done")}));
-    QCOMPARE(sim.rip.phaseForQml().value(QStringLiteral("elapsed")),
+    QCOMPARE(qmlFace(sim.rip.phase()).value(QStringLiteral("elapsed")),
              QVariant(QStringLiteral("00:01:05")));
     QCOMPARE(sim.rip.filePercent(), 100);
     QCOMPARE(sim.rip.totalPercentForQml(), QVariant(100));
@@ -246,7 +248,7 @@ void RipRunTest::exitStatus() {
     SimulatedRip sim;
     sim.start(script);
     QTRY_VERIFY(!sim.rip.isRunning());
-    QCOMPARE(sim.rip.phaseForQml(), phase);
+    QCOMPARE(qmlFace(sim.rip.phase()), phase);
 }
 
 void RipRunTest::stopInterruptsTheChild() {
@@ -288,7 +290,7 @@ void RipRunTest::missingExtractorFails() {
     sim.start("exit 0\n");
     QVERIFY(!sim.rip.isRunning());
     QCOMPARE(sim.phases, QStringList{QStringLiteral("failed")});
-    QCOMPARE(sim.rip.phaseForQml(),
+    QCOMPARE(qmlFace(sim.rip.phase()),
              failedPhase(QStringLiteral("sacd_extract binary not found in app bundle"), -1));
 }
 
@@ -305,7 +307,7 @@ void RipRunTest::launchErrorFails() {
     QTRY_COMPARE(kindOf(sim.rip), QStringLiteral("failed"));
     QCOMPARE(runningSpy.count(), 0); // the screen never shows a run that did not start
     QVERIFY(!sim.rip.isRunning());
-    const QVariantMap phase = sim.rip.phaseForQml();
+    const QVariantMap phase = qmlFace(sim.rip.phase());
     QCOMPARE(phase.value(QStringLiteral("exitCode")), QVariant(-1));
     QVERIFY(!phase.value(QStringLiteral("message")).toString().isEmpty());
     QVERIFY(QFileInfo(garbage.fileName()).isExecutable()); // made runnable before the launch
@@ -319,7 +321,7 @@ void RipRunTest::blankSourceKeepsOldProgress() {
 
     sim.rip.setInputPath(QStringLiteral(" \t "));
     sim.rip.start();
-    QCOMPARE(sim.rip.phaseForQml(), failedPhase(QStringLiteral("Input not set"), -1));
+    QCOMPARE(qmlFace(sim.rip.phase()), failedPhase(QStringLiteral("Input not set"), -1));
     QCOMPARE(sim.rip.filePercent(), 55);
     QCOMPARE(sim.rip.currentTrackForQml().toInt(), 3);
     QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("warning")});

@@ -43,25 +43,26 @@ int scan() {
     out << "subnets: " << NetworkScanner::localIPv4Subnets().join(u' ') << Qt::endl;
 
     RipController controller;
+    NetworkScan &scan = *controller.networkScan();
     const auto printOutcome = [&] {
         QStringList listed;
-        for (const QVariant &hit : controller.scanResultsForQml())
-            listed.append(hit.toMap().value(QStringLiteral("id")).toString());
+        for (const ScanHit &hit : scan.results())
+            listed.append(hit.id());
         out << "listed: " << listed.join(u' ') << Qt::endl;
         out << "source: " << controller.inputPath() << Qt::endl;
         QCoreApplication::exit(0);
     };
     // Printed once the end of the sweep, a single hit's use included, has been handled.
-    QObject::connect(&controller, &RipController::scanningChanged, &controller, [&] {
-        if (!controller.scanning())
+    QObject::connect(&scan, &NetworkScan::scanningChanged, &controller, [&] {
+        if (!scan.scanning())
             QTimer::singleShot(0, &controller, printOutcome);
     });
     QTimer::singleShot(30000, &controller, [] {
         QTextStream(stderr) << "the scan did not end" << Qt::endl;
         QCoreApplication::exit(1);
     });
-    controller.startNetworkScan();
-    if (!controller.scanning()) {
+    scan.start();
+    if (!scan.scanning()) {
         out << "listed: (no scan)" << Qt::endl;
         return 0;
     }

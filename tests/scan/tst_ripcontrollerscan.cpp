@@ -11,10 +11,10 @@
 
 namespace {
 
-QStringList idsOf(const QVariantList &results) {
+QStringList idsOf(const QList<ScanHit> &results) {
     QStringList ids;
-    for (const QVariant &hit : results)
-        ids.append(hit.toMap().value(u"id"_qs).toString());
+    for (const ScanHit &hit : results)
+        ids.append(hit.id());
     return ids;
 }
 
@@ -22,8 +22,8 @@ QString address(const QString &host, quint16 port) {
     return host + u':' + QString::number(port);
 }
 
-QVariantMap progress(int done, int total) {
-    return {{u"done"_qs, done}, {u"total"_qs, total}};
+SweepProgress progress(int done, int total) {
+    return {done, total};
 }
 
 } // namespace
@@ -35,15 +35,15 @@ private slots:
     void initTestCase() { NetworkScanner::raiseOpenFileLimit(); }
 
     void noSubnetFinishesAtOnce() {
-        RipController controller;
-        controller.setScanTarget([] { return QStringList(); });
-        QSignalSpy scanningChanges(&controller, &RipController::scanningChanged);
+        NetworkScan scan;
+        scan.setTarget([] { return QStringList(); });
+        QSignalSpy scanningChanges(&scan, &NetworkScan::scanningChanged);
 
-        controller.startNetworkScan();
+        scan.start();
 
-        QVERIFY(controller.lastScanFinished());
-        QVERIFY(controller.scanResultsForQml().isEmpty());
-        QVERIFY(!controller.scanning());
+        QVERIFY(scan.finished());
+        QVERIFY(scan.results().isEmpty());
+        QVERIFY(!scan.scanning());
         QCOMPARE(scanningChanges.count(), 0);
     }
 
@@ -76,19 +76,20 @@ private slots:
         const int total = int(subnets.size()) * 254;
 
         RipController controller;
-        controller.setScanTarget([subnets] { return subnets; }, listeners.port());
-        controller.startNetworkScan();
-        QVERIFY(controller.scanning());
-        QVERIFY(!controller.lastScanFinished());
-        QCOMPARE(controller.scanProgressForQml(), progress(0, total));
+        NetworkScan &scan = *controller.networkScan();
+        scan.setTarget([subnets] { return subnets; }, listeners.port());
+        scan.start();
+        QVERIFY(scan.scanning());
+        QVERIFY(!scan.finished());
+        QCOMPARE(scan.progress(), progress(0, total));
 
-        QTRY_VERIFY(!controller.scanning());
-        QCOMPARE(controller.scanProgressForQml(), progress(total, total));
+        QTRY_VERIFY(!scan.scanning());
+        QCOMPARE(scan.progress(), progress(total, total));
         QStringList listedIds;
         for (const QString &host : listed)
             listedIds.append(address(host, listeners.port()));
-        QCOMPARE(idsOf(controller.scanResultsForQml()), listedIds);
-        QCOMPARE(controller.lastScanFinished(), applied.isEmpty());
+        QCOMPARE(idsOf(scan.results()), listedIds);
+        QCOMPARE(scan.finished(), applied.isEmpty());
         QCOMPARE(controller.inputPath(),
                  applied.isEmpty() ? QString() : address(applied, listeners.port()));
     }
@@ -98,29 +99,31 @@ private slots:
         LoopbackPlayers listeners({u"127.0.0"_qs}, players);
         QVERIFY(listeners.port() != 0);
         RipController controller;
-        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
-        controller.startNetworkScan();
-        QTRY_VERIFY(controller.lastScanFinished());
+        NetworkScan &scan = *controller.networkScan();
+        scan.setTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
+        scan.start();
+        QTRY_VERIFY(scan.finished());
 
-        controller.applyScanHit(controller.scanResultsForQml().at(1).toMap());
+        scan.useResult(scan.results().at(1));
 
         QCOMPARE(controller.inputPath(), address(u"127.0.0.4"_qs, listeners.port()));
-        QVERIFY(controller.scanResultsForQml().isEmpty());
-        QVERIFY(!controller.lastScanFinished());
+        QVERIFY(scan.results().isEmpty());
+        QVERIFY(!scan.finished());
     }
 
     void dismissClearsTheOutcome() {
         LoopbackPlayers listeners({u"127.0.0"_qs}, {u"127.0.0.3"_qs, u"127.0.0.4"_qs});
         QVERIFY(listeners.port() != 0);
         RipController controller;
-        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
-        controller.startNetworkScan();
-        QTRY_VERIFY(controller.lastScanFinished());
+        NetworkScan &scan = *controller.networkScan();
+        scan.setTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
+        scan.start();
+        QTRY_VERIFY(scan.finished());
 
-        controller.dismissScanResults();
+        scan.dismiss();
 
-        QVERIFY(controller.scanResultsForQml().isEmpty());
-        QVERIFY(!controller.lastScanFinished());
+        QVERIFY(scan.results().isEmpty());
+        QVERIFY(!scan.finished());
         QVERIFY(controller.inputPath().isEmpty());
     }
 
@@ -131,45 +134,45 @@ private slots:
         LoopbackPlayers oldPlayers(oldSubnets, {u"127.0.0.5"_qs, u"127.0.1.5"_qs});
         LoopbackPlayers newPlayers({u"127.0.0"_qs}, {u"127.0.0.7"_qs, u"127.0.0.9"_qs});
         QVERIFY(oldPlayers.port() != 0 && newPlayers.port() != 0);
-        RipController controller;
-        controller.setScanTarget([oldSubnets] { return oldSubnets; }, oldPlayers.port());
-        controller.startNetworkScan();
-        controller.cancelNetworkScan();
-        QVERIFY(!controller.scanning());
-        QVERIFY(!controller.lastScanFinished());
+        NetworkScan scan;
+        scan.setTarget([oldSubnets] { return oldSubnets; }, oldPlayers.port());
+        scan.start();
+        scan.cancel();
+        QVERIFY(!scan.scanning());
+        QVERIFY(!scan.finished());
 
-        QList<QVariantMap> progressSeen;
-        connect(&controller, &RipController::scanProgressChanged, this,
-                [&] { progressSeen.append(controller.scanProgressForQml()); });
-        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; }, newPlayers.port());
-        controller.startNetworkScan();
-        QTRY_VERIFY(controller.lastScanFinished());
+        QList<SweepProgress> progressSeen;
+        connect(&scan, &NetworkScan::progressChanged, this,
+                [&] { progressSeen.append(scan.progress()); });
+        scan.setTarget([] { return QStringList{u"127.0.0"_qs}; }, newPlayers.port());
+        scan.start();
+        QTRY_VERIFY(scan.finished());
         QTest::qWait(100); // anything still queued from the old sweep arrives meanwhile
 
         QVERIFY(!progressSeen.isEmpty());
-        for (const QVariantMap &seen : std::as_const(progressSeen))
-            QCOMPARE(seen.value(u"total"_qs).toInt(), 254);
-        QCOMPARE(controller.scanProgressForQml(), progress(254, 254));
-        QCOMPARE(idsOf(controller.scanResultsForQml()),
-                 QStringList({address(u"127.0.0.7"_qs, newPlayers.port()),
-                              address(u"127.0.0.9"_qs, newPlayers.port())}));
-        QVERIFY(!controller.scanning());
+        for (const SweepProgress &seen : std::as_const(progressSeen))
+            QCOMPARE(seen.total, 254);
+        QCOMPARE(scan.progress(), progress(254, 254));
+        QCOMPARE(idsOf(scan.results()), QStringList({address(u"127.0.0.7"_qs, newPlayers.port()),
+                                                     address(u"127.0.0.9"_qs, newPlayers.port())}));
+        QVERIFY(!scan.scanning());
     }
 
     void cancelledSweepWritesNothing() {
         LoopbackPlayers listeners({u"127.0.0"_qs}, {u"127.0.0.5"_qs});
         QVERIFY(listeners.port() != 0);
         RipController controller;
-        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
-        controller.startNetworkScan();
-        controller.cancelNetworkScan();
-        QSignalSpy progressChanges(&controller, &RipController::scanProgressChanged);
+        NetworkScan &scan = *controller.networkScan();
+        scan.setTarget([] { return QStringList{u"127.0.0"_qs}; }, listeners.port());
+        scan.start();
+        scan.cancel();
+        QSignalSpy progressChanges(&scan, &NetworkScan::progressChanged);
 
         QTest::qWait(300); // a loopback sweep is over well within this
 
         QCOMPARE(progressChanges.count(), 0);
-        QVERIFY(!controller.lastScanFinished());
-        QVERIFY(controller.scanResultsForQml().isEmpty());
+        QVERIFY(!scan.finished());
+        QVERIFY(scan.results().isEmpty());
         QVERIFY(controller.inputPath().isEmpty());
     }
 
@@ -179,17 +182,18 @@ private slots:
         QVERIFY(extractor.useScript("sleep 20000\n"));
 
         RipController controller;
-        controller.setScanTarget([] { return QStringList{u"127.0.0"_qs}; });
+        NetworkScan &scan = *controller.networkScan();
+        scan.setTarget([] { return QStringList{u"127.0.0"_qs}; });
         controller.setInputPath(extractor.path(u"disc.iso"_qs));
         controller.setOutputDir(extractor.path(u"out"_qs));
         controller.start();
         QTRY_VERIFY(controller.isRunning());
 
-        controller.startNetworkScan();
+        scan.start();
 
-        QVERIFY(!controller.scanning());
-        QVERIFY(!controller.lastScanFinished());
-        QCOMPARE(controller.scanProgressForQml(), progress(0, 0));
+        QVERIFY(!scan.scanning());
+        QVERIFY(!scan.finished());
+        QCOMPARE(scan.progress(), progress(0, 0));
         controller.stop();
         QTRY_VERIFY(!controller.isRunning());
     }

@@ -1,7 +1,7 @@
 // Sweeps under tight open-file limits. Both limits only ever go down in this process, so the
 // cases run in the order of their declaration, each tighter than the one before, in a test
 // binary of their own.
-#include "rip/ripcontroller.h"
+#include "scan/networkscan.h"
 
 #include "scan/networkscanner.h"
 
@@ -127,8 +127,8 @@ bool limitOpenFiles(rlim_t limit) {
     return ::setrlimit(RLIMIT_NOFILE, &both) == 0;
 }
 
-QVariantMap progress(int done, int total) {
-    return {{u"done"_qs, done}, {u"total"_qs, total}};
+SweepProgress progress(int done, int total) {
+    return {done, total};
 }
 
 const QStringList kSweptSubnet{u"127.0.5"_qs};
@@ -147,15 +147,15 @@ private slots:
         SilentHosts silent(kSweptSubnet.first());
         QVERIFY(silent.port() != 0);
         QVERIFY(limitOpenFiles(256));
-        RipController controller;
-        controller.setScanTarget([] { return kSweptSubnet; }, silent.port());
+        NetworkScan scan;
+        scan.setTarget([] { return kSweptSubnet; }, silent.port());
 
-        controller.startNetworkScan();
+        scan.start();
         QTest::qWait(200); // all probes the budget allows have started; none ends before 0.6 s
         const int freshInFlight = openSockets();
         QVERIFY(freshInFlight > 64);
-        controller.cancelNetworkScan();
-        controller.startNetworkScan();
+        scan.cancel();
+        scan.start();
         QTest::qWait(200);
 
         QCOMPARE(openSockets(), freshInFlight);
@@ -171,8 +171,8 @@ private slots:
     // hosts it could not probe count neither as done nor as absent.
     void sweepWithoutDescriptorsEnds() {
         QFETCH(int, freeDescriptors);
-        RipController controller;
-        controller.setScanTarget([] { return kSweptSubnet; });
+        NetworkScan scan;
+        scan.setTarget([] { return kSweptSubnet; });
 
         // Both limits just above what is open, every gap below filled, then a few given back.
         const std::vector<int> open = openDescriptors();
@@ -187,16 +187,16 @@ private slots:
             hoarded.pop_back();
         }
 
-        controller.startNetworkScan();
-        QVERIFY(controller.scanning());
-        QTRY_VERIFY_WITH_TIMEOUT(!controller.scanning(), 10000);
+        scan.start();
+        QVERIFY(scan.scanning());
+        QTRY_VERIFY_WITH_TIMEOUT(!scan.scanning(), 10000);
         for (const int fd : hoarded)
             ::close(fd);
 
-        QCOMPARE(controller.scanError(), QString::fromLocal8Bit(std::strerror(EMFILE)));
-        QCOMPARE(controller.scanProgressForQml(), progress(0, 254));
-        QVERIFY(controller.scanResultsForQml().isEmpty());
-        QVERIFY(controller.lastScanFinished());
+        QCOMPARE(scan.error(), QString::fromLocal8Bit(std::strerror(EMFILE)));
+        QCOMPARE(scan.progress(), progress(0, 254));
+        QVERIFY(scan.results().isEmpty());
+        QVERIFY(scan.finished());
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qmlface.h"
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
@@ -55,8 +56,8 @@ class StatusLog {
 public:
     explicit StatusLog(RipController &controller)
         : m_controller(controller) {
-        QObject::connect(&controller, &RipController::sourceStatusChanged, &controller,
-                         [this] { m_statuses << m_controller.sourceStatusForQml(); });
+        QObject::connect(controller.sourceCheck(), &SourceCheck::statusChanged, &controller,
+                         [this] { m_statuses << face(); });
     }
 
     QStringList kinds() const {
@@ -66,14 +67,12 @@ public:
         return names;
     }
     const QList<QVariantMap> &statuses() const { return m_statuses; }
-    QString currentKind() const {
-        return m_controller.sourceStatusForQml().value(QStringLiteral("kind")).toString();
-    }
-    QVariant current(const char *key) const {
-        return m_controller.sourceStatusForQml().value(QString::fromLatin1(key));
-    }
+    QString currentKind() const { return face().value(QStringLiteral("kind")).toString(); }
+    QVariant current(const char *key) const { return face().value(QString::fromLatin1(key)); }
 
 private:
+    QVariantMap face() const { return qmlFace(m_controller.sourceCheck()->status()); }
+
     RipController &m_controller;
     QList<QVariantMap> m_statuses;
 };

@@ -56,12 +56,12 @@ int main(int argc, char **argv) {
     RipController controller;
     QTextStream out(stdout);
     // A late connection or byte still counts: the outcome is printed a moment after the check.
-    QObject::connect(&controller, &RipController::sourceStatusChanged, &controller, [&] {
-        const QVariantMap status = controller.sourceStatusForQml();
-        if (status.value(QStringLiteral("isBusy")).toBool())
+    QObject::connect(controller.sourceCheck(), &SourceCheck::statusChanged, &controller, [&] {
+        const SourceStatus status = controller.sourceCheck()->status();
+        if (status.isBusy())
             return;
         QTimer::singleShot(500, &controller, [&, status] {
-            out << "status: " << status.value(QStringLiteral("kind")).toString() << Qt::endl;
+            out << "status: " << status.kindName() << Qt::endl;
             out << "player: " << player.counts() << Qt::endl;
             out << "proxy: " << proxy.counts() << Qt::endl;
             QCoreApplication::exit(0);

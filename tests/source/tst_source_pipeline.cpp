@@ -68,7 +68,7 @@ void TestSourcePipeline::sameTextOrRescan() {
     QCOMPARE(fixture.runs().size(), 1);
 
     // The re-scan probes the unchanged text again.
-    controller.scheduleProbe(0);
+    controller.sourceCheck()->schedule(0);
     QTRY_COMPARE(fixture.runs().size(), 2);
     QTRY_COMPARE(log.kinds().size(), 4);
     QCOMPARE(log.kinds().last(), QStringLiteral("fileReady"));
@@ -241,7 +241,7 @@ void TestSourcePipeline::ripStartTerminatesProbeAndBlocksScheduling() {
     QTRY_VERIFY_WITH_TIMEOUT(!ProbeFixture::isAlive(probe), 5000);
 
     controller.setInputPath(other);
-    controller.scheduleProbe(0);
+    controller.sourceCheck()->schedule(0);
     QTest::qWait(700);
     QCOMPARE(fixture.runs().size(), 2); // the probe and the rip
     QCOMPARE(log.kinds(),
@@ -297,7 +297,7 @@ void TestSourcePipeline::cancelledProbeSettlesWithoutDisc() {
         QTRY_COMPARE(log.currentKind(), QStringLiteral("netProbing"));
     QVERIFY(log.current("isBusy").toBool());
 
-    controller.cancelActiveProbe();
+    controller.sourceCheck()->cancel();
     QCOMPARE(log.currentKind(), settled);
     QCOMPARE(log.current("isBusy").toBool(), false);
     QVERIFY(log.current("discInfo").isNull());

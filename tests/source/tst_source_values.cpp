@@ -1,6 +1,8 @@
 #include "source/inputkind.h"
 #include "source/sourcestatus.h"
 
+#include "qmlface.h"
+
 #include <QDir>
 #include <QJSEngine>
 #include <QTemporaryDir>
@@ -237,23 +239,22 @@ void TestSourceValues::statusPresentation() {
 
 void TestSourceValues::statusForQml() {
     const QUrl iso = fileUrl(QStringLiteral("/music/a.iso"));
-    const QVariantMap scanning = SourceStatus::fileScanning(iso).toVariantMap();
+    const QVariantMap scanning = qmlFace(SourceStatus::fileScanning(iso));
     QCOMPARE(scanning.value(QStringLiteral("kind")).toString(), QStringLiteral("fileScanning"));
     QCOMPARE(scanning.value(QStringLiteral("isBusy")).toBool(), true);
     QCOMPARE(scanning.value(QStringLiteral("isReady")).toBool(), false);
     QCOMPARE(scanning.value(QStringLiteral("discInfo")).metaType(),
              QMetaType::fromType<std::nullptr_t>());
 
-    const QVariantMap idle = SourceStatus::idle().toVariantMap();
+    const QVariantMap idle = qmlFace(SourceStatus::idle());
     QCOMPARE(idle.value(QStringLiteral("detail")).metaType(),
              QMetaType::fromType<std::nullptr_t>());
     QCOMPARE(idle.value(QStringLiteral("isBusy")).toBool(), false);
     QJSEngine engine;
     QVERIFY(engine.toScriptValue(idle).property(QStringLiteral("detail")).isNull());
 
-    const QVariantMap ready =
-        SourceStatus::netReady(QStringLiteral("h:1"), disc("Title\n  Track 1 x\n\nTrack 2 y"))
-            .toVariantMap();
+    const QVariantMap ready = qmlFace(
+        SourceStatus::netReady(QStringLiteral("h:1"), disc("Title\n  Track 1 x\n\nTrack 2 y")));
     QCOMPARE(ready.value(QStringLiteral("isReady")).toBool(), true);
     const QVariantMap info = ready.value(QStringLiteral("discInfo")).toMap();
     QCOMPARE(info.value(QStringLiteral("raw")).toString(),

@@ -46,6 +46,6 @@ bool RipSceneKit::startPlayers(RipController *controller, const QString &prefix,
     const quint16 boundPort = m_players.listenOnHosts(prefix, hosts, quint16(port));
     if (boundPort == 0)
         return false;
-    controller->setScanTarget([prefix] { return QStringList{prefix}; }, boundPort);
+    controller->networkScan()->setTarget([prefix] { return QStringList{prefix}; }, boundPort);
     return true;
 }

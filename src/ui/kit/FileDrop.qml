@@ -9,7 +9,7 @@ DropArea {
     signal fileDropped(string path)
 
     anchors.fill: parent
-    onEntered: drag => drag.accepted = RipFormatting.droppedFile(drag.urls) !== ""
+    onEntered: drag => drag.accepted = DesktopFiles.droppedFile(drag.urls) !== ""
     onDropped: drop => {
         if (take(drop.urls))
             drop.acceptProposedAction()
@@ -17,7 +17,7 @@ DropArea {
 
     // Hands on the one file among `urls`; false when there is not exactly one.
     function take(urls) {
-        const path = RipFormatting.droppedFile(urls)
+        const path = DesktopFiles.droppedFile(urls)
         if (path === "")
             return false
         fileDropped(path)

@@ -20,3 +20,17 @@ QUrl DesktopFiles::savePreset(const QString &currentPath, const QString &suggest
 QUrl DesktopFiles::folderOf(const QUrl &file) {
     return QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).path());
 }
+
+QUrl DesktopFiles::sourceBrowseFolder(const QString &source) {
+    const QString path = source.trimmed();
+    if (!path.startsWith(u'/'))
+        return {};
+    return QUrl::fromLocalFile(QFileInfo(path).path());
+}
+
+QString DesktopFiles::droppedFile(const QList<QUrl> &urls) {
+    if (urls.size() != 1)
+        return {};
+    const QString path = localPath(urls.first());
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QUrl>
@@ -22,4 +23,10 @@ public:
     Q_INVOKABLE static QUrl savePreset(const QString &currentPath, const QString &suggestedName);
     // The folder that holds a local file.
     Q_INVOKABLE static QUrl folderOf(const QUrl &file);
+    // The folder an open dialog for the source starts in: that of the source when it is an
+    // absolute path, otherwise empty (the dialog's own default).
+    Q_INVOKABLE static QUrl sourceBrowseFolder(const QString &source);
+    // The path of the one regular file among dropped URLs, or empty when there is not exactly
+    // one.
+    Q_INVOKABLE static QString droppedFile(const QList<QUrl> &urls);
 };

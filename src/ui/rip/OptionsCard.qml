@@ -10,16 +10,7 @@ Card {
     property bool expanded: true
     signal toggled
 
-    readonly property int activeCount: RipFormatting.enabledOptionsCount({
-        "convertDSTtoDSD": controller.convertDSTtoDSD,
-        "exportCUE": controller.exportCUE,
-        "includePauses": controller.includePauses,
-        "dsfNoPad": controller.dsfNoPad,
-        "artistInFolder": controller.artistInFolder,
-        "performerInFile": controller.performerInFile,
-        "printOnly": controller.printOnly,
-        "concatenate": controller.concatenate
-    })
+    readonly property int activeCount: controller.optionCount
 
     Disclosure {
         id: disclosure
@@ -76,7 +67,7 @@ Card {
             OptionBox {
                 objectName: "dsfNoPadBox"
                 text: "DSF no-pad"
-                enabled: RipFormatting.dsfNoPadApplies(root.controller.format)
+                enabled: root.controller.dsfNoPadApplies
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
                 Accessible.description: enabled ? "" : "Applies to DSF output only"
                 checked: root.controller.dsfNoPad
@@ -108,7 +99,7 @@ Card {
                     objectName: "concatenateBox"
                     anchors.fill: parent
                     text: "Concatenate selected"
-                    enabled: !RipFormatting.isBlank(root.controller.trackSelection)
+                    enabled: root.controller.concatenateApplies
                     checked: root.controller.concatenate
                     onToggled: root.controller.concatenate = checked
                     Accessible.description: concatenateHover.parent.ToolTip.text

@@ -11,9 +11,8 @@ Card {
     property bool showDetails: false
 
     readonly property var phase: controller.phase
-    readonly property string phaseKind: phase.kind ?? "idle"
-    readonly property var look: RipFormatting.phaseLook(phase, controller.totalPercent)
-    readonly property bool hasElapsedText: phaseKind === "done" && !!phase.elapsed
+    readonly property var look: phase.look(controller.totalPercent !== null)
+    readonly property bool hasElapsedText: look.showsFinalTime
     readonly property bool hasTrackCounter: controller.currentTrack !== null
                                             && controller.totalTracks !== null
     readonly property bool hasFileCounter: controller.totalPercent !== null
@@ -70,8 +69,7 @@ Card {
             RowLayout {
                 id: elapsedLabel
                 objectName: "elapsedLabel"
-                readonly property bool ticking: (root.phaseKind === "starting"
-                                                 || root.phaseKind === "ripping")
+                readonly property bool ticking: root.look.clockRuns
                                                 && root.controller.startDate !== null
                 property date now: new Date()
                 visible: root.hasElapsedText || ticking
@@ -177,18 +175,18 @@ Card {
         ColumnLayout {
             objectName: "failureBlock"
             Layout.fillWidth: true
-            visible: root.phaseKind === "failed"
+            visible: root.look.showsFailure
             spacing: 6
             SymbolLabel {
                 objectName: "exitCode"
                 symbol: "exclamationmark.triangle.fill"
-                text: "Exit code " + (root.phase.exitCode ?? "")
+                text: "Exit code " + root.phase.exitCode
                 weight: Font.DemiBold
                 color: Theme.red
             }
             SelectableTextBox {
                 textObjectName: "failureMessage"
-                text: root.phase.message ?? ""
+                text: root.phase.message
                 textColor: Theme.primary
                 accessibleName: qsTr("Failure message")
                 color: Theme.alpha(Theme.red, 0.08)

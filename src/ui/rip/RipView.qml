@@ -11,8 +11,6 @@ ScreenPage {
     required property RipController controller
     property bool optionsExpanded: true
 
-    readonly property string sourceKind: controller.sourceStatus.kind ?? "idle"
-
     // Starting a rip folds the options away; ending it leaves them folded.
     Connections {
         target: root.controller
@@ -24,7 +22,7 @@ ScreenPage {
 
     StatusCard {
         objectName: "statusCard"
-        status: root.controller.sourceStatus
+        status: root.controller.sourceCheck.status
     }
 
     Card {
@@ -38,7 +36,7 @@ ScreenPage {
             InputFrame {
                 FramedSymbol {
                     objectName: "sourceIcon"
-                    name: RipFormatting.sourceIcon(root.sourceKind)
+                    name: root.controller.sourceCheck.status.sourceIcon
                     color: Theme.secondary
                 }
                 PlainTextField {
@@ -53,7 +51,7 @@ ScreenPage {
                 }
                 BusyIndicator {
                     objectName: "sourceSpinner"
-                    visible: root.controller.sourceStatus.isBusy === true
+                    visible: root.controller.sourceCheck.status.isBusy
                     running: visible
                     implicitWidth: 18
                     implicitHeight: 18
@@ -65,27 +63,27 @@ ScreenPage {
                     text: "Re-scan input"
                     onClicked: {
                         if (!root.controller.isRunning)
-                            root.controller.scheduleProbe(0)
+                            root.controller.sourceCheck.schedule(0)
                     }
                 }
                 ScanButton {
                     objectName: "scanButton"
-                    scanning: root.controller.scanning
+                    scanning: root.controller.networkScan.scanning
                     enabled: !root.controller.isRunning
                     onClicked: {
-                        if (root.controller.scanning)
-                            root.controller.cancelNetworkScan()
+                        if (root.controller.networkScan.scanning)
+                            root.controller.networkScan.cancel()
                         else
-                            root.controller.startNetworkScan()
+                            root.controller.networkScan.start()
                     }
                 }
                 BorderedButton {
                     objectName: "browseIsoButton"
                     text: "Browse ISO…"
-                    enabled: !root.controller.scanning
+                    enabled: !root.controller.networkScan.scanning
                     onClicked: {
                         // Open where the current image lies, when the source is one.
-                        const folder = RipFormatting.isoBrowseFolder(root.controller.inputPath)
+                        const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
                         if (folder.toString() !== "")
                             isoDialog.currentFolder = folder
                         isoDialog.open()
@@ -236,8 +234,7 @@ ScreenPage {
             symbol: running ? "stop.fill" : "play.fill"
             tint: running ? Theme.redFill : Theme.accent
             minimumContentWidth: 160
-            // A blank source only holds back a start: a running rip can always be stopped.
-            enabled: running || !RipFormatting.isBlank(root.controller.inputPath)
+            enabled: root.controller.canStart
             // Qt Quick does not tell a reader that a control is disabled; this says why.
             Accessible.description: enabled ? "" : "Needs a source"
             onClicked: {

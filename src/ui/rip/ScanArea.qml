@@ -8,13 +8,14 @@ import Tolvane
 ColumnLayout {
     id: root
     required property RipController controller
+    readonly property NetworkScan scan: controller.networkScan
 
-    readonly property string shown: controller.scanning ? "progress"
-                                  : controller.scanError !== "" ? "error"
-                                  : controller.scanResults.length > 0 ? "results"
-                                  : controller.lastScanFinished ? "empty" : ""
-    readonly property int scanDone: controller.scanProgress.done ?? 0
-    readonly property int scanTotal: controller.scanProgress.total ?? 0
+    readonly property string shown: scan.scanning ? "progress"
+                                  : scan.error !== "" ? "error"
+                                  : scan.results.length > 0 ? "results"
+                                  : scan.finished ? "empty" : ""
+    readonly property int scanDone: scan.progress.done
+    readonly property int scanTotal: scan.progress.total
 
     Layout.fillWidth: true
     visible: shown !== ""
@@ -62,9 +63,9 @@ ColumnLayout {
 
     ScanResultsList {
         visible: root.shown === "results"
-        results: root.controller.scanResults
-        onUse: hit => root.controller.applyScanHit(hit)
-        onDismissed: root.controller.dismissScanResults()
+        results: root.scan.results
+        onUse: hit => root.scan.useResult(hit)
+        onDismissed: root.scan.dismiss()
     }
 
     ScanNotice {
@@ -79,7 +80,7 @@ ColumnLayout {
         visible: root.shown === "error"
         symbol: "exclamationmark.triangle"
         tint: Theme.orange
-        text: "Scan could not complete: " + root.controller.scanError
+        text: "Scan could not complete: " + root.scan.error
     }
 
     // A one-line outcome of the scan with a button that dismisses it.
@@ -110,7 +111,7 @@ ColumnLayout {
                 wrapMode: Text.Wrap
             }
             DismissButton {
-                onClicked: root.controller.dismissScanResults()
+                onClicked: root.scan.dismiss()
             }
         }
     }

@@ -58,7 +58,7 @@ QString RipViewSupport::privateLoopbackPrefix() const {
 
 void RipViewSupport::setScanTarget(RipController *controller, const QStringList &subnets,
                                    int port) {
-    controller->setScanTarget([subnets] { return subnets; }, quint16(port));
+    controller->networkScan()->setTarget([subnets] { return subnets; }, quint16(port));
 }
 
 bool RipViewSupport::dropFiles(QQuickItem *item, qreal x, qreal y, const QStringList &paths) {

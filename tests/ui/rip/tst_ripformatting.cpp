@@ -1,6 +1,8 @@
 #include <QTest>
 
 #include "common/whitespace.h"
+#include "rip/ripsettings.h"
+#include "ui/kit/desktopfiles.h"
 #include "ui/rip/ripformatting.h"
 
 using namespace tolvane;
@@ -145,7 +147,8 @@ private slots:
     void dsfNoPad() {
         QFETCH(QString, format);
         QFETCH(bool, applies);
-        QCOMPARE(dsfNoPadApplies(format), applies);
+        const std::optional<RipFormat> known = ripFormatFromDisplayName(format);
+        QCOMPARE(known && writesDsf(*known), applies);
     }
 
     void isoFolder_data() {
@@ -163,7 +166,7 @@ private slots:
     void isoFolder() {
         QFETCH(QString, source);
         QFETCH(QString, folder);
-        QCOMPARE(isoBrowseFolder(source), folder);
+        QCOMPARE(DesktopFiles::sourceBrowseFolder(source).toLocalFile(), folder);
     }
 
     void foundDevices() {

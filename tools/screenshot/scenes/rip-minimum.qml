@@ -17,15 +17,15 @@ QtObject {
         RipSceneKit.useSimulator()
         ripController.outputDir = Scene.outputFolder
         ripController.inputPath = RipSceneKit.makeDisc("Nordic Nocturnes.iso", Scene.listing)
-        ripController.scheduleProbe(0)
+        ripController.sourceCheck.schedule(0)
     }
     property Connections probe: Connections {
-        target: scene.ripController
-        function onSourceStatusChanged() {
-            if (scene.ripController.sourceStatus.kind !== "fileReady")
+        target: scene.ripController.sourceCheck
+        function onStatusChanged() {
+            if (scene.ripController.sourceCheck.status.kind !== "fileReady")
                 return
             scene.ripController.inputPath = Scene.shownSource
-            scene.ripController.cancelActiveProbe()
+            scene.ripController.sourceCheck.cancel()
             scene.ready = true
         }
     }

@@ -13,7 +13,7 @@ QtObject {
     Component.onCompleted: {
         ripController.outputDir = Scene.outputFolder
         ripController.inputPath = Scene.shownSource
-        ripController.cancelActiveProbe()
+        ripController.sourceCheck.cancel()
         ripController.format = "DSDIFF"
         ripController.trackSelection = "1,3,5"
         ripController.dsfNoPad = true

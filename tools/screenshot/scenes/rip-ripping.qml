@@ -18,13 +18,13 @@ QtObject {
     Component.onCompleted: {
         RipSceneKit.useSimulator()
         ripController.inputPath = RipSceneKit.makeDisc("Nordic Nocturnes.iso", Scene.listing)
-        ripController.scheduleProbe(0)
+        ripController.sourceCheck.schedule(0)
     }
     property Connections probe: Connections {
-        target: scene.ripController
-        function onSourceStatusChanged() {
+        target: scene.ripController.sourceCheck
+        function onStatusChanged() {
             const c = scene.ripController
-            if (c.sourceStatus.kind !== "fileReady" || c.isRunning)
+            if (c.sourceCheck.status.kind !== "fileReady" || c.isRunning)
                 return
             RipSceneKit.useScript(["out Writing the disc image Nordic Nocturnes.iso\\n",
                                    "out Processing [01 - Dawn over Lofoten.dsf] (1/6)\\n",
@@ -37,6 +37,9 @@ QtObject {
             c.outputDir = Scene.outputFolder
             c.inputPath = Scene.shownSource
         }
+    }
+    property Connections run: Connections {
+        target: scene.ripController
         function onFilePercentChanged() {
             if (scene.ripController.filePercent === 62)
                 settle.start()

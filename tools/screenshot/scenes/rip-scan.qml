@@ -9,12 +9,12 @@ QtObject {
     required property var window
     required property var ripController
     required property var fixController
-    readonly property bool ready: ripController.scanResults.length === 3
+    readonly property bool ready: ripController.networkScan.results.length === 3
 
     Component.onCompleted: {
         ripController.outputDir = Scene.outputFolder
         if (!RipSceneKit.startPlayers(ripController, "127.0.42", [12, 40, 41], 2002))
             RipSceneKit.startPlayers(ripController, "127.0.43", [12, 40, 41], 0)
-        ripController.startNetworkScan()
+        ripController.networkScan.start()
     }
 }

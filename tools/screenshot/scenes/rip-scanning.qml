@@ -13,7 +13,7 @@ QtObject {
     readonly property int settleMs: 0
     property bool ready: false
     property Connections progress: Connections {
-        target: scene.ripController
+        target: scene.ripController.networkScan
         // A scan of loopback addresses is over in a blink: the bar jumps to its value and the
         // spinner shows as it does a moment into a real scan, instead of fading in.
         function onScanningChanged() {
@@ -21,9 +21,9 @@ QtObject {
             if (bar)
                 bar.animationDuration = 0
         }
-        function onScanProgressChanged() {
-            const progress = scene.ripController.scanProgress
-            if (scene.ready || !scene.ripController.scanning || progress.done * 3 < progress.total)
+        function onProgressChanged() {
+            const progress = scene.ripController.networkScan.progress
+            if (scene.ready || !scene.ripController.networkScan.scanning || progress.done * 3 < progress.total)
                 return
             Scene.find(scene.window.screen, "scanSpinner").contentItem.opacity = 1
             scene.ready = true
@@ -34,6 +34,6 @@ QtObject {
         ripController.outputDir = Scene.outputFolder
         if (!RipSceneKit.startPlayers(ripController, "127.0.42", [12, 40, 41], 2002))
             RipSceneKit.startPlayers(ripController, "127.0.43", [12, 40, 41], 0)
-        ripController.startNetworkScan()
+        ripController.networkScan.start()
     }
 }

@@ -180,15 +180,15 @@ TestCase {
         controller.inputPath = disc
         mouseClick(part("rescanButton"))
         wait(700)
-        compare(controller.sourceStatus.kind, "idle")
+        compare(controller.sourceCheck.status.kind, "idle")
 
         controller.stop()
         tryCompare(controller, "isRunning", false)
         Support.clearScript()
         mouseClick(part("rescanButton"))
         // At once: the probe is under way well inside the 400 ms pause after an edit.
-        tryVerify(() => controller.sourceStatus.kind !== "idle", 150)
-        tryVerify(() => controller.sourceStatus.kind === "fileReady", 8000)
+        tryVerify(() => controller.sourceCheck.status.kind !== "idle", 150)
+        tryVerify(() => controller.sourceCheck.status.kind === "fileReady", 8000)
         compare(part("statusHeadline").text, "Rescanned Disc")
     }
 
@@ -379,7 +379,7 @@ TestCase {
         compare(controller.inputPath, "")
         verify(Support.dropFiles(view, 300, 300, [disc]))
         compare(controller.inputPath, disc)
-        tryVerify(() => controller.sourceStatus.kind === "fileReady", 8000)
+        tryVerify(() => controller.sourceCheck.status.kind === "fileReady", 8000)
     }
 
     function test_browseButtonsOpenTheirPickers() {

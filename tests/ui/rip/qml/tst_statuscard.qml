@@ -21,7 +21,7 @@ TestCase {
             StatusCard {
                 id: card
                 width: parent.width
-                status: parent.controller.sourceStatus
+                status: parent.controller.sourceCheck.status
             }
         }
     }
@@ -144,14 +144,17 @@ TestCase {
 
         const live = createTemporaryObject(liveComponent, testCase)
         live.controller.inputPath = row.source(fixture)
-        live.controller.scheduleProbe(0)
-        tryVerify(() => live.controller.sourceStatus.kind === row.kind, 8000,
-                  JSON.stringify(live.controller.sourceStatus))
+        live.controller.sourceCheck.schedule(0)
+        tryVerify(() => live.controller.sourceCheck.status.kind === row.kind, 8000,
+                  JSON.stringify(live.controller.sourceCheck.status))
 
         const card = live.card
         compare(findChild(card, "statusHeadline").text, row.headline(fixture))
+        // Absent values reach QML as null, never as undefined.
+        compare(live.controller.sourceCheck.status.discInfo === null, !row.details)
         if (row.detail !== null) {
             const detail = row.detail(fixture)
+            compare(live.controller.sourceCheck.status.detail === null, detail === null)
             compare(shown(card, "statusDetail"), detail !== null)
             if (detail !== null)
                 compare(findChild(card, "statusDetail").text, detail)
@@ -165,7 +168,7 @@ TestCase {
             mouseClick(findChild(card, "disclosureHeader"))
             tryCompare(content, "visible", true)
             const preview = findChild(card, "discPreview")
-            compare(preview.text, live.controller.sourceStatus.discInfo.preview)
+            compare(preview.text, live.controller.sourceCheck.status.discInfo.preview)
             compare(preview.font.family, Theme.monoFamily)
             verify(preview.readOnly && preview.selectByMouse)
         }
@@ -177,18 +180,18 @@ TestCase {
         verify(Support.writeFile(dir + "/second.iso", discDescription.replace("Nordic", "Arctic")))
         const live = createTemporaryObject(liveComponent, testCase)
         live.controller.inputPath = dir + "/first.iso"
-        live.controller.scheduleProbe(0)
-        tryVerify(() => live.controller.sourceStatus.kind === "fileReady", 8000)
+        live.controller.sourceCheck.schedule(0)
+        tryVerify(() => live.controller.sourceCheck.status.kind === "fileReady", 8000)
         tryCompare(findChild(live.card, "discDetails"), "visible", true)
         mouseClick(findChild(live.card, "disclosureHeader"))
         verify(live.card.expanded)
 
         live.controller.inputPath = dir + "/second.iso"
-        live.controller.scheduleProbe(0)
+        live.controller.sourceCheck.schedule(0)
         tryCompare(findChild(live.card, "statusHeadline"), "text", "Arctic Nocturnes", 8000)
         verify(live.card.expanded)
         compare(findChild(live.card, "discPreview").text,
-                live.controller.sourceStatus.discInfo.preview)
+                live.controller.sourceCheck.status.discInfo.preview)
     }
 
     function busyStatus() {

@@ -1,0 +1,15 @@
+#include "source/sourcecheck.h"
+
+SourceCheck::SourceCheck(QObject *parent)
+    : QObject(parent) {
+    connect(&m_prober, &SourceProber::statusChanged, this, &SourceCheck::statusChanged);
+}
+
+void SourceCheck::schedule(qulonglong delayMs) {
+    if (!m_blocked)
+        m_prober.schedule(m_source, delayMs);
+}
+
+void SourceCheck::cancel() {
+    m_prober.cancelActiveProbe();
+}
