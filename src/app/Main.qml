@@ -21,7 +21,7 @@ ApplicationWindow {
 
     property string selection: "rip"
     readonly property bool showsFixISO: selection === "fixISO"
-    readonly property string navigationTitle: showsFixISO ? "Fix ISO" : "Rip"
+    readonly property string navigationTitle: showsFixISO ? qsTr("Fix ISO") : qsTr("Rip")
     readonly property RipController ripController: RipController {}
     readonly property FixISOController fixController: FixISOController {}
     readonly property alias screen: screenLoader.item

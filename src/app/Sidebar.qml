@@ -17,14 +17,14 @@ Rectangle {
         id: sections
         ListElement {
             section: "rip"
-            title: "Rip"
-            subtitle: "SACD → DSF / DSDIFF / ISO"
+            title: qsTr("Rip")
+            subtitle: qsTr("SACD → DSF / DSDIFF / ISO")
             symbol: "opticaldisc"
         }
         ListElement {
             section: "fixISO"
-            title: "Fix ISO"
-            subtitle: "Strip 2064-byte sectors"
+            title: qsTr("Fix ISO")
+            subtitle: qsTr("Strip 2064-byte sectors")
             symbol: "bandage"
         }
     }

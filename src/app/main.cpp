@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("Tolvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tolvane/org.tolvane.Tolvane.svg")));
+    tolvane::installTranslations(QLocale::system());
     tolvane::prepareProcess();
     tolvane::ColorSchemeFollower colorScheme;
 

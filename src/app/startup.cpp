@@ -3,12 +3,52 @@
 #include "scan/networkscanner.h"
 #include "ui/kit/symbolimageprovider.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTranslator>
 
 void qml_register_types_Tolvane();
 
+namespace {
+
+const QString catalogueFolder = QStringLiteral(":/i18n");
+
+// The application owns an installed translator; one that found no catalogue goes.
+void installIfLoaded(QTranslator *translator, bool loaded) {
+    if (loaded)
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// The source texts are English but for their plural forms ("%n track(s)"), which the English
+// catalogue spells out. Installed with every application object, it is the fallback beneath
+// any other language, so a text missing from a catalogue reads in English.
+void installEnglishPlurals() {
+    auto *english = new QTranslator(QCoreApplication::instance());
+    installIfLoaded(english, english->load(QStringLiteral("tolvane_en"), catalogueFolder));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installEnglishPlurals)
+
 namespace tolvane {
+
+bool loadTranslation(QTranslator &translator, const QLocale &locale) {
+    return translator.load(locale, QStringLiteral("tolvane"), QStringLiteral("_"), catalogueFolder);
+}
+
+void installTranslations(const QLocale &locale) {
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    installIfLoaded(qt, qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    auto *tolvane = new QTranslator(QCoreApplication::instance());
+    installIfLoaded(tolvane, loadTranslation(*tolvane, locale));
+}
 
 void prepareProcess() {
     // Basic keeps every control themable through our palette on every desktop.

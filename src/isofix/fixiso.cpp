@@ -2,6 +2,7 @@
 
 #include "common/filedescriptor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -21,17 +22,18 @@ FixISOFailed systemError(int code) {
 }
 
 FixISOFailed inputEmpty() {
-    return {QStringLiteral("fixiso"), kInputEmptyCode, QStringLiteral("Input is empty")};
+    return {QStringLiteral("fixiso"), kInputEmptyCode,
+            QCoreApplication::translate("FixISO", "Input is empty")};
 }
 
 FixISOFailed outputNotRegular() {
     return {QStringLiteral("fixiso"), kOutputNotRegularCode,
-            QStringLiteral("Output exists and is not a regular file")};
+            QCoreApplication::translate("FixISO", "Output exists and is not a regular file")};
 }
 
 FixISOFailed outputIsInput() {
     return {QStringLiteral("fixiso"), kOutputIsInputCode,
-            QStringLiteral("Output must differ from input")};
+            QCoreApplication::translate("FixISO", "Output must differ from input")};
 }
 
 QString progressText(std::uint64_t consumed, std::uint64_t size) {
@@ -202,7 +204,8 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
     if (size == 0)
         return inputEmpty();
     if (size % kRawSectorSize != 0)
-        report(0.0, QStringLiteral("Warning: size not multiple of %1; trailing bytes ignored")
+        report(0.0, QCoreApplication::translate(
+                        "FixISO", "Warning: size not multiple of %1; trailing bytes ignored")
                         .arg(kRawSectorSize));
 
     const FileDescriptor in(::open(inputName.constData(), O_RDONLY | O_CLOEXEC));

@@ -130,17 +130,17 @@ void FixISOController::start() {
     if (m_isRunning)
         return;
     if (m_inputPath.isEmpty() || m_outputPath.isEmpty()) {
-        setStatus(QStringLiteral("Set input and output"));
+        setStatus(tr("Set input and output"));
         return;
     }
     // Writing over the file being read would destroy the user's image, whatever the spelling.
     if (m_inputPath == m_outputPath || namesSameFile(m_inputPath, m_outputPath)) {
-        setStatus(QStringLiteral("Output must differ from input"));
+        setStatus(tr("Output must differ from input"));
         return;
     }
     setRunning(true);
     setProgress(0.0);
-    setStatus(QStringLiteral("Starting\u2026"));
+    setStatus(tr("Starting…"));
     if (m_worker.joinable())
         m_worker.join(); // the previous run delivered its completion and is only returning
     m_currentTask = std::stop_source();
@@ -187,12 +187,12 @@ void FixISOController::applyOutcome(const FixISOOutcome &outcome) {
     m_reportTimer.stop();
     applyReports();
     if (std::holds_alternative<FixISOSucceeded>(outcome)) {
-        setStatus(QStringLiteral("Done"));
+        setStatus(tr("Done"));
         setProgress(1.0);
     } else if (const auto *failure = std::get_if<FixISOFailed>(&outcome)) {
-        setStatus(QStringLiteral("Error: ") + failure->description);
+        setStatus(tr("Error: %1").arg(failure->description));
     } else {
-        setStatus(QStringLiteral("Cancelled"));
+        setStatus(tr("Cancelled"));
     }
     setRunning(false);
 }

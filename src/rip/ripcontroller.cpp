@@ -263,13 +263,12 @@ void RipController::start() {
         return;
     const QString extractor = locateExtractor();
     if (extractor.isEmpty()) {
-        setPhase(
-            RipPhase::failed(QStringLiteral("sacd_extract binary not found in app bundle"), -1));
+        setPhase(RipPhase::failed(RipPhase::tr("sacd_extract binary not found in app bundle"), -1));
         return;
     }
     // A blank source keeps the previous run's progress and log on screen.
     if (!hasSource(m_settings)) {
-        setPhase(RipPhase::failed(QStringLiteral("Input not set"), -1));
+        setPhase(RipPhase::failed(RipPhase::tr("Input not set"), -1));
         return;
     }
     makeExecutable(extractor);

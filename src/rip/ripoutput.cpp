@@ -102,28 +102,27 @@ PhaseLook lookOfKind(const RipPhase &phase, bool reportsTotal) {
     const std::optional<QString> &elapsed = phase.elapsed;
     switch (phase.kind) {
     case Kind::idle:
-        return {QStringLiteral("pause.circle"), QStringLiteral("secondary"), QStringLiteral("Idle"),
-                QStringLiteral("Configure source and press Start"), QStringLiteral("accent")};
+        return {QStringLiteral("pause.circle"), QStringLiteral("secondary"), RipPhase::tr("Idle"),
+                RipPhase::tr("Configure source and press Start"), QStringLiteral("accent")};
     case Kind::starting:
-        return {QStringLiteral("hourglass"), QStringLiteral("accent"), QStringLiteral("Starting…"),
-                QStringLiteral("Waking the ripper…"), QStringLiteral("accent")};
+        return {QStringLiteral("hourglass"), QStringLiteral("accent"), RipPhase::tr("Starting…"),
+                RipPhase::tr("Waking the ripper…"), QStringLiteral("accent")};
     case Kind::ripping:
-        return {QStringLiteral("waveform"), QStringLiteral("accent"), QStringLiteral("Ripping"),
-                reportsTotal ? QStringLiteral("Concurrent ISO + track output") : QString(),
+        return {QStringLiteral("waveform"), QStringLiteral("accent"), RipPhase::tr("Ripping"),
+                reportsTotal ? RipPhase::tr("Concurrent ISO + track output") : QString(),
                 QStringLiteral("accent")};
     case Kind::done:
         return {QStringLiteral("checkmark.seal.fill"), QStringLiteral("green"),
-                QStringLiteral("Done"),
-                elapsed && !elapsed->isEmpty() ? QStringLiteral("Finished in ") + *elapsed
-                                               : QStringLiteral("Finished"),
+                RipPhase::tr("Done"),
+                elapsed && !elapsed->isEmpty() ? RipPhase::tr("Finished in %1").arg(*elapsed)
+                                               : RipPhase::tr("Finished"),
                 QStringLiteral("green")};
     case Kind::failed:
-        return {QStringLiteral("xmark.octagon.fill"), QStringLiteral("red"),
-                QStringLiteral("Failed"), QStringLiteral("Check details below"),
-                QStringLiteral("red")};
+        return {QStringLiteral("xmark.octagon.fill"), QStringLiteral("red"), RipPhase::tr("Failed"),
+                RipPhase::tr("Check details below"), QStringLiteral("red")};
     case Kind::cancelled:
         return {QStringLiteral("stop.circle.fill"), QStringLiteral("orange"),
-                QStringLiteral("Cancelled"), QStringLiteral("Stopped by user"),
+                RipPhase::tr("Cancelled"), RipPhase::tr("Stopped by user"),
                 QStringLiteral("orange")};
     }
     Q_UNREACHABLE();
@@ -216,6 +215,6 @@ RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail) {
         tail.mid(std::max<qsizetype>(0, tail.size() - messageLines)).join(QLatin1Char('\n'));
     if (!lastLines.isEmpty())
         return RipPhase::failed(lastLines, exitCode);
-    return RipPhase::failed(
-        QStringLiteral("sacd_extract exited with code ") + QString::number(exitCode), exitCode);
+    return RipPhase::failed(RipPhase::tr("sacd_extract exited with code %1").arg(exitCode),
+                            exitCode);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringDecoder>
@@ -44,6 +45,7 @@ public:
 // its name ("done") and a missing elapsed time as null.
 struct RipPhase {
     Q_GADGET
+    Q_DECLARE_TR_FUNCTIONS(RipPhase)
     QML_VALUE_TYPE(ripPhase)
     Q_PROPERTY(QString kind READ kindText)
     Q_PROPERTY(QVariant elapsed READ elapsedForQml)

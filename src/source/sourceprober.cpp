@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString invalidReason = QStringLiteral("use /path/to.iso or host:port");
+const char *const invalidReason =
+    QT_TRANSLATE_NOOP("SourceStatus", "use /path/to.iso or host:port");
 
 QStringList printArguments(const QString &source) {
     return {QStringLiteral("-P"), QStringLiteral("-i"), source};
@@ -81,7 +82,7 @@ void SourceProber::runProbe(Generation generation, const QString &text) {
         publish(SourceStatus::idle());
         break;
     case InputKind::Case::invalid:
-        publish(SourceStatus::invalid(invalidReason));
+        publish(SourceStatus::invalid(SourceStatus::tr(invalidReason)));
         break;
     case InputKind::Case::file:
         probeFile(generation, input.location);

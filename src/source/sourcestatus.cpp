@@ -21,7 +21,7 @@ QString DiscInfo::headline() const {
             !line.startsWith(QStringLiteral("sacd_extract")))
             return line;
     }
-    return QStringLiteral("SACD detected");
+    return SourceStatus::tr("SACD detected");
 }
 
 QString DiscInfo::preview() const {
@@ -134,23 +134,23 @@ QString SourceStatus::fileName() const {
 QString SourceStatus::headline() const {
     switch (m_kind) {
     case Case::idle:
-        return QStringLiteral("No source selected");
+        return tr("No source selected");
     case Case::invalid:
-        return QStringLiteral("Invalid input · ") + m_reason;
+        return tr("Invalid input · %1").arg(m_reason);
     case Case::fileMissing:
-        return QStringLiteral("File not found");
+        return tr("File not found");
     case Case::fileScanning:
-        return QStringLiteral("Scanning ") + fileName() + QStringLiteral("…");
+        return tr("Scanning %1…").arg(fileName());
     case Case::fileReady:
         return m_disc ? m_disc->headline() : fileName();
     case Case::netProbing:
-        return QStringLiteral("Connecting to ") + m_address + QStringLiteral("…");
+        return tr("Connecting to %1…").arg(m_address);
     case Case::netUnreachable:
-        return QStringLiteral("Cannot reach ") + m_address;
+        return tr("Cannot reach %1").arg(m_address);
     case Case::netConnected:
-        return QStringLiteral("Connected to ") + m_address + QStringLiteral(" · looking for disc…");
+        return tr("Connected to %1 · looking for disc…").arg(m_address);
     case Case::netReady:
-        return m_disc ? m_disc->headline() : QStringLiteral("SACD detected");
+        return m_disc ? m_disc->headline() : tr("SACD detected");
     }
     Q_UNREACHABLE();
     return {};
@@ -161,8 +161,7 @@ QString SourceStatus::readyDetail(const QString &subject, const QString &without
     const int tracks = m_disc ? m_disc->trackCount() : 0;
     if (tracks < 1)
         return withoutTracks;
-    return subject + QStringLiteral(" · ") + QString::number(tracks) +
-           QStringLiteral(" tracks · ready to rip");
+    return tr("%1 · %n track(s) · ready to rip", nullptr, tracks).arg(subject);
 }
 
 std::optional<QString> SourceStatus::detail() const {
@@ -174,7 +173,7 @@ std::optional<QString> SourceStatus::detail() const {
     case Case::netConnected:
         return m_address;
     case Case::netReady:
-        return readyDetail(m_address, m_address + QStringLiteral(" · ready to rip"));
+        return readyDetail(m_address, tr("%1 · ready to rip").arg(m_address));
     default:
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -39,6 +40,7 @@ std::optional<DiscInfo> discInfoFromPrintout(const QByteArray &standardOutput);
 // QML.
 class SourceStatus {
     Q_GADGET
+    Q_DECLARE_TR_FUNCTIONS(SourceStatus)
     QML_VALUE_TYPE(sourceStatus)
     Q_PROPERTY(QString kind READ kindName)
     Q_PROPERTY(QString headline READ headline)

@@ -93,7 +93,8 @@ for _ in $(seq 100); do
 done
 
 mkdir "$work/fixtures"
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TOLVANE_RESOURCE_DIR=$extractor_dir \
+# The check reads English texts, whatever language the machine speaks.
+env -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TOLVANE_RESOURCE_DIR=$extractor_dir \
     TOLVANE_SIM_SECONDS=2 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
 

@@ -188,7 +188,7 @@ void TestSourceValues::statusPresentation_data() {
         << QStringLiteral("green") << QStringLiteral("opticaldisc");
     QTest::newRow("fileReady with one track")
         << SourceStatus::fileReady(iso, oneTrack) << QStringLiteral("Album")
-        << QVariant(QStringLiteral("Kind of Blue.iso · 1 tracks · ready to rip"))
+        << QVariant(QStringLiteral("Kind of Blue.iso · 1 track · ready to rip"))
         << QStringLiteral("green") << QStringLiteral("opticaldisc");
     QTest::newRow("fileReady without tracks")
         << SourceStatus::fileReady(iso, noTracks) << QStringLiteral("Album title only")

@@ -26,13 +26,13 @@ ScreenPage {
                     spacing: 2
                     Layout.fillWidth: true
                     RipText {
-                        text: "Fix ISO · strip 2064-byte sectors"
+                        text: qsTr("Fix ISO · strip 2064-byte sectors")
                         textStyle: Theme.headline
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
                     RipText {
-                        text: "Rebuilds a clean 2048 bytes-per-sector ISO by removing the 12-byte header and 4-byte tail from each sector."
+                        text: qsTr("Rebuilds a clean 2048 bytes-per-sector ISO by removing the 12-byte header and 4-byte tail from each sector.")
                         textStyle: Theme.callout
                         color: Theme.secondary
                         wrapMode: Text.Wrap
@@ -46,20 +46,20 @@ ScreenPage {
     }
 
     FileFieldCard {
-        title: "Input ISO"
+        title: qsTr("Input ISO")
         icon: "doc"
         rowSymbol: "doc.fill"
-        placeholder: "Faulty ISO file"
+        placeholder: qsTr("Faulty ISO file")
         path: root.controller.inputPath
         onEdited: (text) => root.controller.inputPath = text
         onBrowse: openDialog.open()
     }
 
     FileFieldCard {
-        title: "Output ISO"
+        title: qsTr("Output ISO")
         icon: "square.and.arrow.down"
         rowSymbol: "arrow.down.doc.fill"
-        placeholder: "Fixed ISO file"
+        placeholder: qsTr("Fixed ISO file")
         browseObjectName: "outputBrowse"
         path: root.controller.outputPath
         onEdited: (text) => root.controller.outputPath = text
@@ -81,7 +81,7 @@ ScreenPage {
                     id: primaryButton
                     objectName: "primaryButton"
                     readonly property bool cancels: root.controller.isRunning
-                    text: cancels ? "Cancel" : "Fix ISO"
+                    text: cancels ? qsTr("Cancel") : qsTr("Fix ISO")
                     symbol: cancels ? "stop.circle.fill" : "wand.and.stars"
                     tint: cancels ? Theme.redFill : Theme.accent
                     onClicked: cancels ? root.controller.cancel() : root.controller.start()
@@ -93,7 +93,7 @@ ScreenPage {
                     // Reports come once per mebibyte, often enough to move smoothly unanimated.
                     animationDuration: 0
                     Layout.fillWidth: true
-                    Accessible.name: "Repair progress"
+                    Accessible.name: qsTr("Repair progress")
                     // Qt Quick gives a progress bar no value a reader can query; the text
                     // carries it.
                     Accessible.description: RipFormatting.percentText(value)
@@ -144,7 +144,7 @@ ScreenPage {
     FileDialog {
         id: openDialog
         objectName: "openDialog"
-        title: "Select ISO with 2064-byte sectors"
+        title: qsTr("Select ISO with 2064-byte sectors")
         fileMode: FileDialog.OpenFile
         onAccepted: {
             // A choice that is not a local file (a network location, say) changes nothing.
@@ -156,7 +156,7 @@ ScreenPage {
     FileDialog {
         id: saveDialog
         objectName: "saveDialog"
-        title: "Choose output ISO file"
+        title: qsTr("Choose output ISO file")
         fileMode: FileDialog.SaveFile
         onAccepted: {
             // A choice that is not a local file (a network location, say) changes nothing.

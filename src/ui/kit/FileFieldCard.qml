@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tolvane
 
-// A card with a section heading over a field row: a symbol, a path field and "Browse…".
+// A card with a section heading over a field row: a symbol, a path field and qsTr("Browse…").
 Card {
     id: root
     property string title
@@ -12,7 +12,7 @@ Card {
     property string placeholder
     property string path
     property string fieldName: title
-    property string browseName: title + ": Browse…"
+    property string browseName: qsTr("%1: Browse…").arg(title)
     property alias fieldObjectName: field.objectName
     property alias browseObjectName: browseButton.objectName
     signal edited(string text)
@@ -39,7 +39,7 @@ Card {
             }
             BorderedButton {
                 id: browseButton
-                text: "Browse…"
+                text: qsTr("Browse…")
                 onClicked: root.browse()
                 Accessible.name: root.browseName
             }

@@ -14,13 +14,13 @@ Card {
 
     Disclosure {
         id: disclosure
-        title: "Options"
+        title: qsTr("Options")
         expanded: root.expanded
         onToggled: root.toggled()
         contentTopPadding: 10
         label: [
             SectionHeader {
-                title: "Options"
+                title: qsTr("Options")
                 icon: "slider.horizontal.3"
             },
             Rectangle {
@@ -33,7 +33,7 @@ Card {
                 RipText {
                     id: badgeText
                     anchors.centerIn: parent
-                    text: root.activeCount + " active"
+                    text: qsTr("%n active", "", root.activeCount)
                     textStyle: Theme.caption
                     weight: Font.Medium
                     color: Theme.accentText
@@ -50,41 +50,41 @@ Card {
             Accessible.name: disclosure.title
 
             OptionBox {
-                text: "Convert DST → DSD"
+                text: qsTr("Convert DST → DSD")
                 checked: root.controller.convertDSTtoDSD
                 onToggled: root.controller.convertDSTtoDSD = checked
             }
             OptionBox {
-                text: "Export CUE sheet"
+                text: qsTr("Export CUE sheet")
                 checked: root.controller.exportCUE
                 onToggled: root.controller.exportCUE = checked
             }
             OptionBox {
-                text: "Include pauses"
+                text: qsTr("Include pauses")
                 checked: root.controller.includePauses
                 onToggled: root.controller.includePauses = checked
             }
             OptionBox {
                 objectName: "dsfNoPadBox"
-                text: "DSF no-pad"
+                text: qsTr("DSF no-pad")
                 enabled: root.controller.dsfNoPadApplies
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
-                Accessible.description: enabled ? "" : "Applies to DSF output only"
+                Accessible.description: enabled ? "" : qsTr("Applies to DSF output only")
                 checked: root.controller.dsfNoPad
                 onToggled: root.controller.dsfNoPad = checked
             }
             OptionBox {
-                text: "Artist in folder"
+                text: qsTr("Artist in folder")
                 checked: root.controller.artistInFolder
                 onToggled: root.controller.artistInFolder = checked
             }
             OptionBox {
-                text: "Performer in filename"
+                text: qsTr("Performer in filename")
                 checked: root.controller.performerInFile
                 onToggled: root.controller.performerInFile = checked
             }
             OptionBox {
-                text: "Print only (no rip)"
+                text: qsTr("Print only (no rip)")
                 checked: root.controller.printOnly
                 onToggled: root.controller.printOnly = checked
             }
@@ -98,7 +98,7 @@ Card {
                     id: concatenateBox
                     objectName: "concatenateBox"
                     anchors.fill: parent
-                    text: "Concatenate selected"
+                    text: qsTr("Concatenate selected")
                     enabled: root.controller.concatenateApplies
                     checked: root.controller.concatenate
                     onToggled: root.controller.concatenate = checked
@@ -108,7 +108,7 @@ Card {
                     id: concatenateHover
                 }
                 ToolTip.visible: concatenateHover.hovered
-                ToolTip.text: "Merge selected tracks (-t) into a single file. Needs Tracks set."
+                ToolTip.text: qsTr("Merge selected tracks (-t) into a single file. Needs Tracks set.")
                 ToolTip.delay: 600
             }
             Item {

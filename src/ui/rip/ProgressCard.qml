@@ -130,8 +130,8 @@ Card {
                 visible: root.hasTrackCounter
                 Layout.alignment: Qt.AlignBaseline
                 symbol: "number"
-                text: visible ? "Track " + root.controller.currentTrack + " / "
-                                + root.controller.totalTracks : ""
+                text: visible ? qsTr("Track %1 / %2").arg(root.controller.currentTrack)
+                                                       .arg(root.controller.totalTracks) : ""
                 weight: Font.Medium
             }
             CounterDivider {
@@ -142,7 +142,7 @@ Card {
                 visible: root.hasFileCounter
                 Layout.alignment: Qt.AlignBaseline
                 symbol: "waveform"
-                text: "File " + root.controller.filePercent + "%"
+                text: qsTr("File %1%").arg(root.controller.filePercent)
             }
             Item {
                 Layout.fillWidth: true
@@ -180,7 +180,7 @@ Card {
             SymbolLabel {
                 objectName: "exitCode"
                 symbol: "exclamationmark.triangle.fill"
-                text: "Exit code " + root.phase.exitCode
+                text: qsTr("Exit code %1").arg(root.phase.exitCode)
                 weight: Font.DemiBold
                 color: Theme.red
             }
@@ -197,7 +197,7 @@ Card {
             id: rawMessages
             objectName: "rawMessages"
             visible: root.controller.tail.length > 0
-            title: "Raw messages (" + root.controller.tail.length + ")"
+            title: qsTr("Raw messages (%1)").arg(root.controller.tail.length)
             expanded: root.showDetails
             onToggled: root.showDetails = !root.showDetails
             contentTopPadding: 4

@@ -30,7 +30,7 @@ ScreenPage {
         ColumnLayout {
             spacing: 10
             SectionHeader {
-                title: "Source"
+                title: qsTr("Source")
                 icon: "tray.and.arrow.down"
             }
             InputFrame {
@@ -43,7 +43,7 @@ ScreenPage {
                     id: sourceField
                     objectName: "sourceField"
                     focus: true
-                    placeholderText: "/path/to/album.iso  or  192.168.1.100:2002"
+                    placeholderText: qsTr("/path/to/album.iso  or  192.168.1.100:2002")
                     text: root.controller.inputPath
                     onTextEdited: root.controller.inputPath = text
                     Accessible.name: qsTr("Source")
@@ -60,7 +60,7 @@ ScreenPage {
                 IconButton {
                     objectName: "rescanButton"
                     symbol: "arrow.clockwise"
-                    text: "Re-scan input"
+                    text: qsTr("Re-scan input")
                     onClicked: {
                         if (!root.controller.isRunning)
                             root.controller.sourceCheck.schedule(0)
@@ -79,7 +79,7 @@ ScreenPage {
                 }
                 BorderedButton {
                     objectName: "browseIsoButton"
-                    text: "Browse ISO…"
+                    text: qsTr("Browse ISO…")
                     enabled: !root.controller.networkScan.scanning
                     onClicked: {
                         // Open where the current image lies, when the source is one.
@@ -95,7 +95,7 @@ ScreenPage {
             }
             RipText {
                 Layout.fillWidth: true
-                readonly property string message: "Accepts an ISO path or a `host:port` address of a Sony player speaking the tolvane protocol (PS3 or compatible BD player, default port 2002). Scan network checks the local /24 on port 2002 in parallel."
+                readonly property string message: qsTr("Accepts an ISO path or a `host:port` address of a Sony player speaking the tolvane protocol (PS3 or compatible BD player, default port 2002). Scan network checks the local /24 on port 2002 in parallel.")
                 // The part in backquotes shows as code, at the size of the text around it.
                 textFormat: Text.RichText
                 text: message.replace(/`([^`]*)`/g, "<span style=\"font-family:'" + Theme.monoFamily + "'\">$1</span>")
@@ -109,7 +109,7 @@ ScreenPage {
 
     FileFieldCard {
         objectName: "outputCard"
-        title: "Output directory"
+        title: qsTr("Output directory")
         icon: "folder"
         rowSymbol: "folder.fill"
         rowSymbolColor: Theme.accent
@@ -141,14 +141,14 @@ ScreenPage {
             ColumnLayout {
                 spacing: 10
                 SectionHeader {
-                    title: "Format"
+                    title: qsTr("Format")
                     icon: "square.grid.2x2"
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
                     Accessible.role: Accessible.Grouping
-                    Accessible.name: "Format"
+                    Accessible.name: qsTr("Format")
                     Repeater {
                         model: RipFormatting.formats()
                         delegate: FormatRow {
@@ -177,7 +177,7 @@ ScreenPage {
                 ColumnLayout {
                     spacing: 10
                     SectionHeader {
-                        title: "Channels"
+                        title: qsTr("Channels")
                         icon: "hifispeaker"
                     }
                     SegmentedPicker {
@@ -197,14 +197,14 @@ ScreenPage {
                 ColumnLayout {
                     spacing: 10
                     SectionHeader {
-                        title: "Tracks"
+                        title: qsTr("Tracks")
                         icon: "list.number"
                     }
                     InputFrame {
                         verticalPadding: 8
                         PlainTextField {
                             objectName: "tracksField"
-                            placeholderText: "1,3,5 (empty = all)"
+                            placeholderText: qsTr("1,3,5 (empty = all)")
                             text: root.controller.trackSelection
                             onTextEdited: root.controller.trackSelection = text
                             Accessible.name: qsTr("Tracks")
@@ -230,13 +230,13 @@ ScreenPage {
             id: actionButton
             objectName: "actionButton"
             readonly property bool running: root.controller.isRunning
-            text: running ? "Stop" : "Start Rip"
+            text: running ? qsTr("Stop") : qsTr("Start Rip")
             symbol: running ? "stop.fill" : "play.fill"
             tint: running ? Theme.redFill : Theme.accent
             minimumContentWidth: 160
             enabled: root.controller.canStart
             // Qt Quick does not tell a reader that a control is disabled; this says why.
-            Accessible.description: enabled ? "" : "Needs a source"
+            Accessible.description: enabled ? "" : qsTr("Needs a source")
             onClicked: {
                 if (running)
                     root.controller.stop()
@@ -270,7 +270,7 @@ ScreenPage {
     FileDialog {
         id: isoDialog
         objectName: "isoDialog"
-        title: "Select an SACD ISO image"
+        title: qsTr("Select an SACD ISO image")
         fileMode: FileDialog.OpenFile
         onAccepted: {
             // A choice that is not a local file (a network location, say) changes nothing.
@@ -282,7 +282,7 @@ ScreenPage {
     FolderDialog {
         id: outputDialog
         objectName: "outputDialog"
-        title: "Select output directory"
+        title: qsTr("Select output directory")
         onAccepted: {
             // A choice that is not a local file (a network location, say) changes nothing.
             const path = DesktopFiles.localPath(selectedFolder)

@@ -41,7 +41,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
                 RipText {
-                    text: "Probing port 2002 on the local subnet…"
+                    text: qsTr("Probing port 2002 on the local subnet…")
                     textStyle: Theme.caption
                     weight: Font.Medium
                 }
@@ -72,7 +72,7 @@ ColumnLayout {
         objectName: "scanEmptyRow"
         visible: root.shown === "empty"
         symbol: "wifi.slash"
-        text: "No device answering on port 2002 was found on the local subnet. Make sure the player is on and the tolvane service is enabled."
+        text: qsTr("No device answering on port 2002 was found on the local subnet. Make sure the player is on and the tolvane service is enabled.")
     }
 
     ScanNotice {
@@ -80,7 +80,7 @@ ColumnLayout {
         visible: root.shown === "error"
         symbol: "exclamationmark.triangle"
         tint: Theme.orange
-        text: "Scan could not complete: " + root.scan.error
+        text: qsTr("Scan could not complete: %1").arg(root.scan.error)
     }
 
     // A one-line outcome of the scan with a button that dismisses it.

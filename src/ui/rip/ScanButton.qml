@@ -7,7 +7,7 @@ import Tolvane
 BorderedButton {
     id: root
     property bool scanning: false
-    text: scanning ? "Scanning…" : "Scan network"
+    text: scanning ? qsTr("Scanning…") : qsTr("Scan network")
     symbol: "dot.radiowaves.left.and.right"
 
     contentItem: RowLayout {

@@ -45,7 +45,7 @@ ColumnLayout {
             bottomPadding: 8
             onClicked: root.use(modelData)
             Accessible.name: qsTr("Use %1").arg(text)
-            Accessible.description: "Use this player as the source"
+            Accessible.description: qsTr("Use this player as the source")
             background: Rectangle {
                 radius: 8
                 color: Theme.alpha(Theme.accent, hitRow.hovered ? 0.14 : 0.08)
@@ -66,7 +66,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                 }
                 RipText {
-                    text: "Use"
+                    text: qsTr("Use")
                     textStyle: Theme.caption
                     weight: Font.DemiBold
                     color: Theme.accentText

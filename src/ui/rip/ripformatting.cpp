@@ -1,5 +1,7 @@
 #include "ui/rip/ripformatting.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +26,7 @@ QString percentText(double fraction) {
 }
 
 QString foundDevicesText(int count) {
-    return QStringLiteral("Found ") % QString::number(count) % QStringLiteral(" device") %
-           (count == 1 ? QString() : QStringLiteral("s"));
+    return QCoreApplication::translate("NetworkScan", "Found %n device(s)", nullptr, count);
 }
 
 ChoiceLook formatLook(RipFormat format) {
@@ -48,10 +49,13 @@ ChoiceLook formatLook(RipFormat format) {
     return {displayName(format), symbol()};
 }
 
+// The display names stay the values the controller takes; the picker shows them translated.
 ChoiceLook channelLook(RipChannels channels) {
-    return {displayName(channels), channels == RipChannels::stereo
-                                       ? QStringLiteral("speaker.wave.2")
-                                       : QStringLiteral("hifispeaker.2")};
+    if (channels == RipChannels::stereo)
+        return {QCoreApplication::translate("RipFormatting", "2 ch"),
+                QStringLiteral("speaker.wave.2")};
+    return {QCoreApplication::translate("RipFormatting", "Multichannel"),
+            QStringLiteral("hifispeaker.2")};
 }
 
 } // namespace tolvane

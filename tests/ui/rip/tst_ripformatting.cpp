@@ -176,6 +176,7 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestRipFormatting)
+// Translated texts need an application object: the English plural forms install with it.
+QTEST_GUILESS_MAIN(TestRipFormatting)
 
 #include "tst_ripformatting.moc"

@@ -1,0 +1,34 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>NetworkScan</name>
+    <message numerus="yes">
+        <source>Found %n device(s)</source>
+        <translation>
+            <numerusform>Found %n device</numerusform>
+            <numerusform>Found %n devices</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsCard</name>
+    <message numerus="yes">
+        <source>%n active</source>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n active</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SourceStatus</name>
+    <message numerus="yes">
+        <source>%1 · %n track(s) · ready to rip</source>
+        <translation>
+            <numerusform>%1 · %n track · ready to rip</numerusform>
+            <numerusform>%1 · %n tracks · ready to rip</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
