@@ -1,146 +1,146 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="de">
 <context>
     <name>Disclosure</name>
     <message>
         <source>expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeklappt</translation>
     </message>
     <message>
         <source>collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>eingeklappt</translation>
     </message>
 </context>
 <context>
     <name>DismissButton</name>
     <message>
         <source>Dismiss scan results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse schließen</translation>
     </message>
 </context>
 <context>
     <name>FileFieldCard</name>
     <message>
         <source>%1: Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Durchsuchen…</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen…</translation>
     </message>
 </context>
 <context>
     <name>FixISO</name>
     <message>
         <source>Input is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe ist leer</translation>
     </message>
     <message>
         <source>Output exists and is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe existiert und ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>Output must differ from input</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe muss sich von der Eingabe unterscheiden</translation>
     </message>
     <message>
         <source>Warning: size not multiple of %1; trailing bytes ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Größe kein Vielfaches von %1; überzählige Bytes am Ende werden ignoriert</translation>
     </message>
 </context>
 <context>
     <name>FixISOController</name>
     <message>
         <source>Set input and output</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe und Ausgabe festlegen</translation>
     </message>
     <message>
         <source>Output must differ from input</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe muss sich von der Eingabe unterscheiden</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>FixISOView</name>
     <message>
         <source>Fix ISO · strip 2064-byte sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO reparieren · 2064-Byte-Sektoren kürzen</translation>
     </message>
     <message>
         <source>Rebuilds a clean 2048 bytes-per-sector ISO by removing the 12-byte header and 4-byte tail from each sector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt ein sauberes ISO mit 2048 Bytes pro Sektor, indem von jedem Sektor der 12-Byte-Kopf und das 4-Byte-Ende entfernt werden.</translation>
     </message>
     <message>
         <source>Input ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe-ISO</translation>
     </message>
     <message>
         <source>Faulty ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte ISO-Datei</translation>
     </message>
     <message>
         <source>Output ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe-ISO</translation>
     </message>
     <message>
         <source>Fixed ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte ISO-Datei</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Fix ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO reparieren</translation>
     </message>
     <message>
         <source>Repair progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Reparatur</translation>
     </message>
     <message>
         <source>Select ISO with 2064-byte sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO mit 2064-Byte-Sektoren auswählen</translation>
     </message>
     <message>
         <source>Choose output ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe-ISO-Datei wählen</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Fix ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO reparieren</translation>
     </message>
     <message>
         <source>Rip</source>
-        <translation type="unfinished"></translation>
+        <translation>Rippen</translation>
     </message>
 </context>
 <context>
     <name>NetworkScan</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gerät gefunden</numerusform>
+            <numerusform>%n Geräte gefunden</numerusform>
         </translation>
     </message>
 </context>
@@ -148,378 +148,378 @@
     <name>Notification</name>
     <message>
         <source>Rip finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Rippen abgeschlossen</translation>
     </message>
     <message>
         <source>Rip failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rippen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Queue finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange abgeschlossen</translation>
     </message>
     <message>
         <source>ISO repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO repariert</translation>
     </message>
     <message>
         <source>ISO repair failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Reparatur fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>OptionsCard</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message numerus="yes">
         <source>%n active</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
         </translation>
     </message>
     <message>
         <source>Convert DST → DSD</source>
-        <translation type="unfinished"></translation>
+        <translation>DST → DSD umwandeln</translation>
     </message>
     <message>
         <source>Export CUE sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>CUE-Datei exportieren</translation>
     </message>
     <message>
         <source>Include pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen einschließen</translation>
     </message>
     <message>
         <source>DSF no-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>DSF ohne Auffüllen</translation>
     </message>
     <message>
         <source>Applies to DSF output only</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt nur für DSF-Ausgabe</translation>
     </message>
     <message>
         <source>Artist in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret im Ordnernamen</translation>
     </message>
     <message>
         <source>Performer in filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführende im Dateinamen</translation>
     </message>
     <message>
         <source>Print only (no rip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur anzeigen (nicht rippen)</translation>
     </message>
     <message>
         <source>Concatenate selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl zusammenfügen</translation>
     </message>
     <message>
         <source>Merge selected tracks (-t) into a single file. Needs Tracks set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die gewählten Titel (-t) zu einer Datei zusammen. Setzt „Titel“ voraus.</translation>
     </message>
 </context>
 <context>
     <name>ProgressCard</name>
     <message>
         <source>Rip progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt beim Rippen</translation>
     </message>
     <message>
         <source>Track %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel %1 / %2</translation>
     </message>
     <message>
         <source>File %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1%</translation>
     </message>
     <message>
         <source>Exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Code %1</translation>
     </message>
     <message>
         <source>Failure message</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermeldung</translation>
     </message>
     <message>
         <source>Raw messages (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohausgabe (%1)</translation>
     </message>
     <message>
         <source>Raw messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohausgabe</translation>
     </message>
 </context>
 <context>
     <name>RipFormatting</name>
     <message>
         <source>2 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Kanäle</translation>
     </message>
     <message>
         <source>Multichannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrkanal</translation>
     </message>
 </context>
 <context>
     <name>RipPhase</name>
     <message>
         <source>sacd_extract binary not found in app bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm sacd_extract nicht im App-Paket gefunden</translation>
     </message>
     <message>
         <source>Input not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Quelle angegeben</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <source>Configure source and press Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle wählen und „Rippen starten“ drücken</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet…</translation>
     </message>
     <message>
         <source>Waking the ripper…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ripper wird geweckt…</translation>
     </message>
     <message>
         <source>Ripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gerippt</translation>
     </message>
     <message>
         <source>Concurrent ISO + track output</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO und Titel gleichzeitig</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Finished in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig nach %1</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Check details below</source>
-        <translation type="unfinished"></translation>
+        <translation>Details siehe unten</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Stopped by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer gestoppt</translation>
     </message>
     <message>
         <source>sacd_extract exited with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sacd_extract wurde mit Code %1 beendet</translation>
     </message>
 </context>
 <context>
     <name>RipView</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>/path/to/album.iso  or  192.168.1.100:2002</source>
-        <translation type="unfinished"></translation>
+        <translation>/pfad/zum/album.iso  oder  192.168.1.100:2002</translation>
     </message>
     <message>
         <source>Re-scan input</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle erneut prüfen</translation>
     </message>
     <message>
         <source>Browse ISO…</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO wählen…</translation>
     </message>
     <message>
         <source>Accepts an ISO path or a `host:port` address of a Sony player speaking the tolvane protocol (PS3 or compatible BD player, default port 2002). Scan network checks the local /24 on port 2002 in parallel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt einen ISO-Pfad oder die `host:port`-Adresse eines Sony-Players an, der das tolvane-Protokoll spricht (PS3 oder kompatibler BD-Player, Standardport 2002). „Netzwerk durchsuchen“ prüft das lokale /24 parallel auf Port 2002.</translation>
     </message>
     <message>
         <source>Output directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>Browse for output directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner suchen</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>1,3,5 (empty = all)</source>
-        <translation type="unfinished"></translation>
+        <translation>1,3,5 (leer = alle)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Start Rip</source>
-        <translation type="unfinished"></translation>
+        <translation>Rippen starten</translation>
     </message>
     <message>
         <source>Needs a source</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt eine Quelle</translation>
     </message>
     <message>
         <source>Select an SACD ISO image</source>
-        <translation type="unfinished"></translation>
+        <translation>SACD-ISO-Abbild auswählen</translation>
     </message>
     <message>
         <source>Select output directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner auswählen</translation>
     </message>
 </context>
 <context>
     <name>ScanArea</name>
     <message>
         <source>Probing port 2002 on the local subnet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 2002 im lokalen Subnetz wird abgefragt…</translation>
     </message>
     <message>
         <source>Network scan progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Netzwerksuche</translation>
     </message>
     <message>
         <source>No device answering on port 2002 was found on the local subnet. Make sure the player is on and the tolvane service is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im lokalen Subnetz hat kein Gerät auf Port 2002 geantwortet. Prüfen Sie, ob der Player eingeschaltet und der tolvane-Dienst aktiviert ist.</translation>
     </message>
     <message>
         <source>Scan could not complete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche konnte nicht abgeschlossen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>ScanButton</name>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht…</translation>
     </message>
     <message>
         <source>Scan network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>ScanResultsList</name>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwenden</translation>
     </message>
     <message>
         <source>Use this player as the source</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Player als Quelle verwenden</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Rip</source>
-        <translation type="unfinished"></translation>
+        <translation>Rippen</translation>
     </message>
     <message>
         <source>SACD → DSF / DSDIFF / ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>SACD → DSF / DSDIFF / ISO</translation>
     </message>
     <message>
         <source>Fix ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO reparieren</translation>
     </message>
     <message>
         <source>Strip 2064-byte sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>2064-Byte-Sektoren kürzen</translation>
     </message>
 </context>
 <context>
     <name>SourceStatus</name>
     <message>
         <source>use /path/to.iso or host:port</source>
-        <translation type="unfinished"></translation>
+        <translation>/pfad/zur.iso oder host:port angeben</translation>
     </message>
     <message>
         <source>SACD detected</source>
-        <translation type="unfinished"></translation>
+        <translation>SACD erkannt</translation>
     </message>
     <message>
         <source>No source selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Quelle ausgewählt</translation>
     </message>
     <message>
         <source>Invalid input · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe · %1</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Scanning %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geprüft…</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1 wird aufgebaut…</translation>
     </message>
     <message>
         <source>Cannot reach %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar</translation>
     </message>
     <message>
         <source>Connected to %1 · looking for disc…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit %1 · Disc wird gesucht…</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n track(s) · ready to rip</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n Titel · bereit zum Rippen</numerusform>
+            <numerusform>%1 · %n Titel · bereit zum Rippen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · ready to rip</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · bereit zum Rippen</translation>
     </message>
 </context>
 <context>
     <name>StatusCard</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Disc details</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc-Details</translation>
     </message>
 </context>
 </TS>

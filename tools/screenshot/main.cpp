@@ -1,9 +1,10 @@
 // Renders scenes of the Tolvane window offscreen into PNG files, in a light or a dark palette.
 //
-//   tolvane_screenshot --palette light|dark --out DIR [--scale F] [--size WxH] SCENE.qml...
+//   tolvane_screenshot --palette light|dark --out DIR [--size WxH] [--language de] SCENE.qml...
 //
 // Scene contract. A scene is a QML file in tools/screenshot/scenes/, named <screen>-<state>.qml;
-// the picture is written to DIR/<screen>-<state>-<palette>.png. Its root object declares
+// the picture is written to DIR/<screen>-<state>-<palette>.png, or with a language other than
+// English to DIR/<screen>-<state>-<language>-<palette>.png. Its root object declares
 //   required property var window          // the app window of Main.qml, shown and sized
 //   required property var ripController   // the window's one RipController
 //   required property var fixController   // the window's one FixISOController
@@ -22,6 +23,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -119,6 +121,8 @@ int main(int argc, char *argv[]) {
                       QStringLiteral(".")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size in points"),
                       QStringLiteral("WxH"), QStringLiteral("1040x760")});
+    parser.addOption({QStringLiteral("language"), QStringLiteral("Language of the texts"),
+                      QStringLiteral("code"), QStringLiteral("en")});
     parser.addPositionalArgument(QStringLiteral("scenes"), QStringLiteral("Scene QML files"));
     parser.process(app);
 
@@ -130,6 +134,8 @@ int main(int argc, char *argv[]) {
 
     const QString paletteName = parser.value(QStringLiteral("palette"));
     QGuiApplication::setPalette(tolvane::tolvanePalette(paletteName == QLatin1String("dark")));
+    const QString language = parser.value(QStringLiteral("language"));
+    tolvane::installTranslations(QLocale(language));
     tolvane::prepareProcess();
     SceneKit::registerForQml();
 
@@ -139,8 +145,10 @@ int main(int argc, char *argv[]) {
     int failures = 0;
     for (const QString &scene : parser.positionalArguments()) {
         const QString name = QFileInfo(scene).completeBaseName();
-        const QString outPath =
-            out.filePath(name + QLatin1Char('-') + paletteName + QStringLiteral(".png"));
+        const QString languagePart =
+            language == QLatin1String("en") ? QString() : language + QLatin1Char('-');
+        const QString outPath = out.filePath(name + QLatin1Char('-') + languagePart + paletteName +
+                                             QStringLiteral(".png"));
         const bool rendered = renderScene(QFileInfo(scene).absoluteFilePath(), outPath, size);
         std::printf("%s %s\n", rendered ? "wrote" : "FAILED", qPrintable(outPath));
         failures += !rendered;
