@@ -1,0 +1,119 @@
+import QtQuick
+import QtTest
+import Tolvane
+import Tolvane.Test
+
+// Both screens at the minimum window size, in English and in German: a label German elides
+// where English does not, or a text that runs out of its card, is a translation that does
+// not fit.
+TestCase {
+    id: testCase
+    name: "GermanLayout"
+    when: windowShown
+    visible: true
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    // The enclosing card of an item, or null.
+    function cardOf(item) {
+        for (let up = item.parent; up; up = up.parent) {
+            if (up instanceof Card)
+                return up
+        }
+        return null
+    }
+
+    // The rectangle a text paints, from its own width and the width of its text.
+    function paintedRect(text, card) {
+        const width = Math.max(text.width, text.contentWidth)
+        const alignment = text.effectiveHorizontalAlignment
+        const shift = alignment === Text.AlignRight ? text.width - width
+                    : alignment === Text.AlignHCenter ? (text.width - width) / 2 : 0
+        return text.mapToItem(card, shift, 0, width, Math.max(text.height, text.contentHeight))
+    }
+
+    // Every shown text under `item`, keyed by its place in the tree, which is the same in
+    // every language: its text, whether it is elided, and whether it leaves its card.
+    function survey(item, key, texts) {
+        if (!item.visible)
+            return
+        if (item.truncated !== undefined && item.contentWidth !== undefined && item.text !== "") {
+            const card = cardOf(item)
+            const rect = card ? paintedRect(item, card) : null
+            texts[key] = {
+                text: item.text,
+                truncated: item.truncated,
+                overflows: rect !== null && (rect.x < -0.5 || rect.y < -0.5
+                                             || rect.x + rect.width > card.width + 0.5
+                                             || rect.y + rect.height > card.height + 0.5)
+            }
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            survey(item.children[i], key + "/" + i, texts)
+    }
+
+    // The survey once the window has settled: reveals and fades run when a text's length
+    // changes a height, so two surveys a moment apart must agree.
+    function settledSurvey(window, key, texts) {
+        let last = ""
+        for (let attempt = 0; attempt < 40; ++attempt) {
+            waitForRendering(window.contentItem)
+            const now = {}
+            survey(window.contentItem, key, now)
+            const shown = JSON.stringify(now)
+            if (shown === last) {
+                Object.assign(texts, now)
+                return
+            }
+            last = shown
+            wait(100)
+        }
+        fail("the " + key + " screen never settled")
+    }
+
+    // The window at its minimum in the states that show the most text: a rip that failed, an
+    // invalid source, the options open; the repair screen with its status.
+    function surveyScreens(language) {
+        verify(Language.use(language), language)
+        const window = createTemporaryObject(mainComponent, testCase, {width: 720, height: 560})
+        verify(window)
+        const texts = {}
+        window.ripController.start()
+        tryCompare(window.ripController.phase, "kind", "failed")
+        window.ripController.inputPath = "not a source"
+        window.ripController.sourceCheck.schedule(0)
+        tryCompare(window.ripController.sourceCheck.status, "kind", "invalid")
+        settledSurvey(window, "rip", texts)
+
+        window.selection = "fixISO"
+        window.fixController.start()
+        settledSurvey(window, "fixISO", texts)
+        window.destroy()
+        return texts
+    }
+
+    function cleanup() {
+        Language.use("en")
+    }
+
+    function test_germanFitsWhereEnglishFits() {
+        const english = surveyScreens("en")
+        const german = surveyScreens("de")
+        compare(Object.keys(german).length, Object.keys(english).length)
+        verify(Object.values(german).some(shown => shown.text === "Fehlgeschlagen"),
+               "the German texts are shown")
+        const misfits = []
+        for (const key in german) {
+            const shown = german[key]
+            if (shown.truncated && !english[key].truncated)
+                misfits.push("elided: " + shown.text + " (" + english[key].text + ")")
+            if (shown.overflows)
+                misfits.push("leaves its card: " + shown.text)
+        }
+        compare(misfits.join("\n"), "")
+        verify(!Object.values(english).some(shown => shown.overflows))
+    }
+}
