@@ -6,7 +6,7 @@ QtObject {
     required property var window
     required property var ripController
     required property var fixController
-    readonly property bool ready: fixController.status === "Done"
+    readonly property bool ready: fixController.progress >= 1 && !fixController.isRunning
     Component.onCompleted: {
         window.selection = "fixISO"
         fixController.inputPath = SceneKit.makeSectorImage("Kind of Blue (2064).iso", 6000)
