@@ -1,0 +1,305 @@
+#include "rip/ripqueue.h"
+
+#include "common/counttext.h"
+#include "common/qmlnull.h"
+#include "common/setifchanged.h"
+#include "source/inputkind.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString QueueItem::stateName() const {
+    switch (state) {
+    case State::waiting:
+        return QStringLiteral("waiting");
+    case State::ripping:
+        return QStringLiteral("ripping");
+    case State::done:
+        return QStringLiteral("done");
+    case State::failed:
+        return QStringLiteral("failed");
+    case State::cancelled:
+        return QStringLiteral("cancelled");
+    case State::skipped:
+        return QStringLiteral("skipped");
+    }
+    return {};
+}
+
+QString QueueItem::name() const {
+    if (classify(source).kind == InputKind::Case::network)
+        return source;
+    const QString fileName = QFileInfo(source).fileName();
+    return fileName.isEmpty() ? source : fileName;
+}
+
+QString QueueItem::stateTitle() const {
+    switch (state) {
+    case State::waiting:
+        return QCoreApplication::translate("QueueItem", "Waiting");
+    case State::ripping:
+        return QCoreApplication::translate("QueueItem", "Ripping");
+    case State::done:
+        return QCoreApplication::translate("QueueItem", "Done");
+    case State::failed:
+        return QCoreApplication::translate("QueueItem", "Failed");
+    case State::cancelled:
+        return QCoreApplication::translate("QueueItem", "Cancelled");
+    case State::skipped:
+        return QCoreApplication::translate("QueueItem", "Skipped");
+    }
+    return {};
+}
+
+QString QueueItem::icon() const {
+    switch (state) {
+    case State::waiting:
+        return QStringLiteral("circle");
+    case State::ripping:
+        return QStringLiteral("waveform");
+    case State::done:
+        return QStringLiteral("checkmark.circle.fill");
+    case State::failed:
+        return QStringLiteral("xmark.octagon.fill");
+    case State::cancelled:
+        return QStringLiteral("stop.circle.fill");
+    case State::skipped:
+        return QStringLiteral("exclamationmark.triangle.fill");
+    }
+    return {};
+}
+
+QString QueueItem::tint() const {
+    switch (state) {
+    case State::waiting:
+        return QStringLiteral("secondary");
+    case State::ripping:
+        return QStringLiteral("accent");
+    case State::done:
+        return QStringLiteral("green");
+    case State::failed:
+        return QStringLiteral("red");
+    case State::cancelled:
+        return QStringLiteral("orange");
+    case State::skipped:
+        return QStringLiteral("yellow");
+    }
+    return {};
+}
+
+void QueueItem::finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles) {
+    switch (phase.kind) {
+    case RipPhase::Kind::done:
+        state = State::done;
+        break;
+    case RipPhase::Kind::cancelled:
+        state = State::cancelled;
+        break;
+    default:
+        state = State::failed;
+        break;
+    }
+    message = phase.message;
+    exitCode = phase.exitCode;
+    elapsed = phase.elapsed;
+    written = writtenFiles;
+}
+
+QVariant QueueItem::messageForQml() const {
+    return orNull(message);
+}
+QVariant QueueItem::exitCodeForQml() const {
+    return orNull(exitCode);
+}
+QVariant QueueItem::elapsedForQml() const {
+    return orNull(elapsed);
+}
+QVariant QueueItem::filesWrittenForQml() const {
+    return written ? QVariant(written->files) : QVariant::fromValue(nullptr);
+}
+QVariant QueueItem::bytesWrittenForQml() const {
+    return written ? QVariant(written->bytes) : QVariant::fromValue(nullptr);
+}
+QVariant QueueItem::writtenTextForQml() const {
+    return written ? QVariant(written->countText()) : QVariant::fromValue(nullptr);
+}
+
+QString queueSummary(const QList<QueueItem> &items) {
+    const auto count = [&items](QueueItem::State state) {
+        return int(std::count_if(items.begin(), items.end(),
+                                 [state](const QueueItem &item) { return item.state == state; }));
+    };
+    return countText("RipQueue", QT_TRANSLATE_NOOP("RipQueue", "%n ripped"),
+                     count(QueueItem::State::done)) +
+           QStringLiteral(", ") +
+           countText("RipQueue", QT_TRANSLATE_NOOP("RipQueue", "%n failed"),
+                     count(QueueItem::State::failed));
+}
+
+QVariantList RipQueue::itemsForQml() const {
+    QVariantList list;
+    list.reserve(m_items.size());
+    for (const QueueItem &item : m_items)
+        list.append(QVariant::fromValue(item));
+    return list;
+}
+
+QVariant RipQueue::currentIndexForQml() const {
+    return m_current ? QVariant(int(*m_current)) : QVariant::fromValue(nullptr);
+}
+
+int RipQueue::waitingCount() const {
+    return int(std::count_if(m_items.begin(), m_items.end(), [](const QueueItem &item) {
+        return item.state == QueueItem::State::waiting;
+    }));
+}
+
+bool RipQueue::hasFinished() const {
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [](const QueueItem &item) { return item.isFinished(); });
+}
+
+double RipQueue::runProgress(double currentFraction) const {
+    const int total = m_finishedInRun + waitingCount() + (m_ripping ? 1 : 0);
+    if (total == 0)
+        return 0;
+    const double current = m_ripping ? std::clamp(currentFraction, 0.0, 1.0) : 0;
+    return (m_finishedInRun + current) / total;
+}
+
+void RipQueue::add(const QStringList &sources) {
+    bool added = false;
+    for (const QString &raw : sources) {
+        const QString source = raw.trimmed();
+        const bool waits = std::any_of(m_items.begin(), m_items.end(), [&](const QueueItem &item) {
+            return item.state == QueueItem::State::waiting && item.source == source;
+        });
+        if (source.isEmpty() || waits)
+            continue;
+        QueueItem item;
+        item.source = source;
+        m_items.append(item);
+        added = true;
+    }
+    if (added)
+        emit itemsChanged();
+}
+
+void RipQueue::remove(int index) {
+    if (index < 0 || index >= m_items.size() || m_items[index].state != QueueItem::State::waiting ||
+        m_current == index)
+        return;
+    m_items.removeAt(index);
+    if (m_current && *m_current > index)
+        setCurrent(*m_current - 1);
+    emit itemsChanged();
+}
+
+void RipQueue::clearFinished() {
+    const qsizetype removed =
+        m_items.removeIf([](const QueueItem &item) { return item.isFinished(); });
+    if (removed == 0)
+        return;
+    if (m_current) {
+        // The current item is the one ripping, or while its source is checked the first
+        // waiting one.
+        const auto isCurrent = [this](const QueueItem &item) {
+            return item.state ==
+                   (m_ripping ? QueueItem::State::ripping : QueueItem::State::waiting);
+        };
+        setCurrent(std::find_if(m_items.cbegin(), m_items.cend(), isCurrent) - m_items.cbegin());
+    }
+    emit itemsChanged();
+    if (!m_running)
+        setSummary({});
+}
+
+void RipQueue::start() {
+    if (m_running || waitingCount() == 0)
+        return;
+    m_running = true;
+    m_stopRequested = false;
+    m_finishedInRun = 0;
+    setSummary({});
+    emit runningChanged();
+    advance();
+}
+
+void RipQueue::stop() {
+    if (!m_running)
+        return;
+    m_stopRequested = true;
+    if (m_ripping) {
+        emit interruptRequested();
+        return;
+    }
+    // Stopped while its source is checked: the item never started.
+    if (m_current) {
+        m_items[*m_current].state = QueueItem::State::cancelled;
+        emit itemsChanged();
+    }
+    endRun();
+}
+
+void RipQueue::advance() {
+    if (m_stopRequested) {
+        endRun();
+        return;
+    }
+    const auto next = std::find_if(m_items.begin(), m_items.end(), [](const QueueItem &item) {
+        return item.state == QueueItem::State::waiting;
+    });
+    if (next == m_items.end()) {
+        endRun();
+        return;
+    }
+    setCurrent(next - m_items.begin());
+    emit checkRequested(next->source);
+}
+
+void RipQueue::sourceChecked(const std::optional<QString> &skipReason) {
+    if (!m_running || !m_current || m_ripping)
+        return;
+    QueueItem &item = m_items[*m_current];
+    if (skipReason) {
+        item.state = QueueItem::State::skipped;
+        item.message = *skipReason;
+        ++m_finishedInRun;
+        emit itemsChanged();
+        advance();
+        return;
+    }
+    item.state = QueueItem::State::ripping;
+    m_ripping = true;
+    emit itemsChanged();
+    emit ripRequested();
+}
+
+void RipQueue::ripEnded(const RipPhase &phase, const std::optional<WrittenFiles> &written) {
+    if (!m_running || !m_current || !m_ripping)
+        return;
+    m_ripping = false;
+    m_items[*m_current].finish(phase, written);
+    ++m_finishedInRun;
+    emit itemsChanged();
+    advance();
+}
+
+void RipQueue::endRun() {
+    m_running = false;
+    m_ripping = false;
+    setCurrent(std::nullopt);
+    setSummary(queueSummary(m_items));
+    emit runningChanged();
+    emit finished();
+}
+
+void RipQueue::setCurrent(std::optional<qsizetype> index) {
+    if (assignIfChanged(m_current, index))
+        emit currentIndexChanged();
+}
+
+void RipQueue::setSummary(const QString &summary) {
+    if (assignIfChanged(m_summary, summary))
+        emit summaryChanged();
+}
