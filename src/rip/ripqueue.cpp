@@ -26,11 +26,15 @@ QString QueueItem::stateName() const {
     return {};
 }
 
-QString QueueItem::name() const {
+QString sourceName(const QString &source) {
     if (classify(source).kind == InputKind::Case::network)
         return source;
     const QString fileName = QFileInfo(source).fileName();
     return fileName.isEmpty() ? source : fileName;
+}
+
+QString QueueItem::name() const {
+    return sourceName(source);
 }
 
 QString QueueItem::stateTitle() const {

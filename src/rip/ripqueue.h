@@ -10,6 +10,9 @@
 
 #include <optional>
 
+// How a source is named on screen: the file name of an image, or host:port of a player.
+QString sourceName(const QString &source);
+
 // One source in the rip queue and how its rip went. Absent values read as null in QML.
 struct QueueItem {
     Q_GADGET
