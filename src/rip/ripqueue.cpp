@@ -8,22 +8,37 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <array>
+
+namespace {
+
+// How each state shows: its name in QML, its title, symbol and tint (a theme role name).
+struct StateLook {
+    const char *name;
+    const char *title;
+    const char *icon;
+    const char *tint;
+};
+
+constexpr std::array stateLooks = {
+    StateLook{"waiting", QT_TRANSLATE_NOOP("QueueItem", "Waiting"), "circle", "secondary"},
+    StateLook{"ripping", QT_TRANSLATE_NOOP("QueueItem", "Ripping"), "waveform", "accent"},
+    StateLook{"done", QT_TRANSLATE_NOOP("QueueItem", "Done"), "checkmark.circle.fill", "green"},
+    StateLook{"failed", QT_TRANSLATE_NOOP("QueueItem", "Failed"), "xmark.octagon.fill", "red"},
+    StateLook{"cancelled", QT_TRANSLATE_NOOP("QueueItem", "Cancelled"), "stop.circle.fill",
+              "orange"},
+    StateLook{"skipped", QT_TRANSLATE_NOOP("QueueItem", "Skipped"), "exclamationmark.triangle.fill",
+              "yellow"},
+};
+
+const StateLook &lookOf(QueueItem::State state) {
+    return stateLooks[std::size_t(state)];
+}
+
+} // namespace
+
 QString QueueItem::stateName() const {
-    switch (state) {
-    case State::waiting:
-        return QStringLiteral("waiting");
-    case State::ripping:
-        return QStringLiteral("ripping");
-    case State::done:
-        return QStringLiteral("done");
-    case State::failed:
-        return QStringLiteral("failed");
-    case State::cancelled:
-        return QStringLiteral("cancelled");
-    case State::skipped:
-        return QStringLiteral("skipped");
-    }
-    return {};
+    return QString::fromLatin1(lookOf(state).name);
 }
 
 QString sourceName(const QString &source) {
@@ -38,57 +53,15 @@ QString QueueItem::name() const {
 }
 
 QString QueueItem::stateTitle() const {
-    switch (state) {
-    case State::waiting:
-        return QCoreApplication::translate("QueueItem", "Waiting");
-    case State::ripping:
-        return QCoreApplication::translate("QueueItem", "Ripping");
-    case State::done:
-        return QCoreApplication::translate("QueueItem", "Done");
-    case State::failed:
-        return QCoreApplication::translate("QueueItem", "Failed");
-    case State::cancelled:
-        return QCoreApplication::translate("QueueItem", "Cancelled");
-    case State::skipped:
-        return QCoreApplication::translate("QueueItem", "Skipped");
-    }
-    return {};
+    return QCoreApplication::translate("QueueItem", lookOf(state).title);
 }
 
 QString QueueItem::icon() const {
-    switch (state) {
-    case State::waiting:
-        return QStringLiteral("circle");
-    case State::ripping:
-        return QStringLiteral("waveform");
-    case State::done:
-        return QStringLiteral("checkmark.circle.fill");
-    case State::failed:
-        return QStringLiteral("xmark.octagon.fill");
-    case State::cancelled:
-        return QStringLiteral("stop.circle.fill");
-    case State::skipped:
-        return QStringLiteral("exclamationmark.triangle.fill");
-    }
-    return {};
+    return QString::fromLatin1(lookOf(state).icon);
 }
 
 QString QueueItem::tint() const {
-    switch (state) {
-    case State::waiting:
-        return QStringLiteral("secondary");
-    case State::ripping:
-        return QStringLiteral("accent");
-    case State::done:
-        return QStringLiteral("green");
-    case State::failed:
-        return QStringLiteral("red");
-    case State::cancelled:
-        return QStringLiteral("orange");
-    case State::skipped:
-        return QStringLiteral("yellow");
-    }
-    return {};
+    return QString::fromLatin1(lookOf(state).tint);
 }
 
 void QueueItem::finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles) {
