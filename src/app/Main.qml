@@ -24,6 +24,10 @@ ApplicationWindow {
     readonly property string navigationTitle: showsFixISO ? qsTr("Fix ISO") : qsTr("Rip")
     readonly property RipController ripController: RipController {}
     readonly property FixISOController fixController: FixISOController {}
+    readonly property DesktopIntegration desktop: DesktopIntegration {
+        ripController: root.ripController
+        fixController: root.fixController
+    }
     readonly property alias screen: screenLoader.item
     readonly property alias sidebar: sidebar
 

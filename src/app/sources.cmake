@@ -4,6 +4,7 @@ target_sources(tolvane_core PRIVATE
     app/colorscheme.h app/colorscheme.cpp
     app/desktopnotifier.h app/desktopnotifier.cpp
     app/launcherentry.h app/launcherentry.cpp
+    app/desktopintegration.h app/desktopintegration.cpp
 )
 target_link_libraries(tolvane_core PUBLIC Qt6::DBus)
 qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml)

@@ -7,4 +7,6 @@ target_sources(tolvane_core PRIVATE
     common/filedescriptor.h
     common/decimal.h common/decimal.cpp
     common/setifchanged.h
+    common/sizetext.h common/sizetext.cpp
+    common/counttext.h common/counttext.cpp
 )

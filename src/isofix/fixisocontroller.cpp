@@ -195,6 +195,10 @@ void FixISOController::applyOutcome(const FixISOOutcome &outcome) {
         setStatus(tr("Cancelled"));
     }
     setRunning(false);
+    if (std::holds_alternative<FixISOSucceeded>(outcome))
+        emit repairEnded(true, m_outputPath);
+    else if (const auto *failure = std::get_if<FixISOFailed>(&outcome))
+        emit repairEnded(false, failure->description);
 }
 
 void FixISOController::setProgress(double progress) {

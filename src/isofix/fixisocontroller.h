@@ -64,6 +64,9 @@ signals:
     void progressChanged();
     void statusChanged();
     void isRunningChanged();
+    // A run ended with the image written (with its path) or with an error (with its text); a
+    // cancelled run does not count.
+    void repairEnded(bool succeeded, const QString &outputPathOrError);
 
 private:
     struct ControllerLink;

@@ -5,7 +5,9 @@
 #include "common/setifchanged.h"
 #include "common/whitespace.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <csignal>
 #include <sys/types.h>
 
@@ -21,23 +23,29 @@ constexpr int extractorShutdownGraceMs = 3000;
 // within milliseconds; the bound only guards against a stalled file system.
 constexpr int launchConfirmationMs = 1000;
 
+// How long the queue waits for the check to tell whether a source can be ripped: a missing
+// file shows at once, an unreachable player once the connect times out.
+constexpr std::chrono::milliseconds queueCheckBound =
+    SourceProber::connectTimeout + std::chrono::milliseconds(2000);
+
 } // namespace
 
 RipController::RipController(QObject *parent)
     : QObject(parent)
     , m_sourceCheck(new SourceCheck(this))
-    , m_networkScan(new NetworkScan(this)) {
+    , m_networkScan(new NetworkScan(this))
+    , m_queue(new RipQueue(this)) {
     updateDerived();
     // A new source is checked once typing pauses.
     connect(this, &RipController::inputPathChanged, m_sourceCheck, [this] {
         m_sourceCheck->setSource(m_settings.inputPath);
         m_sourceCheck->schedule(typingPauseMs);
     });
-    // During a rip the source is not checked and no scan starts.
-    connect(this, &RipController::isRunningChanged, this, [this] {
-        m_sourceCheck->setBlocked(m_isRunning);
-        m_networkScan->setBlocked(m_isRunning);
-    });
+    // During a rip the source is not checked; during a rip or a queue run no scan starts.
+    connect(this, &RipController::isRunningChanged, m_sourceCheck,
+            [this] { m_sourceCheck->setBlocked(m_isRunning); });
+    connect(this, &RipController::settingsLockedChanged, m_networkScan,
+            [this] { m_networkScan->setBlocked(m_settingsLocked); });
     // A rip that starts ends the check: the extractor is about to read the source itself.
     connect(this, &RipController::phaseChanged, m_sourceCheck, [this] {
         if (m_phase.kind == RipPhase::Kind::starting)
@@ -45,9 +53,37 @@ RipController::RipController(QObject *parent)
     });
     // A player found by the scan, the only one or the one picked, becomes the source.
     connect(m_networkScan, &NetworkScan::hitChosen, this, &RipController::setInputPath);
+
+    // The queue rips each source through the same run as a single rip: its source becomes the
+    // input, is checked, and is skipped when the check says it cannot be ripped.
+    m_queueCheckBound.setSingleShot(true);
+    m_queueCheckBound.setInterval(queueCheckBound);
+    connect(m_queue, &RipQueue::checkRequested, this, [this](const QString &source) {
+        setInputPath(source);
+        awaitQueueCheck();
+    });
+    // Queued: the prober finishes the step it publishes before a rip start cancels it.
+    connect(
+        m_sourceCheck, &SourceCheck::statusPublished, this, [this] { settleQueueCheck(false); },
+        Qt::QueuedConnection);
+    connect(&m_queueCheckBound, &QTimer::timeout, this, [this] { settleQueueCheck(true); });
+    connect(m_queue, &RipQueue::ripRequested, this, &RipController::startRun);
+    connect(m_queue, &RipQueue::interruptRequested, this, &RipController::interruptRun);
+    connect(this, &RipController::runEnded, m_queue,
+            [this] { m_queue->ripEnded(m_phase, m_written); });
+    connect(m_queue, &RipQueue::runningChanged, this, [this] {
+        if (!m_queue->running()) {
+            m_queueCheckPending = false;
+            m_queueCheckBound.stop();
+        }
+        updateDerived();
+    });
 }
 
 RipController::~RipController() {
+    m_writtenWalk.request_stop();
+    if (m_writtenWalk.joinable())
+        m_writtenWalk.join();
     if (!m_process)
         return;
     // A rip still running when the window closes is stopped the way Stop does it, so the
@@ -81,8 +117,11 @@ void RipController::updateDerived() {
         emit dsfNoPadAppliesChanged();
     if (assignIfChanged(m_concatenateApplies, selectsTracks(m_settings)))
         emit concatenateAppliesChanged();
-    if (assignIfChanged(m_canStart, m_isRunning || hasSource(m_settings)))
+    const bool queueRuns = m_queue->running();
+    if (assignIfChanged(m_canStart, !queueRuns && (m_isRunning || hasSource(m_settings))))
         emit canStartChanged();
+    if (assignIfChanged(m_settingsLocked, queueRuns || m_isRunning))
+        emit settingsLockedChanged();
 }
 
 QString RipController::inputPath() const {
@@ -217,6 +256,9 @@ QVariant RipController::currentFileForQml() const {
 double RipController::displayProgress() const {
     return ::displayProgress(m_progress);
 }
+QVariant RipController::writtenForQml() const {
+    return orNull(m_written);
+}
 
 void RipController::setRunning(bool running) {
     if (!assignIfChanged(m_isRunning, running))
@@ -259,16 +301,31 @@ void RipController::setProgress(const RipProgress &progress) {
 // --- the run ---
 
 void RipController::start() {
+    if (!m_queue->running())
+        startRun();
+}
+
+void RipController::stop() {
+    if (!m_queue->running())
+        interruptRun();
+}
+
+void RipController::failStart(const QString &message) {
+    setPhase(RipPhase::failed(message, -1));
+    emit runEnded();
+}
+
+void RipController::startRun() {
     if (m_isRunning)
         return;
     const QString extractor = locateExtractor();
     if (extractor.isEmpty()) {
-        setPhase(RipPhase::failed(RipPhase::tr("sacd_extract binary not found in app bundle"), -1));
+        failStart(RipPhase::tr("sacd_extract binary not found in app bundle"));
         return;
     }
     // A blank source keeps the previous run's progress and log on screen.
     if (!hasSource(m_settings)) {
-        setPhase(RipPhase::failed(RipPhase::tr("Input not set"), -1));
+        failStart(RipPhase::tr("Input not set"));
         return;
     }
     makeExecutable(extractor);
@@ -281,7 +338,7 @@ void RipController::start() {
     launch(extractor, buildArgs());
 }
 
-void RipController::stop() {
+void RipController::interruptRun() {
     if (!m_isRunning || !m_process || m_process->state() == QProcess::NotRunning)
         return;
     const qint64 pid = m_process->processId();
@@ -295,6 +352,8 @@ void RipController::resetRipState() {
     setProgress(RipProgress{});
     setStartDate(std::nullopt);
     setTail({});
+    ++m_writtenGeneration;
+    setWritten(std::nullopt);
 }
 
 void RipController::launch(const QString &extractor, const QStringList &args) {
@@ -354,6 +413,7 @@ void RipController::handleLaunchError(QProcess *process, QProcess::ProcessError 
     process->deleteLater();
     setRunning(false);
     setPhase(RipPhase::failed(process->errorString(), -1));
+    emit runEnded();
 }
 
 void RipController::decodeOutput(QByteArrayView bytes) {
@@ -395,4 +455,65 @@ void RipController::finishRun(qint32 exitCode) {
         setProgress(progress);
     }
     setPhase(endPhase);
+    if (endPhase.kind == RipPhase::Kind::done && !m_settings.printOnly)
+        countWritten();
+    else
+        emit runEnded();
+}
+
+// The walk runs on a worker thread and posts its count back; a newer start drops it.
+void RipController::countWritten() {
+    QString folder = ripOutputDirectory(m_settings);
+    // Without an output folder the extractor writes into the working folder it inherits.
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    const QDateTime since = m_startDate.value_or(QDateTime::currentDateTime());
+    const quint64 generation = m_writtenGeneration;
+    m_writtenWalk = std::jthread([this, folder, since, generation](std::stop_token stop) {
+        const WrittenFiles written = countWrittenFiles(folder, since, stop);
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, written, generation] {
+                if (generation != m_writtenGeneration)
+                    return;
+                setWritten(written);
+                emit runEnded();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RipController::setWritten(const std::optional<WrittenFiles> &written) {
+    if (assignIfChanged(m_written, written))
+        emit writtenChanged();
+}
+
+void RipController::openOutputFolder() const {
+    const QString folder = ripOutputDirectory(m_settings);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder.isEmpty() ? QDir::currentPath() : folder));
+}
+
+// --- the queue's checks ---
+
+void RipController::awaitQueueCheck() {
+    m_queueCheckPending = true;
+    m_queueCheckBound.start();
+    m_sourceCheck->schedule(0);
+}
+
+void RipController::settleQueueCheck(bool boundReached) {
+    if (!m_queueCheckPending)
+        return;
+    const SourceStatus &status = m_sourceCheck->status();
+    std::optional<bool> rippable = status.canBeRipped();
+    // A check that tells nothing in time leaves the verdict to the extractor.
+    if (!rippable && boundReached)
+        rippable = true;
+    if (!rippable)
+        return;
+    m_queueCheckPending = false;
+    m_queueCheckBound.stop();
+    m_queue->sourceChecked(*rippable ? std::nullopt : std::optional(status.headline()));
 }

@@ -5,11 +5,15 @@
 #include <QProcess>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <optional>
+#include <thread>
 
 #include "rip/ripoutput.h"
+#include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
+#include "rip/writtenfiles.h"
 #include "scan/networkscan.h"
 #include "source/sourcecheck.h"
 
@@ -21,6 +25,7 @@ class RipController : public QObject {
 
     Q_PROPERTY(SourceCheck *sourceCheck READ sourceCheck CONSTANT)
     Q_PROPERTY(NetworkScan *networkScan READ networkScan CONSTANT)
+    Q_PROPERTY(RipQueue *queue READ queue CONSTANT)
 
     // --- rip settings ---
     Q_PROPERTY(QString inputPath READ inputPath WRITE setInputPath NOTIFY inputPathChanged)
@@ -47,7 +52,10 @@ class RipController : public QObject {
     // Concatenating means something only for a track selection.
     Q_PROPERTY(bool concatenateApplies READ concatenateApplies NOTIFY concatenateAppliesChanged)
     // A blank source only holds back a start: a running rip can always be stopped.
+    // While the queue runs, the single rip can neither start nor stop.
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
+    // The settings hold still during a rip and a whole queue run.
+    Q_PROPERTY(bool settingsLocked READ settingsLocked NOTIFY settingsLockedChanged)
 
     // --- run and progress ---
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
@@ -60,6 +68,8 @@ class RipController : public QObject {
     Q_PROPERTY(QVariant totalTracks READ totalTracksForQml NOTIFY totalTracksChanged)
     Q_PROPERTY(QVariant currentFile READ currentFileForQml NOTIFY currentFileChanged)
     Q_PROPERTY(double displayProgress READ displayProgress NOTIFY displayProgressChanged)
+    // What a done rip wrote into the output folder; null until counted.
+    Q_PROPERTY(QVariant written READ writtenForQml NOTIFY writtenChanged)
 
 public:
     explicit RipController(QObject *parent = nullptr);
@@ -67,6 +77,7 @@ public:
 
     SourceCheck *sourceCheck() const { return m_sourceCheck; }
     NetworkScan *networkScan() const { return m_networkScan; }
+    RipQueue *queue() const { return m_queue; }
 
     // --- rip settings ---
     QString inputPath() const;
@@ -99,6 +110,7 @@ public:
     bool dsfNoPadApplies() const { return m_dsfNoPadApplies; }
     bool concatenateApplies() const { return m_concatenateApplies; }
     bool canStart() const { return m_canStart; }
+    bool settingsLocked() const { return m_settingsLocked; }
 
     Q_INVOKABLE QStringList buildArgs() const;
 
@@ -113,9 +125,13 @@ public:
     QVariant totalTracksForQml() const;
     QVariant currentFileForQml() const;
     double displayProgress() const;
+    const std::optional<WrittenFiles> &written() const { return m_written; }
+    QVariant writtenForQml() const;
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
+    // Opens the output folder in the desktop's file manager.
+    Q_INVOKABLE void openOutputFolder() const;
 
     // The extractor's merged output as it arrives; bytes may split a character or a line.
     void decodeOutput(QByteArrayView bytes);
@@ -138,6 +154,7 @@ signals:
     void dsfNoPadAppliesChanged();
     void concatenateAppliesChanged();
     void canStartChanged();
+    void settingsLockedChanged();
 
     void isRunningChanged();
     void phaseChanged();
@@ -149,6 +166,9 @@ signals:
     void totalTracksChanged();
     void currentFileChanged();
     void displayProgressChanged();
+    void writtenChanged();
+    // A run has ended and everything about it is known, the written files included.
+    void runEnded();
 
 private:
     template<typename T>
@@ -161,6 +181,13 @@ private:
     void setTail(const QStringList &tail);
     void setProgress(const RipProgress &progress);
     void resetRipState();
+    void startRun();
+    void interruptRun();
+    void failStart(const QString &message);
+    void countWritten();
+    void setWritten(const std::optional<WrittenFiles> &written);
+    void awaitQueueCheck();
+    void settleQueueCheck(bool boundReached);
     void launch(const QString &extractor, const QStringList &args);
     void readAvailableOutput();
     void handleExit(QProcess *process, int exitCode);
@@ -183,6 +210,16 @@ private:
     bool m_dsfNoPadApplies = false;
     bool m_concatenateApplies = false;
     bool m_canStart = false;
+    bool m_settingsLocked = false;
+    std::optional<WrittenFiles> m_written;
+    // Bumped at every start, so a count of an earlier run is dropped.
+    quint64 m_writtenGeneration = 0;
+    // The queue waits for the check of its current source; the timer bounds the wait.
+    bool m_queueCheckPending = false;
+    QTimer m_queueCheckBound;
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;
+    RipQueue *const m_queue;
+    // Declared last: it is stopped and joined before anything it reports to goes.
+    std::jthread m_writtenWalk;
 };

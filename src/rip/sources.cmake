@@ -2,4 +2,6 @@ target_sources(tolvane_core PRIVATE
     rip/ripcontroller.h rip/ripcontroller.cpp
     rip/ripsettings.h rip/ripsettings.cpp
     rip/ripoutput.h rip/ripoutput.cpp
+    rip/ripqueue.h rip/ripqueue.cpp
+    rip/writtenfiles.h rip/writtenfiles.cpp
 )

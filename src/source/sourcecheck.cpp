@@ -3,6 +3,7 @@
 SourceCheck::SourceCheck(QObject *parent)
     : QObject(parent) {
     connect(&m_prober, &SourceProber::statusChanged, this, &SourceCheck::statusChanged);
+    connect(&m_prober, &SourceProber::statusPublished, this, &SourceCheck::statusPublished);
 }
 
 void SourceCheck::schedule(qulonglong delayMs) {

@@ -33,6 +33,9 @@ public:
 
 signals:
     void statusChanged();
+    // Each step of a check, also one that shows as before: a new check of a source that is
+    // still missing tells so without changing the status.
+    void statusPublished();
 
 private:
     SourceProber m_prober;

@@ -73,6 +73,7 @@ void SourceProber::cancelActiveProbe() {
 void SourceProber::publish(const SourceStatus &status) {
     if (assignIfChanged(m_status, status))
         emit statusChanged();
+    emit statusPublished();
 }
 
 void SourceProber::runProbe(Generation generation, const QString &text) {

@@ -38,6 +38,8 @@ public:
 
 signals:
     void statusChanged();
+    // Every status a probe publishes, also one equal to the last.
+    void statusPublished();
 
 private:
     using Generation = quint64;

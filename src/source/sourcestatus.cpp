@@ -287,3 +287,21 @@ QVariant SourceStatus::detailForQml() const {
 QVariant SourceStatus::discInfoForQml() const {
     return orNull(m_disc);
 }
+
+std::optional<bool> SourceStatus::canBeRipped() const {
+    switch (m_kind) {
+    case Case::idle:
+    case Case::netProbing:
+        return std::nullopt;
+    case Case::invalid:
+    case Case::fileMissing:
+    case Case::netUnreachable:
+        return false;
+    case Case::fileScanning:
+    case Case::fileReady:
+    case Case::netConnected:
+    case Case::netReady:
+        return true;
+    }
+    return std::nullopt;
+}

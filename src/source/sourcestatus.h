@@ -90,6 +90,12 @@ public:
     QString sourceIcon() const;
     bool isBusy() const;
     bool isReady() const;
+    // Whether the source can be ripped as far as this status tells: no for a source that is
+    // malformed, missing or unreachable, yes once the file or the player has been found,
+    // nothing yet while idle or connecting.
+    std::optional<bool> canBeRipped() const;
+    // The disc the extractor printed, once the source is ready.
+    const std::optional<DiscInfo> &disc() const { return m_disc; }
     // What a probe stopped during this status has established: a busy step gives way to the
     // steps before it, without disc information; a player not yet reached tells nothing.
     SourceStatus withoutBusyStep() const;

@@ -3,11 +3,14 @@
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
+#include "app/desktopintegration.h"
 #include "app/desktopnotifier.h"
 #include "app/launcherentry.h"
 #include "privatebus.h"
+#include "simulatedextractor.h"
 
 using tolvane::DesktopNotifier;
 using tolvane::LauncherEntry;
@@ -77,6 +80,7 @@ private slots:
     void launcherShowsAndHidesProgress();
     void launcherUpdatesAtMostFiveTimesASecond();
     void withoutASessionBusNothingHappens();
+    void ripQueueAndRepairTellTheDesktop();
 
 private:
     QDBusConnection serviceBus() const { return QDBusConnection(QStringLiteral("service")); }
@@ -241,6 +245,46 @@ void DesktopTest::withoutASessionBusNothingHappens() {
     QTest::qWait(100);
     QVERIFY(m_server.calls.isEmpty());
     QVERIFY(m_listener.updates.isEmpty());
+}
+
+// The app's wiring, with real runs: a rip, a queue run and a repair each end in one
+// notification, and a rip's progress shows on the launcher until it ends.
+void DesktopTest::ripQueueAndRepairTellTheDesktop() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    qputenv("TOLVANE_SIM_SECONDS", "0.3");
+    RipController rip;
+    FixISOController fix;
+    DesktopIntegration desktop;
+    desktop.setRipController(&rip);
+    desktop.setFixController(&fix);
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    QFile image(extractor.path(QStringLiteral("Album.iso")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.close();
+    rip.setInputPath(image.fileName());
+    rip.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.calls.size(), 1, 15000);
+    QCOMPARE(m_server.calls[0].summary, QStringLiteral("Rip finished"));
+    QVERIFY(!m_server.calls[0].body.isEmpty());
+    QTRY_VERIFY(!m_listener.updates.isEmpty() &&
+                m_listener.updates.last().properties.value(QStringLiteral("progress-visible")) ==
+                    QVariant(false));
+    QVERIFY(m_listener.updates.first().properties.value(QStringLiteral("progress-visible")) ==
+            QVariant(true));
+
+    rip.queue()->add({extractor.path(QStringLiteral("missing.iso"))});
+    rip.queue()->start();
+    QTRY_COMPARE(m_server.calls.size(), 2);
+    QCOMPARE(m_server.calls[1].summary, QStringLiteral("Queue finished"));
+    QCOMPARE(m_server.calls[1].body, QStringLiteral("0 ripped, 0 failed"));
+    qunsetenv("TOLVANE_SIM_SECONDS");
+
+    fix.setInputPath(extractor.path(QStringLiteral("missing.bin")));
+    fix.setOutputPath(extractor.path(QStringLiteral("fixed.iso")));
+    fix.start();
+    QTRY_COMPARE(m_server.calls.size(), 3);
+    QCOMPARE(m_server.calls[2].summary, QStringLiteral("ISO repair failed"));
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

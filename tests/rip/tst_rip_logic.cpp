@@ -1,8 +1,11 @@
+#include "common/sizetext.h"
 #include "common/whitespace.h"
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
+#include "rip/writtenfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +73,9 @@ private slots:
     void tailTrimsInBatches();
     void phaseAfterExit_data();
     void phaseAfterExit();
+    void decimalSizeText_data();
+    void decimalSizeText();
+    void countsOnlyFilesWrittenSinceTheStart();
 };
 
 void RipLogicTest::displayNamesRoundTrip() {
@@ -382,6 +388,56 @@ void RipLogicTest::phaseAfterExit() {
     QFETCH(QStringList, tail);
     QFETCH(RipPhase, expected);
     QCOMPARE(::phaseAfterExit(exitCode, tail), expected);
+}
+
+void RipLogicTest::decimalSizeText_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << QStringLiteral("0 bytes");
+    QTest::newRow("one byte") << qint64(1) << QStringLiteral("1 byte");
+    QTest::newRow("below a kilobyte") << qint64(999) << QStringLiteral("999 bytes");
+    QTest::newRow("a decimal kilobyte") << qint64(1000) << QStringLiteral("1.0 kB");
+    QTest::newRow("rounds to one decimal") << qint64(1250) << QStringLiteral("1.3 kB");
+    QTest::newRow("steps up before 1000.0 kB") << qint64(999999) << QStringLiteral("1.0 MB");
+    QTest::newRow("an album") << qint64(1234567890) << QStringLiteral("1.2 GB");
+    QTest::newRow("a shelf") << qint64(2500000000000) << QStringLiteral("2.5 TB");
+}
+
+void RipLogicTest::decimalSizeText() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(::decimalSizeText(bytes, QLocale::c()), text);
+}
+
+void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDateTime start = QDateTime::currentDateTime();
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Album/Disc 1")));
+    write(QStringLiteral("Album/Disc 1/01.dsf"), QByteArray(300, 'a'));
+    write(QStringLiteral("Album/02.dsf"), QByteArray(200, 'b'));
+    write(QStringLiteral("older.dsf"), QByteArray(5000, 'c'));
+    {
+        QFile older(dir.filePath(QStringLiteral("older.dsf")));
+        QVERIFY(older.open(QIODevice::ReadWrite));
+        QVERIFY(older.setFileTime(start.addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    // A link to a written file is not a second file.
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("Album/02.dsf")),
+                        dir.filePath(QStringLiteral("link.dsf"))));
+
+    const WrittenFiles written = countWrittenFiles(dir.path(), start);
+    QCOMPARE(written, (WrittenFiles{2, 500}));
+    QCOMPARE(written.text(), QStringLiteral("2 files \u00b7 500 bytes written"));
+    QCOMPARE((WrittenFiles{0, 0}).text(),
+             QStringLiteral("The extractor reported success but wrote no files"));
+    // The walk gives up after its entry limit: the two folders come first or among them.
+    QVERIFY(countWrittenFiles(dir.path(), start, {}, 2).files < 2);
 }
 
 QTEST_APPLESS_MAIN(RipLogicTest)

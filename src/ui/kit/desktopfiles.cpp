@@ -34,3 +34,14 @@ QString DesktopFiles::droppedFile(const QList<QUrl> &urls) {
     const QString path = localPath(urls.first());
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
+
+QStringList DesktopFiles::localFiles(const QList<QUrl> &urls) {
+    QStringList paths;
+    for (const QUrl &url : urls) {
+        const QString path = localPath(url);
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return {};
+        paths.append(path);
+    }
+    return paths;
+}

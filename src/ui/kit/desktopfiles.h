@@ -29,4 +29,6 @@ public:
     // The path of the one regular file among dropped URLs, or empty when there is not exactly
     // one.
     Q_INVOKABLE static QString droppedFile(const QList<QUrl> &urls);
+    // The paths of dropped or chosen URLs when every one is a local regular file, else none.
+    Q_INVOKABLE static QStringList localFiles(const QList<QUrl> &urls);
 };

@@ -172,6 +172,32 @@ Card {
             }
         }
 
+        RowLayout {
+            objectName: "writtenRow"
+            Layout.fillWidth: true
+            visible: root.phase.kind === "done"
+            spacing: 10
+            SymbolLabel {
+                objectName: "writtenText"
+                Layout.fillWidth: true
+                visible: root.controller.written !== null
+                symbol: root.controller.written !== null && root.controller.written.files === 0
+                        ? "exclamationmark.triangle.fill" : "doc"
+                text: root.controller.written !== null ? root.controller.written.text : ""
+                color: Theme.tint(root.controller.written !== null ? root.controller.written.tint
+                                                                   : "secondary")
+            }
+            Item {
+                Layout.fillWidth: root.controller.written === null
+            }
+            BorderedButton {
+                objectName: "openFolderButton"
+                text: qsTr("Open folder")
+                symbol: "folder"
+                onClicked: root.controller.openOutputFolder()
+            }
+        }
+
         ColumnLayout {
             objectName: "failureBlock"
             Layout.fillWidth: true

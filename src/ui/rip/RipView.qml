@@ -62,14 +62,14 @@ ScreenPage {
                     symbol: "arrow.clockwise"
                     text: qsTr("Re-scan input")
                     onClicked: {
-                        if (!root.controller.isRunning)
+                        if (!root.controller.settingsLocked)
                             root.controller.sourceCheck.schedule(0)
                     }
                 }
                 ScanButton {
                     objectName: "scanButton"
                     scanning: root.controller.networkScan.scanning
-                    enabled: !root.controller.isRunning
+                    enabled: !root.controller.settingsLocked
                     onClicked: {
                         if (root.controller.networkScan.scanning)
                             root.controller.networkScan.cancel()
@@ -105,6 +105,12 @@ ScreenPage {
                 wrapMode: Text.Wrap
             }
         }
+    }
+
+    QueueCard {
+        objectName: "queueCard"
+        controller: root.controller
+        visible: root.controller.queue.items.length > 0
     }
 
     FileFieldCard {
@@ -260,23 +266,27 @@ ScreenPage {
         onActivated: actionButton.clicked()
     }
 
-    // A single file dropped anywhere on the screen becomes the source.
+    // A single file dropped anywhere on the screen becomes the source; several join the queue.
     FileDrop {
         objectName: "fileDrop"
         parent: root
+        acceptsSeveral: true
         onFileDropped: path => root.controller.inputPath = path
+        onFilesDropped: paths => root.controller.queue.add(paths)
     }
 
     FileDialog {
         id: isoDialog
         objectName: "isoDialog"
         title: qsTr("Select an SACD ISO image")
-        fileMode: FileDialog.OpenFile
+        fileMode: FileDialog.OpenFiles
         onAccepted: {
             // A choice that is not a local file (a network location, say) changes nothing.
-            const path = DesktopFiles.localPath(selectedFile)
-            if (path.length > 0)
-                root.controller.inputPath = path
+            const paths = DesktopFiles.localFiles(selectedFiles)
+            if (paths.length === 1)
+                root.controller.inputPath = paths[0]
+            else if (paths.length > 1)
+                root.controller.queue.add(paths)
         }
     }
     FolderDialog {

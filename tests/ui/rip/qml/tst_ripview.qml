@@ -374,12 +374,27 @@ TestCase {
 
     function test_droppedFileBecomesTheSource() {
         const disc = makeDisc("Dropped Disc")
-        verify(!Support.dropFiles(view, 300, 300, [disc, disc]))
+        verify(!Support.dropFiles(view, 300, 300, [disc, Support.makeTempDir()]))
         verify(!Support.dropFiles(view, 300, 300, [Support.makeTempDir()]))
         compare(controller.inputPath, "")
+        compare(controller.queue.items.length, 0)
         verify(Support.dropFiles(view, 300, 300, [disc]))
         compare(controller.inputPath, disc)
         tryVerify(() => controller.sourceCheck.status.kind === "fileReady", 8000)
+    }
+
+    function test_severalDroppedFilesJoinTheQueue() {
+        const first = makeDisc("First Disc")
+        const second = makeDisc("Second Disc")
+        verify(Support.dropFiles(view, 300, 300, [first, second]))
+        compare(controller.inputPath, "")
+        compare(controller.queue.items.map(item => item.source), [first, second])
+        tryCompare(part("queueCard"), "visible", true)
+        compare(part("queueButton").text, "Rip all (2)")
+        compare(part("queueItemName").text, first.substring(first.lastIndexOf("/") + 1))
+        compare(part("queueItemState").text, "Waiting")
+        controller.queue.remove(1)
+        compare(part("queueButton").text, "Rip all (1)")
     }
 
     function test_browseButtonsOpenTheirPickers() {
@@ -389,7 +404,7 @@ TestCase {
         mouseClick(part("browseIsoButton"))
         tryCompare(isoDialog, "visible", true)
         compare(isoDialog.title, "Select an SACD ISO image")
-        compare(isoDialog.fileMode, FileDialog.OpenFile)
+        compare(isoDialog.fileMode, FileDialog.OpenFiles)
         compare(isoDialog.currentFolder,
                 DesktopFiles.fileUrl(disc.substring(0, disc.lastIndexOf("/"))))
         isoDialog.reject()

@@ -1,0 +1,69 @@
+#include "app/desktopintegration.h"
+
+DesktopIntegration::DesktopIntegration(QObject *parent)
+    : QObject(parent) {}
+
+void DesktopIntegration::setRipController(RipController *rip) {
+    if (m_rip == rip)
+        return;
+    if (m_rip)
+        m_rip->disconnect(this);
+    m_rip = rip;
+    if (rip) {
+        connect(rip, &RipController::phaseChanged, this, &DesktopIntegration::ripPhaseChanged);
+        connect(rip, &RipController::displayProgressChanged, this,
+                &DesktopIntegration::publishRipProgress);
+        RipQueue *queue = rip->queue();
+        connect(queue, &RipQueue::itemsChanged, this, &DesktopIntegration::publishRipProgress);
+        // Each item of a run ends quietly; the run's end speaks for all of them.
+        connect(queue, &RipQueue::finished, this, [this, queue] {
+            m_launcher.clear();
+            m_notifier.queueEnded(queue->summary());
+        });
+    }
+    emit ripControllerChanged();
+}
+
+void DesktopIntegration::setFixController(FixISOController *fix) {
+    if (m_fix == fix)
+        return;
+    if (m_fix)
+        m_fix->disconnect(this);
+    m_fix = fix;
+    if (fix) {
+        connect(fix, &FixISOController::progressChanged, this, [this, fix] {
+            if (fix->isRunning())
+                m_launcher.setProgress(fix->progress());
+        });
+        connect(fix, &FixISOController::isRunningChanged, this, [this, fix] {
+            if (!fix->isRunning())
+                m_launcher.clear();
+        });
+        connect(fix, &FixISOController::repairEnded, this,
+                [this](bool succeeded, const QString &outputPathOrError) {
+                    m_notifier.repairEnded(succeeded, outputPathOrError);
+                });
+    }
+    emit fixControllerChanged();
+}
+
+void DesktopIntegration::ripPhaseChanged() {
+    const RipPhase::Kind kind = m_rip->phase().kind;
+    if (kind == RipPhase::Kind::starting || kind == RipPhase::Kind::ripping) {
+        publishRipProgress();
+        return;
+    }
+    if (kind == RipPhase::Kind::idle || m_rip->queue()->running())
+        return;
+    m_launcher.clear();
+    const std::optional<DiscInfo> &disc = m_rip->sourceCheck()->status().disc();
+    m_notifier.ripEnded(kind, disc ? disc->headline() : sourceName(m_rip->inputPath()));
+}
+
+void DesktopIntegration::publishRipProgress() {
+    const RipQueue *queue = m_rip->queue();
+    if (queue->running())
+        m_launcher.setProgress(queue->runProgress(m_rip->displayProgress()));
+    else if (m_rip->isRunning())
+        m_launcher.setProgress(m_rip->displayProgress());
+}

@@ -1,0 +1,282 @@
+#include "rip/ripqueue.h"
+
+#include "common/counttext.h"
+#include "common/qmlnull.h"
+#include "common/setifchanged.h"
+#include "source/inputkind.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+// How each state shows: its name in QML, its title, symbol and tint (a theme role name).
+struct StateLook {
+    const char *name;
+    const char *title;
+    const char *icon;
+    const char *tint;
+};
+
+constexpr std::array stateLooks = {
+    StateLook{"waiting", QT_TRANSLATE_NOOP("QueueItem", "Waiting"), "circle", "secondary"},
+    StateLook{"ripping", QT_TRANSLATE_NOOP("QueueItem", "Ripping"), "waveform", "accent"},
+    StateLook{"done", QT_TRANSLATE_NOOP("QueueItem", "Done"), "checkmark.circle.fill", "green"},
+    StateLook{"failed", QT_TRANSLATE_NOOP("QueueItem", "Failed"), "xmark.octagon.fill", "red"},
+    StateLook{"cancelled", QT_TRANSLATE_NOOP("QueueItem", "Cancelled"), "stop.circle.fill",
+              "orange"},
+    StateLook{"skipped", QT_TRANSLATE_NOOP("QueueItem", "Skipped"), "exclamationmark.triangle.fill",
+              "yellow"},
+};
+
+const StateLook &lookOf(QueueItem::State state) {
+    return stateLooks[std::size_t(state)];
+}
+
+} // namespace
+
+QString QueueItem::stateName() const {
+    return QString::fromLatin1(lookOf(state).name);
+}
+
+QString sourceName(const QString &source) {
+    if (classify(source).kind == InputKind::Case::network)
+        return source;
+    const QString fileName = QFileInfo(source).fileName();
+    return fileName.isEmpty() ? source : fileName;
+}
+
+QString QueueItem::name() const {
+    return sourceName(source);
+}
+
+QString QueueItem::stateTitle() const {
+    return QCoreApplication::translate("QueueItem", lookOf(state).title);
+}
+
+QString QueueItem::icon() const {
+    return QString::fromLatin1(lookOf(state).icon);
+}
+
+QString QueueItem::tint() const {
+    return QString::fromLatin1(lookOf(state).tint);
+}
+
+void QueueItem::finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles) {
+    switch (phase.kind) {
+    case RipPhase::Kind::done:
+        state = State::done;
+        break;
+    case RipPhase::Kind::cancelled:
+        state = State::cancelled;
+        break;
+    default:
+        state = State::failed;
+        break;
+    }
+    message = phase.message;
+    exitCode = phase.exitCode;
+    elapsed = phase.elapsed;
+    written = writtenFiles;
+}
+
+QVariant QueueItem::messageForQml() const {
+    return orNull(message);
+}
+QVariant QueueItem::exitCodeForQml() const {
+    return orNull(exitCode);
+}
+QVariant QueueItem::elapsedForQml() const {
+    return orNull(elapsed);
+}
+QVariant QueueItem::filesWrittenForQml() const {
+    return written ? QVariant(written->files) : QVariant::fromValue(nullptr);
+}
+QVariant QueueItem::bytesWrittenForQml() const {
+    return written ? QVariant(written->bytes) : QVariant::fromValue(nullptr);
+}
+QVariant QueueItem::writtenTextForQml() const {
+    return written ? QVariant(written->countText()) : QVariant::fromValue(nullptr);
+}
+
+QString queueSummary(const QList<QueueItem> &items) {
+    const auto count = [&items](QueueItem::State state) {
+        return int(std::count_if(items.begin(), items.end(),
+                                 [state](const QueueItem &item) { return item.state == state; }));
+    };
+    return countText("RipQueue", QT_TRANSLATE_NOOP("RipQueue", "%n ripped"),
+                     count(QueueItem::State::done)) +
+           QStringLiteral(", ") +
+           countText("RipQueue", QT_TRANSLATE_NOOP("RipQueue", "%n failed"),
+                     count(QueueItem::State::failed));
+}
+
+QVariantList RipQueue::itemsForQml() const {
+    QVariantList list;
+    list.reserve(m_items.size());
+    for (const QueueItem &item : m_items)
+        list.append(QVariant::fromValue(item));
+    return list;
+}
+
+QVariant RipQueue::currentIndexForQml() const {
+    return m_current ? QVariant(int(*m_current)) : QVariant::fromValue(nullptr);
+}
+
+int RipQueue::waitingCount() const {
+    return int(std::count_if(m_items.begin(), m_items.end(), [](const QueueItem &item) {
+        return item.state == QueueItem::State::waiting;
+    }));
+}
+
+bool RipQueue::hasFinished() const {
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [](const QueueItem &item) { return item.isFinished(); });
+}
+
+double RipQueue::runProgress(double currentFraction) const {
+    const int total = m_finishedInRun + waitingCount() + (m_ripping ? 1 : 0);
+    if (total == 0)
+        return 0;
+    const double current = m_ripping ? std::clamp(currentFraction, 0.0, 1.0) : 0;
+    return (m_finishedInRun + current) / total;
+}
+
+void RipQueue::add(const QStringList &sources) {
+    bool added = false;
+    for (const QString &raw : sources) {
+        const QString source = raw.trimmed();
+        const bool waits = std::any_of(m_items.begin(), m_items.end(), [&](const QueueItem &item) {
+            return item.state == QueueItem::State::waiting && item.source == source;
+        });
+        if (source.isEmpty() || waits)
+            continue;
+        QueueItem item;
+        item.source = source;
+        m_items.append(item);
+        added = true;
+    }
+    if (added)
+        emit itemsChanged();
+}
+
+void RipQueue::remove(int index) {
+    if (index < 0 || index >= m_items.size() || m_items[index].state != QueueItem::State::waiting ||
+        m_current == index)
+        return;
+    m_items.removeAt(index);
+    if (m_current && *m_current > index)
+        setCurrent(*m_current - 1);
+    emit itemsChanged();
+}
+
+void RipQueue::clearFinished() {
+    const qsizetype removed =
+        m_items.removeIf([](const QueueItem &item) { return item.isFinished(); });
+    if (removed == 0)
+        return;
+    if (m_current) {
+        // The current item is the one ripping, or while its source is checked the first
+        // waiting one.
+        const auto isCurrent = [this](const QueueItem &item) {
+            return item.state ==
+                   (m_ripping ? QueueItem::State::ripping : QueueItem::State::waiting);
+        };
+        setCurrent(std::find_if(m_items.cbegin(), m_items.cend(), isCurrent) - m_items.cbegin());
+    }
+    emit itemsChanged();
+    if (!m_running)
+        setSummary({});
+}
+
+void RipQueue::start() {
+    if (m_running || waitingCount() == 0)
+        return;
+    m_running = true;
+    m_stopRequested = false;
+    m_finishedInRun = 0;
+    setSummary({});
+    emit runningChanged();
+    advance();
+}
+
+void RipQueue::stop() {
+    if (!m_running)
+        return;
+    m_stopRequested = true;
+    if (m_ripping) {
+        emit interruptRequested();
+        return;
+    }
+    // Stopped while its source is checked: the item never started.
+    if (m_current) {
+        m_items[*m_current].state = QueueItem::State::cancelled;
+        emit itemsChanged();
+    }
+    endRun();
+}
+
+void RipQueue::advance() {
+    if (m_stopRequested) {
+        endRun();
+        return;
+    }
+    const auto next = std::find_if(m_items.begin(), m_items.end(), [](const QueueItem &item) {
+        return item.state == QueueItem::State::waiting;
+    });
+    if (next == m_items.end()) {
+        endRun();
+        return;
+    }
+    setCurrent(next - m_items.begin());
+    emit checkRequested(next->source);
+}
+
+void RipQueue::sourceChecked(const std::optional<QString> &skipReason) {
+    if (!m_running || !m_current || m_ripping)
+        return;
+    QueueItem &item = m_items[*m_current];
+    if (skipReason) {
+        item.state = QueueItem::State::skipped;
+        item.message = *skipReason;
+        ++m_finishedInRun;
+        emit itemsChanged();
+        advance();
+        return;
+    }
+    item.state = QueueItem::State::ripping;
+    m_ripping = true;
+    emit itemsChanged();
+    emit ripRequested();
+}
+
+void RipQueue::ripEnded(const RipPhase &phase, const std::optional<WrittenFiles> &written) {
+    if (!m_running || !m_current || !m_ripping)
+        return;
+    m_ripping = false;
+    m_items[*m_current].finish(phase, written);
+    ++m_finishedInRun;
+    emit itemsChanged();
+    advance();
+}
+
+void RipQueue::endRun() {
+    m_running = false;
+    m_ripping = false;
+    setCurrent(std::nullopt);
+    setSummary(queueSummary(m_items));
+    emit runningChanged();
+    emit finished();
+}
+
+void RipQueue::setCurrent(std::optional<qsizetype> index) {
+    if (assignIfChanged(m_current, index))
+        emit currentIndexChanged();
+}
+
+void RipQueue::setSummary(const QString &summary) {
+    if (assignIfChanged(m_summary, summary))
+        emit summaryChanged();
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "rip/ripoutput.h"
+#include "rip/writtenfiles.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// How a source is named on screen: the file name of an image, or host:port of a player.
+QString sourceName(const QString &source);
+
+// One source in the rip queue and how its rip went. Absent values read as null in QML.
+struct QueueItem {
+    Q_GADGET
+    QML_VALUE_TYPE(queueItem)
+    Q_PROPERTY(QString source MEMBER source)
+    Q_PROPERTY(QString state READ stateName)
+    Q_PROPERTY(QVariant message READ messageForQml)
+    Q_PROPERTY(QVariant exitCode READ exitCodeForQml)
+    Q_PROPERTY(QVariant elapsed READ elapsedForQml)
+    Q_PROPERTY(QVariant filesWritten READ filesWrittenForQml)
+    Q_PROPERTY(QVariant bytesWritten READ bytesWrittenForQml)
+    Q_PROPERTY(QString name READ name)
+    Q_PROPERTY(QString stateTitle READ stateTitle)
+    Q_PROPERTY(QString icon READ icon)
+    Q_PROPERTY(QString tint READ tint)
+    Q_PROPERTY(QVariant writtenText READ writtenTextForQml)
+
+public:
+    enum class State { waiting, ripping, done, failed, cancelled, skipped };
+
+    QString source;
+    State state = State::waiting;
+    std::optional<QString> message;
+    std::optional<qint32> exitCode;
+    std::optional<QString> elapsed;
+    std::optional<WrittenFiles> written;
+
+    QString stateName() const;
+    // The file name of an image, or host:port of a player.
+    QString name() const;
+    QString stateTitle() const;
+    QString icon() const;
+    // A theme role name.
+    QString tint() const;
+    bool isFinished() const { return state != State::waiting && state != State::ripping; }
+    // Takes the outcome of the item's rip.
+    void finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles);
+
+    friend bool operator==(const QueueItem &, const QueueItem &) = default;
+
+private:
+    QVariant messageForQml() const;
+    QVariant exitCodeForQml() const;
+    QVariant elapsedForQml() const;
+    QVariant filesWrittenForQml() const;
+    QVariant bytesWrittenForQml() const;
+    QVariant writtenTextForQml() const;
+};
+
+// "3 ripped, 1 failed": the done and failed items.
+QString queueSummary(const QList<QueueItem> &items);
+
+// Sources to rip one after another with the same settings. The queue only keeps the order and
+// the outcomes: it asks its owner to check, rip and interrupt each source, and its owner
+// reports back through sourceChecked() and ripEnded().
+class RipQueue : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The rip controller owns the queue")
+
+    Q_PROPERTY(QVariantList items READ itemsForQml NOTIFY itemsChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(QVariant currentIndex READ currentIndexForQml NOTIFY currentIndexChanged)
+    Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
+    Q_PROPERTY(int waitingCount READ waitingCount NOTIFY itemsChanged)
+    Q_PROPERTY(bool hasFinished READ hasFinished NOTIFY itemsChanged)
+
+public:
+    using QObject::QObject;
+
+    const QList<QueueItem> &items() const { return m_items; }
+    QVariantList itemsForQml() const;
+    bool running() const { return m_running; }
+    std::optional<qsizetype> currentIndex() const { return m_current; }
+    QVariant currentIndexForQml() const;
+    QString summary() const { return m_summary; }
+    int waitingCount() const;
+    bool hasFinished() const;
+    // The share of this run's items that is done, with `currentFraction` of the current one.
+    double runProgress(double currentFraction) const;
+
+    // Appends the sources, trimmed; blank ones and those already waiting are left out.
+    Q_INVOKABLE void add(const QStringList &sources);
+    // Removes a waiting item.
+    Q_INVOKABLE void remove(int index);
+    Q_INVOKABLE void clearFinished();
+    Q_INVOKABLE void start();
+    // Interrupts the current item, which ends cancelled; the rest keep waiting.
+    Q_INVOKABLE void stop();
+
+    // The owner's answers for the current item: its source cannot be ripped (skipReason),
+    // or it can and the rip may start.
+    void sourceChecked(const std::optional<QString> &skipReason);
+    void ripEnded(const RipPhase &phase, const std::optional<WrittenFiles> &written);
+
+signals:
+    void itemsChanged();
+    void runningChanged();
+    void currentIndexChanged();
+    void summaryChanged();
+    // Make `source` the rip's source and check it.
+    void checkRequested(const QString &source);
+    void ripRequested();
+    void interruptRequested();
+    // A run through the queue has ended; the summary tells how it went.
+    void finished();
+
+private:
+    void advance();
+    void endRun();
+    void setCurrent(std::optional<qsizetype> index);
+    void setSummary(const QString &summary);
+
+    QList<QueueItem> m_items;
+    bool m_running = false;
+    std::optional<qsizetype> m_current;
+    // The current item's rip has been asked for: the check is behind it.
+    bool m_ripping = false;
+    bool m_stopRequested = false;
+    int m_finishedInRun = 0;
+    QString m_summary;
+};

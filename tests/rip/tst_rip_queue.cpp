@@ -1,0 +1,180 @@
+// The queue and the written-files count, with real simulator runs.
+#include "rip/ripcontroller.h"
+#include "simulatedextractor.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QStringList statesOf(const RipQueue &queue) {
+    QStringList states;
+    for (const QueueItem &item : queue.items())
+        states << item.stateName();
+    return states;
+}
+
+// A file that exists, for the source check and the simulator to find.
+QString makeImage(const SimulatedExtractor &extractor, const QString &name) {
+    QFile file(extractor.path(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("image");
+    return file.fileName();
+}
+
+} // namespace
+
+class RipQueueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addIgnoresBlanksAndWaitingDuplicates();
+    void failedItemDoesNotStopTheQueue();
+    void stopCancelsTheCurrentItemOnly();
+    void writtenFiles_data();
+    void writtenFiles();
+};
+
+void RipQueueTest::addIgnoresBlanksAndWaitingDuplicates() {
+    RipController rip;
+    RipQueue &queue = *rip.queue();
+    queue.add({QStringLiteral(" /a.iso "), QString(), QStringLiteral("  "),
+               QStringLiteral("/a.iso"), QStringLiteral("player:2002"), QStringLiteral("/b.iso")});
+    QCOMPARE(queue.items().size(), 3);
+    QCOMPARE(queue.items()[0].source, QStringLiteral("/a.iso"));
+    QCOMPARE(queue.items()[1].name(), QStringLiteral("player:2002"));
+    QCOMPARE(queue.items()[2].name(), QStringLiteral("b.iso"));
+    queue.remove(1);
+    QCOMPARE(queue.waitingCount(), 2);
+    QVERIFY(queue.currentIndexForQml().isNull());
+    QCOMPARE(queue.summary(), QString());
+}
+
+// The simulator without a script rips an existing image and fails on a folder.
+void RipQueueTest::failedItemDoesNotStopTheQueue() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    qputenv("TOLVANE_SIM_SECONDS", "0");
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    QVERIFY(QDir().mkpath(extractor.path(QStringLiteral("folder.iso"))));
+    rip.queue()->add({makeImage(extractor, QStringLiteral("First Album.iso")),
+                      extractor.path(QStringLiteral("folder.iso")),
+                      extractor.path(QStringLiteral("missing.iso"))});
+    QSignalSpy finished(rip.queue(), &RipQueue::finished);
+    rip.queue()->start();
+    QVERIFY(rip.queue()->running());
+    QVERIFY(!rip.canStart());
+    QVERIFY(rip.settingsLocked());
+    QVERIFY(finished.wait(20000));
+    qunsetenv("TOLVANE_SIM_SECONDS");
+
+    const QList<QueueItem> &items = rip.queue()->items();
+    QCOMPARE(statesOf(*rip.queue()), (QStringList{QStringLiteral("done"), QStringLiteral("failed"),
+                                                  QStringLiteral("skipped")}));
+    QVERIFY(items[0].written && items[0].written->files > 0);
+    QCOMPARE(items[0].exitCode, 0);
+    QVERIFY(items[1].message->contains(QStringLiteral("is a directory")));
+    QVERIFY(items[1].exitCode != 0);
+    QVERIFY(!items[1].written);
+    QCOMPARE(items[2].message, SourceStatus::fileMissing().headline());
+    QVERIFY(!items[2].exitCode);
+    QCOMPARE(rip.queue()->summary(), QStringLiteral("1 ripped, 1 failed"));
+    QVERIFY(!rip.queue()->running());
+    QVERIFY(rip.canStart());
+    QVERIFY(!rip.settingsLocked());
+    // Only the two sources that could be ripped reached the extractor's rip.
+    QCOMPARE(rip.inputPath(), items[2].source);
+}
+
+void RipQueueTest::stopCancelsTheCurrentItemOnly() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(
+        QByteArray("out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n")));
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    rip.queue()->add({makeImage(extractor, QStringLiteral("a.iso")),
+                      makeImage(extractor, QStringLiteral("b.iso"))});
+    rip.queue()->start();
+    QTRY_COMPARE(rip.filePercent(), 12);
+    QCOMPARE(rip.queue()->currentIndexForQml(), QVariant(0));
+    // The single rip's Stop is not the queue's.
+    rip.stop();
+    QTest::qWait(200);
+    QVERIFY(rip.isRunning());
+    rip.queue()->stop();
+    QTRY_VERIFY(!rip.queue()->running());
+    QVERIFY(!rip.isRunning());
+    QCOMPARE(statesOf(*rip.queue()),
+             (QStringList{QStringLiteral("cancelled"), QStringLiteral("waiting")}));
+    QCOMPARE(rip.phase().kind, RipPhase::Kind::cancelled);
+    QVERIFY(rip.queue()->currentIndexForQml().isNull());
+}
+
+void RipQueueTest::writtenFiles_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("printOnly");
+    QTest::addColumn<QVariant>("files");
+    const QVariant none = QVariant::fromValue(nullptr);
+    QTest::newRow("the simulator's tracks, not the older file")
+        << QByteArray() << false << QVariant(-1);
+    QTest::newRow("a done rip that writes nothing")
+        << QByteArray("exit 0\n") << false << QVariant(qint64(0));
+    QTest::newRow("a failed rip is not counted") << QByteArray("exit 1\n") << false << none;
+    QTest::newRow("a print is not counted") << QByteArray("exit 0\n") << true << none;
+}
+
+// files -1: every file in the output folder but the older one.
+void RipQueueTest::writtenFiles() {
+    QFETCH(QByteArray, script);
+    QFETCH(bool, printOnly);
+    QFETCH(QVariant, files);
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    if (!script.isEmpty())
+        QVERIFY(extractor.useScript(script));
+    qputenv("TOLVANE_SIM_SECONDS", "0");
+    const QString out = extractor.path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    QFile older(out + QStringLiteral("/older.dsf"));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("old");
+    older.flush();
+    QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                              QFileDevice::FileModificationTime));
+    older.close();
+
+    RipController rip;
+    rip.setOutputDir(out);
+    rip.setPrintOnly(printOnly);
+    rip.setInputPath(makeImage(extractor, QStringLiteral("Album.iso")));
+    QSignalSpy ended(&rip, &RipController::runEnded);
+    rip.start();
+    QVERIFY(rip.writtenForQml().isNull());
+    QVERIFY(ended.wait(20000));
+    qunsetenv("TOLVANE_SIM_SECONDS");
+    if (files.isNull()) {
+        QVERIFY(rip.writtenForQml().isNull());
+        return;
+    }
+    QVERIFY(rip.written());
+    if (files == QVariant(-1)) {
+        QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
+        qint64 all = 0;
+        for (; it.hasNext(); ++all)
+            it.next();
+        QVERIFY(all > 1);
+        QCOMPARE(rip.written()->files, all - 1);
+        QVERIFY(rip.written()->bytes > 0);
+    } else {
+        QCOMPARE(QVariant(rip.written()->files), files);
+        QCOMPARE(rip.written()->tint(), QStringLiteral("orange"));
+    }
+}
+
+QTEST_GUILESS_MAIN(RipQueueTest)
+#include "tst_rip_queue.moc"
