@@ -5,6 +5,7 @@ target_sources(tolvane_core PRIVATE
 qt_target_qml_sources(tolvane_core QML_FILES
     ui/rip/RipView.qml
     ui/rip/StatusCard.qml
+    ui/rip/PulseDot.qml
     ui/rip/ProgressCard.qml
     ui/rip/FormatRow.qml
     ui/rip/ScanArea.qml
