@@ -144,7 +144,7 @@ std::optional<FixISOFailed> refuseToReplace(int in, const char *outputPath) {
 // Header and tail of every sector are dropped; the user data is packed back to back.
 void stripSectors(const char *raw, std::uint64_t sectors, char *iso) {
     for (std::uint64_t i = 0; i < sectors; ++i)
-        std::memcpy(iso + i * kIsoSectorSize, raw + i * kRawSectorSize + kRawSectorHeaderSize,
+        std::memcpy(iso + i * kIsoSectorSize, raw + i * rawSectorSize + kRawSectorHeaderSize,
                     kIsoSectorSize);
 }
 
@@ -159,7 +159,7 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
         const ssize_t got = readChunk(in, raw.get(), kRawChunkSize);
         if (got < 0)
             return systemError(errno);
-        const std::uint64_t sectors = std::uint64_t(got) / kRawSectorSize;
+        const std::uint64_t sectors = std::uint64_t(got) / rawSectorSize;
         if (sectors == 0)
             break;
         stripSectors(raw.get(), sectors, iso.get());
@@ -167,7 +167,7 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
             return systemError(errno);
         written += sectors * kIsoSectorSize;
         writeback.advance(written);
-        consumed += sectors * kRawSectorSize;
+        consumed += sectors * rawSectorSize;
         report(double(consumed) / double(size), progressText(consumed, size));
         if (std::uint64_t(got) < kRawChunkSize)
             break;
@@ -201,9 +201,9 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
     const auto size = std::uint64_t(inputStat.st_size);
     if (size == 0)
         return inputEmpty();
-    if (size % kRawSectorSize != 0)
+    if (size % rawSectorSize != 0)
         report(0.0, QStringLiteral("Warning: size not multiple of %1; trailing bytes ignored")
-                        .arg(kRawSectorSize));
+                        .arg(rawSectorSize));
 
     const FileDescriptor in(::open(inputName.constData(), O_RDONLY | O_CLOEXEC));
     if (!in.isOpen())

@@ -10,11 +10,11 @@
 // Conversion of disc images with raw 2064-byte sectors (12-byte header, 2048 bytes of user
 // data, 4-byte tail) into standard 2048-byte-sector ISO images.
 
-inline constexpr std::uint64_t kRawSectorSize = 2064;
+inline constexpr std::uint64_t rawSectorSize = 2064;
 inline constexpr std::uint64_t kRawSectorHeaderSize = 12;
 inline constexpr std::uint64_t kIsoSectorSize = 2048;
 inline constexpr std::uint64_t kSectorsPerChunk = 512;
-inline constexpr std::uint64_t kRawChunkSize = kSectorsPerChunk * kRawSectorSize;
+inline constexpr std::uint64_t kRawChunkSize = kSectorsPerChunk * rawSectorSize;
 inline constexpr std::uint64_t kIsoChunkSize = kSectorsPerChunk * kIsoSectorSize;
 
 // Errors of the conversion itself; file-system failures carry the domain "posix" and errno.
