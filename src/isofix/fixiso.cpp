@@ -144,7 +144,7 @@ std::optional<FixISOFailed> refuseToReplace(int in, const char *outputPath) {
 // Header and tail of every sector are dropped; the user data is packed back to back.
 void stripSectors(const char *raw, std::uint64_t sectors, char *iso) {
     for (std::uint64_t i = 0; i < sectors; ++i)
-        std::memcpy(iso + i * kIsoSectorSize, raw + i * rawSectorSize + kRawSectorHeaderSize,
+        std::memcpy(iso + i * kIsoSectorSize, raw + i * rawSectorSize + rawSectorHeaderSize,
                     kIsoSectorSize);
 }
 

@@ -11,7 +11,7 @@
 // data, 4-byte tail) into standard 2048-byte-sector ISO images.
 
 inline constexpr std::uint64_t rawSectorSize = 2064;
-inline constexpr std::uint64_t kRawSectorHeaderSize = 12;
+inline constexpr std::uint64_t rawSectorHeaderSize = 12;
 inline constexpr std::uint64_t kIsoSectorSize = 2048;
 inline constexpr std::uint64_t kSectorsPerChunk = 512;
 inline constexpr std::uint64_t kRawChunkSize = kSectorsPerChunk * rawSectorSize;
