@@ -144,8 +144,8 @@ std::optional<FixISOFailed> refuseToReplace(int in, const char *outputPath) {
 // Header and tail of every sector are dropped; the user data is packed back to back.
 void stripSectors(const char *raw, std::uint64_t sectors, char *iso) {
     for (std::uint64_t i = 0; i < sectors; ++i)
-        std::memcpy(iso + i * kIsoSectorSize, raw + i * rawSectorSize + rawSectorHeaderSize,
-                    kIsoSectorSize);
+        std::memcpy(iso + i * isoSectorSize, raw + i * rawSectorSize + rawSectorHeaderSize,
+                    isoSectorSize);
 }
 
 FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISOReport &report,
@@ -163,9 +163,9 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
         if (sectors == 0)
             break;
         stripSectors(raw.get(), sectors, iso.get());
-        if (!writeAll(out, iso.get(), sectors * kIsoSectorSize))
+        if (!writeAll(out, iso.get(), sectors * isoSectorSize))
             return systemError(errno);
-        written += sectors * kIsoSectorSize;
+        written += sectors * isoSectorSize;
         writeback.advance(written);
         consumed += sectors * rawSectorSize;
         report(double(consumed) / double(size), progressText(consumed, size));
