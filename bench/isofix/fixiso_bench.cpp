@@ -76,8 +76,8 @@ void fillRandom(std::uint64_t, char *chunk) {
 
 // Sectors that differ from each other but repeat a short word inside: data that compresses.
 void fillPatterned(std::uint64_t chunkIndex, char *chunk) {
-    for (std::uint64_t s = 0; s < kSectorsPerChunk; ++s) {
-        const std::uint64_t word = (chunkIndex * kSectorsPerChunk + s) * 0x0101010101010101ull;
+    for (std::uint64_t s = 0; s < sectorsPerChunk; ++s) {
+        const std::uint64_t word = (chunkIndex * sectorsPerChunk + s) * 0x0101010101010101ull;
         for (std::uint64_t at = 0; at + sizeof word <= rawSectorSize; at += sizeof word)
             std::memcpy(chunk + s * rawSectorSize + at, &word, sizeof word);
     }

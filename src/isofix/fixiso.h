@@ -13,9 +13,9 @@
 inline constexpr std::uint64_t rawSectorSize = 2064;
 inline constexpr std::uint64_t rawSectorHeaderSize = 12;
 inline constexpr std::uint64_t isoSectorSize = 2048;
-inline constexpr std::uint64_t kSectorsPerChunk = 512;
-inline constexpr std::uint64_t kRawChunkSize = kSectorsPerChunk * rawSectorSize;
-inline constexpr std::uint64_t kIsoChunkSize = kSectorsPerChunk * isoSectorSize;
+inline constexpr std::uint64_t sectorsPerChunk = 512;
+inline constexpr std::uint64_t kRawChunkSize = sectorsPerChunk * rawSectorSize;
+inline constexpr std::uint64_t kIsoChunkSize = sectorsPerChunk * isoSectorSize;
 
 // Errors of the conversion itself; file-system failures carry the domain "posix" and errno.
 inline constexpr int kInputEmptyCode = 1;
