@@ -51,13 +51,13 @@ double seconds(std::chrono::steady_clock::duration elapsed) {
 
 // Writes kChunks chunks, each filled by `fill`, and puts them on the disk.
 void writeImage(const std::string &path, const std::function<void(std::uint64_t, char *)> &fill) {
-    std::vector<char> chunk(kRawChunkSize);
+    std::vector<char> chunk(rawChunkSize);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         fail("input");
     for (std::uint64_t i = 0; i < kChunks; ++i) {
         fill(i, chunk.data());
-        if (::write(fd, chunk.data(), kRawChunkSize) != ssize_t(kRawChunkSize))
+        if (::write(fd, chunk.data(), rawChunkSize) != ssize_t(rawChunkSize))
             fail("input");
     }
     if (::fsync(fd) != 0)
@@ -66,8 +66,8 @@ void writeImage(const std::string &path, const std::function<void(std::uint64_t,
 }
 
 void fillRandom(std::uint64_t, char *chunk) {
-    for (std::uint64_t filled = 0; filled < kRawChunkSize;) {
-        const ssize_t got = ::getrandom(chunk + filled, kRawChunkSize - filled, 0);
+    for (std::uint64_t filled = 0; filled < rawChunkSize;) {
+        const ssize_t got = ::getrandom(chunk + filled, rawChunkSize - filled, 0);
         if (got < 0)
             fail("getrandom");
         filled += std::uint64_t(got);

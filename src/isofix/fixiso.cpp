@@ -150,13 +150,13 @@ void stripSectors(const char *raw, std::uint64_t sectors, char *iso) {
 
 FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISOReport &report,
                            const std::stop_token &cancellation) {
-    const auto raw = std::make_unique_for_overwrite<char[]>(kRawChunkSize);
+    const auto raw = std::make_unique_for_overwrite<char[]>(rawChunkSize);
     const auto iso = std::make_unique_for_overwrite<char[]>(kIsoChunkSize);
     Writeback writeback(out);
     std::uint64_t consumed = 0;
     std::uint64_t written = 0;
     for (;;) {
-        const ssize_t got = readChunk(in, raw.get(), kRawChunkSize);
+        const ssize_t got = readChunk(in, raw.get(), rawChunkSize);
         if (got < 0)
             return systemError(errno);
         const std::uint64_t sectors = std::uint64_t(got) / rawSectorSize;
@@ -169,7 +169,7 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
         writeback.advance(written);
         consumed += sectors * rawSectorSize;
         report(double(consumed) / double(size), progressText(consumed, size));
-        if (std::uint64_t(got) < kRawChunkSize)
+        if (std::uint64_t(got) < rawChunkSize)
             break;
         if (cancellation.stop_requested())
             return FixISOCancelled{};
