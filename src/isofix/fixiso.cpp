@@ -151,7 +151,7 @@ void stripSectors(const char *raw, std::uint64_t sectors, char *iso) {
 FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISOReport &report,
                            const std::stop_token &cancellation) {
     const auto raw = std::make_unique_for_overwrite<char[]>(rawChunkSize);
-    const auto iso = std::make_unique_for_overwrite<char[]>(kIsoChunkSize);
+    const auto iso = std::make_unique_for_overwrite<char[]>(isoChunkSize);
     Writeback writeback(out);
     std::uint64_t consumed = 0;
     std::uint64_t written = 0;

@@ -15,7 +15,7 @@ inline constexpr std::uint64_t rawSectorHeaderSize = 12;
 inline constexpr std::uint64_t isoSectorSize = 2048;
 inline constexpr std::uint64_t sectorsPerChunk = 512;
 inline constexpr std::uint64_t rawChunkSize = sectorsPerChunk * rawSectorSize;
-inline constexpr std::uint64_t kIsoChunkSize = sectorsPerChunk * isoSectorSize;
+inline constexpr std::uint64_t isoChunkSize = sectorsPerChunk * isoSectorSize;
 
 // Errors of the conversion itself; file-system failures carry the domain "posix" and errno.
 inline constexpr int kInputEmptyCode = 1;
