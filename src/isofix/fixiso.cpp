@@ -21,7 +21,7 @@ FixISOFailed systemError(int code) {
 }
 
 FixISOFailed inputEmpty() {
-    return {QStringLiteral("fixiso"), kInputEmptyCode, QStringLiteral("Input is empty")};
+    return {QStringLiteral("fixiso"), inputEmptyCode, QStringLiteral("Input is empty")};
 }
 
 FixISOFailed outputNotRegular() {

@@ -18,7 +18,7 @@ inline constexpr std::uint64_t rawChunkSize = sectorsPerChunk * rawSectorSize;
 inline constexpr std::uint64_t isoChunkSize = sectorsPerChunk * isoSectorSize;
 
 // Errors of the conversion itself; file-system failures carry the domain "posix" and errno.
-inline constexpr int kInputEmptyCode = 1;
+inline constexpr int inputEmptyCode = 1;
 inline constexpr int kOutputNotRegularCode = 2;
 inline constexpr int kOutputIsInputCode = 3;
 
