@@ -25,7 +25,7 @@ FixISOFailed inputEmpty() {
 }
 
 FixISOFailed outputNotRegular() {
-    return {QStringLiteral("fixiso"), kOutputNotRegularCode,
+    return {QStringLiteral("fixiso"), outputNotRegularCode,
             QStringLiteral("Output exists and is not a regular file")};
 }
 
