@@ -30,7 +30,7 @@ FixISOFailed outputNotRegular() {
 }
 
 FixISOFailed outputIsInput() {
-    return {QStringLiteral("fixiso"), kOutputIsInputCode,
+    return {QStringLiteral("fixiso"), outputIsInputCode,
             QStringLiteral("Output must differ from input")};
 }
 

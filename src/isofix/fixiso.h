@@ -20,7 +20,7 @@ inline constexpr std::uint64_t isoChunkSize = sectorsPerChunk * isoSectorSize;
 // Errors of the conversion itself; file-system failures carry the domain "posix" and errno.
 inline constexpr int inputEmptyCode = 1;
 inline constexpr int outputNotRegularCode = 2;
-inline constexpr int kOutputIsInputCode = 3;
+inline constexpr int outputIsInputCode = 3;
 
 struct FixISOSucceeded {
     bool operator==(const FixISOSucceeded &) const = default;

@@ -249,7 +249,7 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
         QTest::addColumn<FixISOOutcome>("expected");
-        const FixISOOutcome sameFile(FixISOFailed{QStringLiteral("fixiso"), kOutputIsInputCode,
+        const FixISOOutcome sameFile(FixISOFailed{QStringLiteral("fixiso"), outputIsInputCode,
                                                   QStringLiteral("Output must differ from input")});
         QTest::newRow("input under a second name")
             << u"in.raw"_qs << u"sub/../in.raw"_qs << sameFile;
