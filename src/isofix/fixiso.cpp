@@ -79,14 +79,14 @@ class Writeback {
 public:
     // Enough in flight to keep a disk streaming; small enough that waiting for a window on slow
     // media does not hold up a cancel for long.
-    static constexpr std::uint64_t kWindow = 16 * 1024 * 1024;
+    static constexpr std::uint64_t writebackWindow = 16 * 1024 * 1024;
 
     explicit Writeback(int fd)
         : m_fd(fd) {}
 
     // Called after every write with the length of the output so far.
     void advance(std::uint64_t written) {
-        if (written - m_started < kWindow)
+        if (written - m_started < writebackWindow)
             return;
         ::sync_file_range(m_fd, off_t(m_started), off_t(written - m_started),
                           SYNC_FILE_RANGE_WRITE);
