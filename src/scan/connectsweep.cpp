@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 // Descriptors left to the rest of the application: a rip or a source probe may start while a
 // sweep runs.
-constexpr long kReservedDescriptors = 64;
+constexpr long reservedDescriptors = 64;
 // Pause before trying again when no descriptor is free and none of ours will free one.
 constexpr std::chrono::milliseconds kShortageRetryDelay{20};
 // Marks the wake-up descriptor among the epoll events; probes carry their target index.
@@ -59,7 +59,7 @@ std::size_t inFlightBudget(std::size_t targetCount) {
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return targetCount;
     const long softLimit = long(std::min<rlim_t>(limit.rlim_cur, LONG_MAX));
-    const long spare = softLimit - descriptorsInUse() - kReservedDescriptors;
+    const long spare = softLimit - descriptorsInUse() - reservedDescriptors;
     return std::clamp<std::size_t>(std::size_t(std::max(spare, 1L)), 1, targetCount);
 }
 
