@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 // sweep runs.
 constexpr long reservedDescriptors = 64;
 // Pause before trying again when no descriptor is free and none of ours will free one.
-constexpr std::chrono::milliseconds kShortageRetryDelay{20};
+constexpr std::chrono::milliseconds shortageRetryDelay{20};
 // Marks the wake-up descriptor among the epoll events; probes carry their target index.
 constexpr std::uint64_t kWakeEvent = UINT64_MAX;
 
@@ -205,7 +205,7 @@ private:
     int waitMilliseconds(bool shortOfDescriptors) {
         dropFinishedFromFront();
         if (m_startOrder.empty())
-            return shortOfDescriptors ? int(kShortageRetryDelay.count()) : 0;
+            return shortOfDescriptors ? int(shortageRetryDelay.count()) : 0;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(
             m_probes[m_startOrder.front()].deadline - Clock::now());
         return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
@@ -270,7 +270,7 @@ int connectToAll(const std::vector<sockaddr_in> &targets, std::chrono::milliseco
         sweep.reset(); // gives back the one of the two it may have had
         if (Clock::now() >= giveUpAt)
             return error;
-        if (pauseUnlessStopped(kShortageRetryDelay, stop))
+        if (pauseUnlessStopped(shortageRetryDelay, stop))
             return 0;
         sweep = std::make_unique<Sweep>(targets, timeout, onOutcome, stop);
     }
