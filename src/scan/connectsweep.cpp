@@ -31,7 +31,7 @@ constexpr long reservedDescriptors = 64;
 // Pause before trying again when no descriptor is free and none of ours will free one.
 constexpr std::chrono::milliseconds shortageRetryDelay{20};
 // Marks the wake-up descriptor among the epoll events; probes carry their target index.
-constexpr std::uint64_t kWakeEvent = UINT64_MAX;
+constexpr std::uint64_t wakeMark = UINT64_MAX;
 
 // Errors that mean "not now" (out of descriptors, buffers or epoll watches), not "no player".
 bool isShortage(int error) {
@@ -115,7 +115,7 @@ private:
             return errno;
         epoll_event wakeEvent{};
         wakeEvent.events = EPOLLIN;
-        wakeEvent.data.u64 = kWakeEvent;
+        wakeEvent.data.u64 = wakeMark;
         return ::epoll_ctl(m_epoll.get(), EPOLL_CTL_ADD, m_wake.get(), &wakeEvent) == 0 ? 0 : errno;
     }
 
@@ -192,7 +192,7 @@ private:
                                        waitMilliseconds(shortOfDescriptors));
         for (int i = 0; i < count && !m_stop.stop_requested(); ++i) {
             const std::uint64_t index = events[i].data.u64;
-            if (index == kWakeEvent || m_probes[index].socket < 0)
+            if (index == wakeMark || m_probes[index].socket < 0)
                 continue;
             int error = 0;
             socklen_t length = sizeof error;
