@@ -23,7 +23,7 @@ struct Report {
     QString text;
 };
 
-const QString kWarning =
+const QString trailingBytesWarning =
     QStringLiteral("Warning: size not multiple of 2064; trailing bytes ignored");
 
 FixISOFailed posixError(int code) {
@@ -84,21 +84,21 @@ private slots:
         QTest::addColumn<int>("trailing");
         QTest::addColumn<QStringList>("texts");
 
-        QTest::newRow("1 byte") << 0 << 1 << QStringList{kWarning};
-        QTest::newRow("2063 bytes") << 0 << 2063 << QStringList{kWarning};
+        QTest::newRow("1 byte") << 0 << 1 << QStringList{trailingBytesWarning};
+        QTest::newRow("2063 bytes") << 0 << 2063 << QStringList{trailingBytesWarning};
         QTest::newRow("one sector") << 1 << 0 << QStringList{QStringLiteral("0.0 / 0.0 MiB")};
         QTest::newRow("7 sectors and 2063 bytes")
-            << 7 << 2063 << QStringList{kWarning, QStringLiteral("0.0 / 0.0 MiB")};
+            << 7 << 2063 << QStringList{trailingBytesWarning, QStringLiteral("0.0 / 0.0 MiB")};
         QTest::newRow("one full chunk") << 512 << 0 << QStringList{QStringLiteral("1.0 / 1.0 MiB")};
         QTest::newRow("one full chunk and 1 byte")
-            << 512 << 1 << QStringList{kWarning, QStringLiteral("1.0 / 1.0 MiB")};
+            << 512 << 1 << QStringList{trailingBytesWarning, QStringLiteral("1.0 / 1.0 MiB")};
         QTest::newRow("1025 sectors")
             << 1025 << 0
             << QStringList{QStringLiteral("1.0 / 2.0 MiB"), QStringLiteral("2.0 / 2.0 MiB"),
                            QStringLiteral("2.0 / 2.0 MiB")};
         QTest::newRow("1 MiB steps of 4 MiB")
             << 2032 << 100
-            << QStringList{kWarning, QStringLiteral("1.0 / 4.0 MiB"),
+            << QStringList{trailingBytesWarning, QStringLiteral("1.0 / 4.0 MiB"),
                            QStringLiteral("2.0 / 4.0 MiB"), QStringLiteral("3.0 / 4.0 MiB"),
                            QStringLiteral("4.0 / 4.0 MiB")};
     }
