@@ -30,7 +30,7 @@ FixISOFailed posixError(int code) {
     return {QStringLiteral("posix"), code, QString::fromLocal8Bit(std::strerror(code))};
 }
 
-const FixISOFailed kInputEmpty{QStringLiteral("fixiso"), 1, QStringLiteral("Input is empty")};
+const FixISOFailed inputEmpty{QStringLiteral("fixiso"), 1, QStringLiteral("Input is empty")};
 const FixISOFailed kNotRegular{QStringLiteral("fixiso"), 2,
                                QStringLiteral("Output exists and is not a regular file")};
 
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(rawimage::write(path(QStringLiteral("empty.raw")), {}));
         const FixISOOutcome outcome =
             convert(path(QStringLiteral("empty.raw")), path(QStringLiteral("empty.iso")));
-        QCOMPARE(outcome, FixISOOutcome(kInputEmpty));
+        QCOMPARE(outcome, FixISOOutcome(inputEmpty));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("empty.iso"))));
         QVERIFY(m_reports.isEmpty());
     }
