@@ -31,8 +31,8 @@ FixISOFailed posixError(int code) {
 }
 
 const FixISOFailed inputEmpty{QStringLiteral("fixiso"), 1, QStringLiteral("Input is empty")};
-const FixISOFailed kNotRegular{QStringLiteral("fixiso"), 2,
-                               QStringLiteral("Output exists and is not a regular file")};
+const FixISOFailed notRegular{QStringLiteral("fixiso"), 2,
+                              QStringLiteral("Output exists and is not a regular file")};
 
 } // namespace
 
@@ -194,15 +194,15 @@ private slots:
             << QStringLiteral("locked.raw") << QStringLiteral("out.iso")
             << FixISOOutcome(posixError(EACCES)) << false;
         QTest::newRow("output is a folder") << QStringLiteral("in.raw") << QStringLiteral("folder")
-                                            << FixISOOutcome(kNotRegular) << true;
+                                            << FixISOOutcome(notRegular) << true;
         QTest::newRow("output is a FIFO") << QStringLiteral("in.raw") << QStringLiteral("fifo")
-                                          << FixISOOutcome(kNotRegular) << true;
+                                          << FixISOOutcome(notRegular) << true;
         QTest::newRow("output is a link to a FIFO")
-            << QStringLiteral("in.raw") << QStringLiteral("fifo-link") << FixISOOutcome(kNotRegular)
+            << QStringLiteral("in.raw") << QStringLiteral("fifo-link") << FixISOOutcome(notRegular)
             << true;
         QTest::newRow("output is a device node")
             << QStringLiteral("in.raw") << QStringLiteral("null-device")
-            << FixISOOutcome(kNotRegular) << true;
+            << FixISOOutcome(notRegular) << true;
     }
 
     // Failures carry the system's words; whatever stands at a non-file output stays there, and
