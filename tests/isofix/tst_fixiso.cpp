@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(outcome, FixISOOutcome(FixISOSucceeded{}));
         const QByteArray output = rawimage::read(path(QStringLiteral("out.iso")));
         QCOMPARE(output.size(), qsizetype(sectors) * 2048);
-        QVERIFY(!output.contains(rawimage::kMarker));
+        QVERIFY(!output.contains(rawimage::marker));
         QVERIFY(output == rawimage::iso(sectors));
 
         QCOMPARE(reportTexts(), texts);
@@ -145,7 +145,7 @@ private slots:
     void replacesLargerOutput() {
         QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(3)));
         QVERIFY(rawimage::write(path(QStringLiteral("old.iso")),
-                                QByteArray(3 * 1024 * 1024, rawimage::kMarker)));
+                                QByteArray(3 * 1024 * 1024, rawimage::marker)));
         QCOMPARE(convert(path(QStringLiteral("in.raw")), path(QStringLiteral("old.iso"))),
                  FixISOOutcome(FixISOSucceeded{}));
         QVERIFY(rawimage::read(path(QStringLiteral("old.iso"))) == rawimage::iso(3));
