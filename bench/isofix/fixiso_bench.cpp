@@ -38,7 +38,7 @@ extern char **environ;
 
 namespace {
 
-constexpr std::uint64_t kChunks = 1024; // 1024 × 512 sectors of 2064 bytes ≈ 1 GiB
+constexpr std::uint64_t imageChunks = 1024; // 1024 × 512 sectors of 2064 bytes ≈ 1 GiB
 
 [[noreturn]] void fail(const char *what) {
     std::perror(what);
@@ -49,13 +49,13 @@ double seconds(std::chrono::steady_clock::duration elapsed) {
     return std::chrono::duration<double>(elapsed).count();
 }
 
-// Writes kChunks chunks, each filled by `fill`, and puts them on the disk.
+// Writes imageChunks chunks, each filled by `fill`, and puts them on the disk.
 void writeImage(const std::string &path, const std::function<void(std::uint64_t, char *)> &fill) {
     std::vector<char> chunk(rawChunkSize);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         fail("input");
-    for (std::uint64_t i = 0; i < kChunks; ++i) {
+    for (std::uint64_t i = 0; i < imageChunks; ++i) {
         fill(i, chunk.data());
         if (::write(fd, chunk.data(), rawChunkSize) != ssize_t(rawChunkSize))
             fail("input");
