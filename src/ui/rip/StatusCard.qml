@@ -75,7 +75,7 @@ Card {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 4
-                RipText {
+                ThemedText {
                     objectName: "statusHeadline"
                     Layout.fillWidth: true
                     text: root.status.headline
@@ -85,7 +85,7 @@ Card {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
-                RipText {
+                ThemedText {
                     objectName: "statusDetail"
                     Layout.fillWidth: true
                     visible: root.status.detail !== null && root.status.detail !== undefined
@@ -130,7 +130,7 @@ Card {
                         name: "checkmark.seal.fill"
                         color: Theme.green
                     }
-                    RipText {
+                    ThemedText {
                         text: qsTr("Ready")
                         textStyle: Theme.callout
                         weight: Font.DemiBold
@@ -162,7 +162,7 @@ Card {
                     duration: Theme.fadeDuration
                 }
             }
-            label: RipText {
+            label: ThemedText {
                 text: details.title
                 textStyle: Theme.subheadline
                 weight: Font.Medium
