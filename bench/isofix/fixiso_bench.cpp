@@ -6,13 +6,11 @@
 // third. A 1 ms timer on the GUI thread records its longest stall during a repair.
 //   fixiso_bench WORK_DIR [ROUNDS]
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QString>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +31,7 @@
 #include "app/startup.h"
 #include "isofix/fixiso.h"
 #include "isofix/fixisocontroller.h"
+#include "stallwatch.h"
 
 extern char **environ;
 
@@ -117,25 +116,15 @@ RepairRun runController(FixISOController &controller, const std::string &input,
         if (!controller.isRunning())
             loop.quit();
     });
-    QElapsedTimer sinceTick;
-    qint64 longestGapNs = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
+    StallWatch stalls(1);
 
     const auto begin = std::chrono::steady_clock::now();
-    sinceTick.start();
-    ticker.start();
+    stalls.start();
     controller.start();
     if (controller.isRunning())
         loop.exec();
     const auto elapsed = std::chrono::steady_clock::now() - begin;
-    longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
-    ticker.stop();
+    stalls.stop();
     QObject::disconnect(watch);
     QObject::disconnect(finish);
     if (controller.status() != QStringLiteral("Done") || shown != 1.0) {
@@ -143,7 +132,7 @@ RepairRun runController(FixISOController &controller, const std::string &input,
         std::exit(1);
     }
     return {seconds(elapsed), double(statusKiB("VmHWM") - residentBefore) / 1024.0,
-            double(longestGapNs) / 1e6};
+            stalls.longestStallMs()};
 }
 
 // fixISO on this thread with a report that does nothing: the conversion alone.
