@@ -6,13 +6,11 @@
 // third. A 1 ms timer on the GUI thread records its longest stall during a repair.
 //   fixiso_bench WORK_DIR [ROUNDS]
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QString>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -33,12 +31,13 @@
 #include "app/startup.h"
 #include "isofix/fixiso.h"
 #include "isofix/fixisocontroller.h"
+#include "stallwatch.h"
 
 extern char **environ;
 
 namespace {
 
-constexpr std::uint64_t kChunks = 1024; // 1024 × 512 sectors of 2064 bytes ≈ 1 GiB
+constexpr std::uint64_t imageChunks = 1024; // 1024 × 512 sectors of 2064 bytes ≈ 1 GiB
 
 [[noreturn]] void fail(const char *what) {
     std::perror(what);
@@ -49,15 +48,15 @@ double seconds(std::chrono::steady_clock::duration elapsed) {
     return std::chrono::duration<double>(elapsed).count();
 }
 
-// Writes kChunks chunks, each filled by `fill`, and puts them on the disk.
+// Writes imageChunks chunks, each filled by `fill`, and puts them on the disk.
 void writeImage(const std::string &path, const std::function<void(std::uint64_t, char *)> &fill) {
-    std::vector<char> chunk(kRawChunkSize);
+    std::vector<char> chunk(rawChunkSize);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         fail("input");
-    for (std::uint64_t i = 0; i < kChunks; ++i) {
+    for (std::uint64_t i = 0; i < imageChunks; ++i) {
         fill(i, chunk.data());
-        if (::write(fd, chunk.data(), kRawChunkSize) != ssize_t(kRawChunkSize))
+        if (::write(fd, chunk.data(), rawChunkSize) != ssize_t(rawChunkSize))
             fail("input");
     }
     if (::fsync(fd) != 0)
@@ -66,8 +65,8 @@ void writeImage(const std::string &path, const std::function<void(std::uint64_t,
 }
 
 void fillRandom(std::uint64_t, char *chunk) {
-    for (std::uint64_t filled = 0; filled < kRawChunkSize;) {
-        const ssize_t got = ::getrandom(chunk + filled, kRawChunkSize - filled, 0);
+    for (std::uint64_t filled = 0; filled < rawChunkSize;) {
+        const ssize_t got = ::getrandom(chunk + filled, rawChunkSize - filled, 0);
         if (got < 0)
             fail("getrandom");
         filled += std::uint64_t(got);
@@ -76,10 +75,10 @@ void fillRandom(std::uint64_t, char *chunk) {
 
 // Sectors that differ from each other but repeat a short word inside: data that compresses.
 void fillPatterned(std::uint64_t chunkIndex, char *chunk) {
-    for (std::uint64_t s = 0; s < kSectorsPerChunk; ++s) {
-        const std::uint64_t word = (chunkIndex * kSectorsPerChunk + s) * 0x0101010101010101ull;
-        for (std::uint64_t at = 0; at + sizeof word <= kRawSectorSize; at += sizeof word)
-            std::memcpy(chunk + s * kRawSectorSize + at, &word, sizeof word);
+    for (std::uint64_t s = 0; s < sectorsPerChunk; ++s) {
+        const std::uint64_t word = (chunkIndex * sectorsPerChunk + s) * 0x0101010101010101ull;
+        for (std::uint64_t at = 0; at + sizeof word <= rawSectorSize; at += sizeof word)
+            std::memcpy(chunk + s * rawSectorSize + at, &word, sizeof word);
     }
 }
 
@@ -117,25 +116,15 @@ RepairRun runController(FixISOController &controller, const std::string &input,
         if (!controller.isRunning())
             loop.quit();
     });
-    QElapsedTimer sinceTick;
-    qint64 longestGapNs = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
+    StallWatch stalls(1);
 
     const auto begin = std::chrono::steady_clock::now();
-    sinceTick.start();
-    ticker.start();
+    stalls.start();
     controller.start();
     if (controller.isRunning())
         loop.exec();
     const auto elapsed = std::chrono::steady_clock::now() - begin;
-    longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
-    ticker.stop();
+    stalls.stop();
     QObject::disconnect(watch);
     QObject::disconnect(finish);
     if (controller.status() != QStringLiteral("Done") || shown != 1.0) {
@@ -143,7 +132,7 @@ RepairRun runController(FixISOController &controller, const std::string &input,
         std::exit(1);
     }
     return {seconds(elapsed), double(statusKiB("VmHWM") - residentBefore) / 1024.0,
-            double(longestGapNs) / 1e6};
+            stalls.longestStallMs()};
 }
 
 // fixISO on this thread with a report that does nothing: the conversion alone.

@@ -2,6 +2,7 @@
 // 5 ms timer on the GUI thread records the longest gap between its ticks.
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
+#include "stallwatch.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,15 +24,7 @@ int main(int argc, char **argv) {
     rip.setInputPath(QStringLiteral("/discs/flood.iso"));
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
 
-    QElapsedTimer sinceTick;
-    qint64 longestGapNs = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
+    StallWatch stalls(5);
 
     QElapsedTimer run;
     QObject::connect(&rip, &RipController::isRunningChanged, [&] {
@@ -40,8 +33,7 @@ int main(int argc, char **argv) {
     });
     QTimer::singleShot(0, [&] {
         run.start();
-        sinceTick.start();
-        ticker.start();
+        stalls.start();
         rip.start();
         if (!rip.isRunning())
             app.quit();
@@ -50,7 +42,7 @@ int main(int argc, char **argv) {
     const double seconds = run.nsecsElapsed() / 1e9;
 
     const QString kind = rip.phase().kindText();
-    std::printf("longest_main_thread_stall_ms: %.1f\n", longestGapNs / 1e6);
+    std::printf("longest_main_thread_stall_ms: %.1f\n", stalls.longestStallMs());
     std::printf("flood_seconds: %.2f\n", seconds);
     std::printf("flood_mib_per_second: %.0f\n", 200e6 / (1024 * 1024) / seconds);
     rusage usage{};

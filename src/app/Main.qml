@@ -70,14 +70,14 @@ ApplicationWindow {
                 width: parent.width
                 height: 52
                 color: Theme.alpha(Theme.background, 0.72)
-                Text {
+                ThemedText {
                     objectName: "navigationTitle"
                     anchors.left: parent.left
                     anchors.leftMargin: 20
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.navigationTitle
-                    font: Theme.weighted(Theme.title3, Font.Bold)
-                    color: Theme.primary
+                    textStyle: Theme.title3
+                    weight: Font.Bold
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }

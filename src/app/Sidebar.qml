@@ -65,9 +65,9 @@ Rectangle {
                 return 0
             }
 
-            header: Text {
+            header: ThemedText {
                 text: "Tolvane"
-                font: Theme.headline
+                textStyle: Theme.headline
                 color: Theme.secondary
                 leftPadding: 10
                 bottomPadding: 8
@@ -118,16 +118,15 @@ Rectangle {
                     ColumnLayout {
                         spacing: 2
                         Layout.fillWidth: true
-                        Text {
+                        ThemedText {
                             text: row.title
-                            font: Theme.weighted(Theme.body, Font.Medium)
-                            color: Theme.primary
+                            weight: Font.Medium
                             elide: Text.ElideRight
                             Layout.fillWidth: true
                         }
-                        Text {
+                        ThemedText {
                             text: row.subtitle
-                            font: Theme.caption
+                            textStyle: Theme.caption
                             color: Theme.secondary
                             elide: Text.ElideRight
                             Layout.fillWidth: true

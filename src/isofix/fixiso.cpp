@@ -22,17 +22,17 @@ FixISOFailed systemError(int code) {
 }
 
 FixISOFailed inputEmpty() {
-    return {QStringLiteral("fixiso"), kInputEmptyCode,
+    return {QStringLiteral("fixiso"), inputEmptyCode,
             QCoreApplication::translate("FixISO", "Input is empty")};
 }
 
 FixISOFailed outputNotRegular() {
-    return {QStringLiteral("fixiso"), kOutputNotRegularCode,
+    return {QStringLiteral("fixiso"), outputNotRegularCode,
             QCoreApplication::translate("FixISO", "Output exists and is not a regular file")};
 }
 
 FixISOFailed outputIsInput() {
-    return {QStringLiteral("fixiso"), kOutputIsInputCode,
+    return {QStringLiteral("fixiso"), outputIsInputCode,
             QCoreApplication::translate("FixISO", "Output must differ from input")};
 }
 
@@ -81,14 +81,14 @@ class Writeback {
 public:
     // Enough in flight to keep a disk streaming; small enough that waiting for a window on slow
     // media does not hold up a cancel for long.
-    static constexpr std::uint64_t kWindow = 16 * 1024 * 1024;
+    static constexpr std::uint64_t writebackWindow = 16 * 1024 * 1024;
 
     explicit Writeback(int fd)
         : m_fd(fd) {}
 
     // Called after every write with the length of the output so far.
     void advance(std::uint64_t written) {
-        if (written - m_started < kWindow)
+        if (written - m_started < writebackWindow)
             return;
         ::sync_file_range(m_fd, off_t(m_started), off_t(written - m_started),
                           SYNC_FILE_RANGE_WRITE);
@@ -146,32 +146,32 @@ std::optional<FixISOFailed> refuseToReplace(int in, const char *outputPath) {
 // Header and tail of every sector are dropped; the user data is packed back to back.
 void stripSectors(const char *raw, std::uint64_t sectors, char *iso) {
     for (std::uint64_t i = 0; i < sectors; ++i)
-        std::memcpy(iso + i * kIsoSectorSize, raw + i * kRawSectorSize + kRawSectorHeaderSize,
-                    kIsoSectorSize);
+        std::memcpy(iso + i * isoSectorSize, raw + i * rawSectorSize + rawSectorHeaderSize,
+                    isoSectorSize);
 }
 
 FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISOReport &report,
                            const std::stop_token &cancellation) {
-    const auto raw = std::make_unique_for_overwrite<char[]>(kRawChunkSize);
-    const auto iso = std::make_unique_for_overwrite<char[]>(kIsoChunkSize);
+    const auto raw = std::make_unique_for_overwrite<char[]>(rawChunkSize);
+    const auto iso = std::make_unique_for_overwrite<char[]>(isoChunkSize);
     Writeback writeback(out);
     std::uint64_t consumed = 0;
     std::uint64_t written = 0;
     for (;;) {
-        const ssize_t got = readChunk(in, raw.get(), kRawChunkSize);
+        const ssize_t got = readChunk(in, raw.get(), rawChunkSize);
         if (got < 0)
             return systemError(errno);
-        const std::uint64_t sectors = std::uint64_t(got) / kRawSectorSize;
+        const std::uint64_t sectors = std::uint64_t(got) / rawSectorSize;
         if (sectors == 0)
             break;
         stripSectors(raw.get(), sectors, iso.get());
-        if (!writeAll(out, iso.get(), sectors * kIsoSectorSize))
+        if (!writeAll(out, iso.get(), sectors * isoSectorSize))
             return systemError(errno);
-        written += sectors * kIsoSectorSize;
+        written += sectors * isoSectorSize;
         writeback.advance(written);
-        consumed += sectors * kRawSectorSize;
+        consumed += sectors * rawSectorSize;
         report(double(consumed) / double(size), progressText(consumed, size));
-        if (std::uint64_t(got) < kRawChunkSize)
+        if (std::uint64_t(got) < rawChunkSize)
             break;
         if (cancellation.stop_requested())
             return FixISOCancelled{};
@@ -203,10 +203,10 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
     const auto size = std::uint64_t(inputStat.st_size);
     if (size == 0)
         return inputEmpty();
-    if (size % kRawSectorSize != 0)
+    if (size % rawSectorSize != 0)
         report(0.0, QCoreApplication::translate(
                         "FixISO", "Warning: size not multiple of %1; trailing bytes ignored")
-                        .arg(kRawSectorSize));
+                        .arg(rawSectorSize));
 
     const FileDescriptor in(::open(inputName.constData(), O_RDONLY | O_CLOEXEC));
     if (!in.isOpen())

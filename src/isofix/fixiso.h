@@ -10,17 +10,17 @@
 // Conversion of disc images with raw 2064-byte sectors (12-byte header, 2048 bytes of user
 // data, 4-byte tail) into standard 2048-byte-sector ISO images.
 
-inline constexpr std::uint64_t kRawSectorSize = 2064;
-inline constexpr std::uint64_t kRawSectorHeaderSize = 12;
-inline constexpr std::uint64_t kIsoSectorSize = 2048;
-inline constexpr std::uint64_t kSectorsPerChunk = 512;
-inline constexpr std::uint64_t kRawChunkSize = kSectorsPerChunk * kRawSectorSize;
-inline constexpr std::uint64_t kIsoChunkSize = kSectorsPerChunk * kIsoSectorSize;
+inline constexpr std::uint64_t rawSectorSize = 2064;
+inline constexpr std::uint64_t rawSectorHeaderSize = 12;
+inline constexpr std::uint64_t isoSectorSize = 2048;
+inline constexpr std::uint64_t sectorsPerChunk = 512;
+inline constexpr std::uint64_t rawChunkSize = sectorsPerChunk * rawSectorSize;
+inline constexpr std::uint64_t isoChunkSize = sectorsPerChunk * isoSectorSize;
 
 // Errors of the conversion itself; file-system failures carry the domain "posix" and errno.
-inline constexpr int kInputEmptyCode = 1;
-inline constexpr int kOutputNotRegularCode = 2;
-inline constexpr int kOutputIsInputCode = 3;
+inline constexpr int inputEmptyCode = 1;
+inline constexpr int outputNotRegularCode = 2;
+inline constexpr int outputIsInputCode = 3;
 
 struct FixISOSucceeded {
     bool operator==(const FixISOSucceeded &) const = default;

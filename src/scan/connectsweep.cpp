@@ -27,11 +27,11 @@ using Clock = std::chrono::steady_clock;
 
 // Descriptors left to the rest of the application: a rip or a source probe may start while a
 // sweep runs.
-constexpr long kReservedDescriptors = 64;
+constexpr long reservedDescriptors = 64;
 // Pause before trying again when no descriptor is free and none of ours will free one.
-constexpr std::chrono::milliseconds kShortageRetryDelay{20};
+constexpr std::chrono::milliseconds shortageRetryDelay{20};
 // Marks the wake-up descriptor among the epoll events; probes carry their target index.
-constexpr std::uint64_t kWakeEvent = UINT64_MAX;
+constexpr std::uint64_t wakeMark = UINT64_MAX;
 
 // Errors that mean "not now" (out of descriptors, buffers or epoll watches), not "no player".
 bool isShortage(int error) {
@@ -59,7 +59,7 @@ std::size_t inFlightBudget(std::size_t targetCount) {
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return targetCount;
     const long softLimit = long(std::min<rlim_t>(limit.rlim_cur, LONG_MAX));
-    const long spare = softLimit - descriptorsInUse() - kReservedDescriptors;
+    const long spare = softLimit - descriptorsInUse() - reservedDescriptors;
     return std::clamp<std::size_t>(std::size_t(std::max(spare, 1L)), 1, targetCount);
 }
 
@@ -115,7 +115,7 @@ private:
             return errno;
         epoll_event wakeEvent{};
         wakeEvent.events = EPOLLIN;
-        wakeEvent.data.u64 = kWakeEvent;
+        wakeEvent.data.u64 = wakeMark;
         return ::epoll_ctl(m_epoll.get(), EPOLL_CTL_ADD, m_wake.get(), &wakeEvent) == 0 ? 0 : errno;
     }
 
@@ -192,7 +192,7 @@ private:
                                        waitMilliseconds(shortOfDescriptors));
         for (int i = 0; i < count && !m_stop.stop_requested(); ++i) {
             const std::uint64_t index = events[i].data.u64;
-            if (index == kWakeEvent || m_probes[index].socket < 0)
+            if (index == wakeMark || m_probes[index].socket < 0)
                 continue;
             int error = 0;
             socklen_t length = sizeof error;
@@ -205,7 +205,7 @@ private:
     int waitMilliseconds(bool shortOfDescriptors) {
         dropFinishedFromFront();
         if (m_startOrder.empty())
-            return shortOfDescriptors ? int(kShortageRetryDelay.count()) : 0;
+            return shortOfDescriptors ? int(shortageRetryDelay.count()) : 0;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(
             m_probes[m_startOrder.front()].deadline - Clock::now());
         return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
@@ -270,7 +270,7 @@ int connectToAll(const std::vector<sockaddr_in> &targets, std::chrono::milliseco
         sweep.reset(); // gives back the one of the two it may have had
         if (Clock::now() >= giveUpAt)
             return error;
-        if (pauseUnlessStopped(kShortageRetryDelay, stop))
+        if (pauseUnlessStopped(shortageRetryDelay, stop))
             return 0;
         sweep = std::make_unique<Sweep>(targets, timeout, onOutcome, stop);
     }

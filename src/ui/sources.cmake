@@ -19,7 +19,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/kit/LinearProgress.qml
     ui/kit/InputFrame.qml
     ui/kit/Disclosure.qml
-    ui/kit/RipText.qml
+    ui/kit/ThemedText.qml
     ui/kit/IconButton.qml
     ui/kit/DismissButton.qml
     ui/kit/SelectableText.qml

@@ -6,18 +6,18 @@
 
 #include <cstring>
 
-// Test images of 2064-byte sectors whose headers, tails and trailing bytes are all kMarker,
+// Test images of 2064-byte sectors whose headers, tails and trailing bytes are all marker,
 // a byte the user data never holds, so any of them reaching an output shows at once.
 namespace rawimage {
 
-inline constexpr char kMarker = char(0xFF);
+inline constexpr char marker = char(0xFF);
 
 inline char userByte(qsizetype sector, qsizetype offset) {
     return char((sector * 31 + offset) % 251);
 }
 
 inline QByteArray raw(qsizetype sectors, qsizetype trailing = 0) {
-    QByteArray image(sectors * 2064 + trailing, kMarker);
+    QByteArray image(sectors * 2064 + trailing, marker);
     for (qsizetype s = 0; s < sectors; ++s) {
         char *data = image.data() + s * 2064 + 12;
         for (qsizetype i = 0; i < 2048; ++i)

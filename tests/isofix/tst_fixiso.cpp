@@ -23,16 +23,16 @@ struct Report {
     QString text;
 };
 
-const QString kWarning =
+const QString trailingBytesWarning =
     QStringLiteral("Warning: size not multiple of 2064; trailing bytes ignored");
 
 FixISOFailed posixError(int code) {
     return {QStringLiteral("posix"), code, QString::fromLocal8Bit(std::strerror(code))};
 }
 
-const FixISOFailed kInputEmpty{QStringLiteral("fixiso"), 1, QStringLiteral("Input is empty")};
-const FixISOFailed kNotRegular{QStringLiteral("fixiso"), 2,
-                               QStringLiteral("Output exists and is not a regular file")};
+const FixISOFailed inputEmpty{QStringLiteral("fixiso"), 1, QStringLiteral("Input is empty")};
+const FixISOFailed notRegular{QStringLiteral("fixiso"), 2,
+                              QStringLiteral("Output exists and is not a regular file")};
 
 } // namespace
 
@@ -84,21 +84,21 @@ private slots:
         QTest::addColumn<int>("trailing");
         QTest::addColumn<QStringList>("texts");
 
-        QTest::newRow("1 byte") << 0 << 1 << QStringList{kWarning};
-        QTest::newRow("2063 bytes") << 0 << 2063 << QStringList{kWarning};
+        QTest::newRow("1 byte") << 0 << 1 << QStringList{trailingBytesWarning};
+        QTest::newRow("2063 bytes") << 0 << 2063 << QStringList{trailingBytesWarning};
         QTest::newRow("one sector") << 1 << 0 << QStringList{QStringLiteral("0.0 / 0.0 MiB")};
         QTest::newRow("7 sectors and 2063 bytes")
-            << 7 << 2063 << QStringList{kWarning, QStringLiteral("0.0 / 0.0 MiB")};
+            << 7 << 2063 << QStringList{trailingBytesWarning, QStringLiteral("0.0 / 0.0 MiB")};
         QTest::newRow("one full chunk") << 512 << 0 << QStringList{QStringLiteral("1.0 / 1.0 MiB")};
         QTest::newRow("one full chunk and 1 byte")
-            << 512 << 1 << QStringList{kWarning, QStringLiteral("1.0 / 1.0 MiB")};
+            << 512 << 1 << QStringList{trailingBytesWarning, QStringLiteral("1.0 / 1.0 MiB")};
         QTest::newRow("1025 sectors")
             << 1025 << 0
             << QStringList{QStringLiteral("1.0 / 2.0 MiB"), QStringLiteral("2.0 / 2.0 MiB"),
                            QStringLiteral("2.0 / 2.0 MiB")};
         QTest::newRow("1 MiB steps of 4 MiB")
             << 2032 << 100
-            << QStringList{kWarning, QStringLiteral("1.0 / 4.0 MiB"),
+            << QStringList{trailingBytesWarning, QStringLiteral("1.0 / 4.0 MiB"),
                            QStringLiteral("2.0 / 4.0 MiB"), QStringLiteral("3.0 / 4.0 MiB"),
                            QStringLiteral("4.0 / 4.0 MiB")};
     }
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(outcome, FixISOOutcome(FixISOSucceeded{}));
         const QByteArray output = rawimage::read(path(QStringLiteral("out.iso")));
         QCOMPARE(output.size(), qsizetype(sectors) * 2048);
-        QVERIFY(!output.contains(rawimage::kMarker));
+        QVERIFY(!output.contains(rawimage::marker));
         QVERIFY(output == rawimage::iso(sectors));
 
         QCOMPARE(reportTexts(), texts);
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(rawimage::write(path(QStringLiteral("empty.raw")), {}));
         const FixISOOutcome outcome =
             convert(path(QStringLiteral("empty.raw")), path(QStringLiteral("empty.iso")));
-        QCOMPARE(outcome, FixISOOutcome(kInputEmpty));
+        QCOMPARE(outcome, FixISOOutcome(inputEmpty));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("empty.iso"))));
         QVERIFY(m_reports.isEmpty());
     }
@@ -145,7 +145,7 @@ private slots:
     void replacesLargerOutput() {
         QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(3)));
         QVERIFY(rawimage::write(path(QStringLiteral("old.iso")),
-                                QByteArray(3 * 1024 * 1024, rawimage::kMarker)));
+                                QByteArray(3 * 1024 * 1024, rawimage::marker)));
         QCOMPARE(convert(path(QStringLiteral("in.raw")), path(QStringLiteral("old.iso"))),
                  FixISOOutcome(FixISOSucceeded{}));
         QVERIFY(rawimage::read(path(QStringLiteral("old.iso"))) == rawimage::iso(3));
@@ -194,15 +194,15 @@ private slots:
             << QStringLiteral("locked.raw") << QStringLiteral("out.iso")
             << FixISOOutcome(posixError(EACCES)) << false;
         QTest::newRow("output is a folder") << QStringLiteral("in.raw") << QStringLiteral("folder")
-                                            << FixISOOutcome(kNotRegular) << true;
+                                            << FixISOOutcome(notRegular) << true;
         QTest::newRow("output is a FIFO") << QStringLiteral("in.raw") << QStringLiteral("fifo")
-                                          << FixISOOutcome(kNotRegular) << true;
+                                          << FixISOOutcome(notRegular) << true;
         QTest::newRow("output is a link to a FIFO")
-            << QStringLiteral("in.raw") << QStringLiteral("fifo-link") << FixISOOutcome(kNotRegular)
+            << QStringLiteral("in.raw") << QStringLiteral("fifo-link") << FixISOOutcome(notRegular)
             << true;
         QTest::newRow("output is a device node")
             << QStringLiteral("in.raw") << QStringLiteral("null-device")
-            << FixISOOutcome(kNotRegular) << true;
+            << FixISOOutcome(notRegular) << true;
     }
 
     // Failures carry the system's words; whatever stands at a non-file output stays there, and
@@ -249,7 +249,7 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
         QTest::addColumn<FixISOOutcome>("expected");
-        const FixISOOutcome sameFile(FixISOFailed{QStringLiteral("fixiso"), kOutputIsInputCode,
+        const FixISOOutcome sameFile(FixISOFailed{QStringLiteral("fixiso"), outputIsInputCode,
                                                   QStringLiteral("Output must differ from input")});
         QTest::newRow("input under a second name")
             << u"in.raw"_qs << u"sub/../in.raw"_qs << sameFile;

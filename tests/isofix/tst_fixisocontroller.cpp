@@ -69,7 +69,7 @@ void recordChanges(FixISOController &controller, QStringList &changes) {
     });
 }
 
-const QString kSameFile = QStringLiteral("Output must differ from input");
+const QString sameFile = QStringLiteral("Output must differ from input");
 
 } // namespace
 
@@ -110,8 +110,8 @@ private slots:
         QTest::newRow("no output") << QStringLiteral("/x/in.raw") << QString() << setBoth;
         QTest::newRow("neither") << QString() << QString() << setBoth;
         QTest::newRow("same text")
-            << QStringLiteral("/x/in.raw") << QStringLiteral("/x/in.raw") << kSameFile;
-        QTest::newRow("same blank text") << QStringLiteral(" ") << QStringLiteral(" ") << kSameFile;
+            << QStringLiteral("/x/in.raw") << QStringLiteral("/x/in.raw") << sameFile;
+        QTest::newRow("same blank text") << QStringLiteral(" ") << QStringLiteral(" ") << sameFile;
     }
 
     void refusedStarts() {
@@ -171,7 +171,7 @@ private slots:
         QDir::setCurrent(previousFolder);
 
         QVERIFY(!running);
-        QCOMPARE(controller.status(), kSameFile);
+        QCOMPARE(controller.status(), sameFile);
         QVERIFY(rawimage::read(path(QStringLiteral("disc.raw"))) == image);
     }
 

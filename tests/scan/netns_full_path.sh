@@ -6,16 +6,9 @@
 # interface with 192.168.77.1/24 is down and must not be swept.
 #   netns_full_path.sh SCANHELPER
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../common/netns.sh"
 helper=$1
-skip_code=77
-
-skip() {
-    echo "SKIP: $*"
-    exit $skip_code
-}
-
-[ "$(id -u)" -eq 0 ] || skip "network namespaces need root"
-command -v ip >/dev/null || skip "network namespaces need ip (iproute2)"
+require_network_namespaces
 
 tag=tvscan$$
 scanner=$tag-scanner
@@ -66,13 +59,7 @@ start_players() {
 expect_scan() {
     local expected=$1 actual
     actual=$(ip netns exec "$scanner" "$helper" scan)
-    if [ "$actual" != "$expected" ]; then
-        echo "expected:"
-        echo "$expected"
-        echo "got:"
-        echo "$actual"
-        exit 1
-    fi
+    expect_report "$expected" "$actual"
 }
 
 start_players "$scanner" 10.87.0.1

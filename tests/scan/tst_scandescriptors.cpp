@@ -131,7 +131,7 @@ SweepProgress progress(int done, int total) {
     return {done, total};
 }
 
-const QStringList kSweptSubnet{u"127.0.5"_qs};
+const QStringList sweptSubnet{u"127.0.5"_qs};
 
 } // namespace
 
@@ -144,11 +144,11 @@ private slots:
     // Every probe of the first sweep is in flight when it is cancelled; the sweep started at
     // once after it must still get as many probes in flight as a fresh one.
     void restartedSweepGetsTheFullBudget() {
-        SilentHosts silent(kSweptSubnet.first());
+        SilentHosts silent(sweptSubnet.first());
         QVERIFY(silent.port() != 0);
         QVERIFY(limitOpenFiles(256));
         NetworkScan scan;
-        scan.setTarget([] { return kSweptSubnet; }, silent.port());
+        scan.setTarget([] { return sweptSubnet; }, silent.port());
 
         scan.start();
         QTest::qWait(200); // all probes the budget allows have started; none ends before 0.6 s
@@ -172,7 +172,7 @@ private slots:
     void sweepWithoutDescriptorsEnds() {
         QFETCH(int, freeDescriptors);
         NetworkScan scan;
-        scan.setTarget([] { return kSweptSubnet; });
+        scan.setTarget([] { return sweptSubnet; });
 
         // Both limits just above what is open, every gap below filled, then a few given back.
         const std::vector<int> open = openDescriptors();

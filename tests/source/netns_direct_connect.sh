@@ -5,16 +5,9 @@
 # all_proxy point at. The stand-in must see no connection, the player exactly one, without a byte.
 #   netns_direct_connect.sh SOURCEHELPER
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../common/netns.sh"
 helper=$1
-skip_code=77
-
-skip() {
-    echo "SKIP: $*"
-    exit $skip_code
-}
-
-[ "$(id -u)" -eq 0 ] || skip "network namespaces need root"
-command -v ip >/dev/null || skip "network namespaces need ip (iproute2)"
+require_network_namespaces
 
 namespace=tvsource$$
 work=$(mktemp -d)
@@ -40,11 +33,5 @@ actual=$(ip netns exec "$namespace" env -i PATH="$PATH" HOME="$work" TOLVANE_RES
 expected="status: netReady
 player: 1 connections, 0 bytes
 proxy: 0 connections, 0 bytes"
-if [ "$actual" != "$expected" ]; then
-    echo "expected:"
-    echo "$expected"
-    echo "got:"
-    echo "$actual"
-    exit 1
-fi
+expect_report "$expected" "$actual"
 echo "the check went straight to the player"

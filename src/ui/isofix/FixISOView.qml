@@ -25,13 +25,13 @@ ScreenPage {
                 ColumnLayout {
                     spacing: 2
                     Layout.fillWidth: true
-                    RipText {
+                    ThemedText {
                         text: qsTr("Fix ISO · strip 2064-byte sectors")
                         textStyle: Theme.headline
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
-                    RipText {
+                    ThemedText {
                         text: qsTr("Rebuilds a clean 2048 bytes-per-sector ISO by removing the 12-byte header and 4-byte tail from each sector.")
                         textStyle: Theme.callout
                         color: Theme.secondary

@@ -59,7 +59,7 @@ CheckBox {
         id: lineMetrics
         font: root.font
     }
-    contentItem: RipText {
+    contentItem: ThemedText {
         id: labelText
         leftPadding: root.indicator.width + root.spacing
         text: root.text

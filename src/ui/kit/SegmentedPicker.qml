@@ -105,7 +105,7 @@ Rectangle {
                             name: segment.modelData.symbol
                             color: segment.current ? Theme.primary : Theme.secondary
                         }
-                        RipText {
+                        ThemedText {
                             id: label
                             objectName: "segmentLabel"
                             anchors.verticalCenter: parent.verticalCenter

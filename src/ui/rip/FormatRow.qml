@@ -44,7 +44,7 @@ RadioButton {
             name: root.symbol
             color: root.selected ? Theme.primary : Theme.secondary
         }
-        RipText {
+        ThemedText {
             Layout.fillWidth: true
             text: root.title
             weight: root.selected ? Font.DemiBold : Font.Normal

@@ -30,7 +30,7 @@ Card {
                 implicitHeight: badgeText.implicitHeight + 4
                 radius: height / 2
                 color: Theme.alpha(Theme.accent, 0.15)
-                RipText {
+                ThemedText {
                     id: badgeText
                     anchors.centerIn: parent
                     text: qsTr("%n active", "", root.activeCount)

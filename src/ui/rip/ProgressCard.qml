@@ -50,12 +50,12 @@ Card {
             }
             ColumnLayout {
                 spacing: 2
-                RipText {
+                ThemedText {
                     objectName: "phaseTitle"
                     text: root.look.title
                     textStyle: Theme.headline
                 }
-                RipText {
+                ThemedText {
                     objectName: "phaseSubtitle"
                     visible: root.look.subtitle !== null
                     text: root.look.subtitle ?? ""
@@ -159,7 +159,7 @@ Card {
                 size: Theme.symbolSize(Theme.caption)
                 color: Theme.tertiary
             }
-            RipText {
+            ThemedText {
                 objectName: "currentFile"
                 Layout.fillWidth: true
                 text: root.controller.currentFile ?? ""

@@ -41,7 +41,7 @@ Card {
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 8
-                        RipText {
+                        ThemedText {
                             objectName: "queueItemName"
                             Layout.fillWidth: true
                             text: itemRow.modelData.name
@@ -50,21 +50,21 @@ Card {
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
                         }
-                        RipText {
+                        ThemedText {
                             objectName: "queueItemState"
                             text: itemRow.modelData.stateTitle
                             textStyle: Theme.caption
                             color: Theme.tint(itemRow.modelData.tint)
                         }
                     }
-                    RipText {
+                    ThemedText {
                         objectName: "queueItemWritten"
                         visible: itemRow.modelData.writtenText !== null
                         text: itemRow.modelData.writtenText ?? ""
                         textStyle: Theme.caption
                         color: Theme.secondary
                     }
-                    RipText {
+                    ThemedText {
                         objectName: "queueItemMessage"
                         Layout.fillWidth: true
                         visible: itemRow.finished && (itemRow.modelData.message ?? "") !== ""
@@ -110,7 +110,7 @@ Card {
             Item {
                 Layout.fillWidth: true
             }
-            RipText {
+            ThemedText {
                 objectName: "queueSummary"
                 visible: text !== ""
                 text: root.queue.summary

@@ -93,7 +93,7 @@ ScreenPage {
             ScanArea {
                 controller: root.controller
             }
-            RipText {
+            ThemedText {
                 Layout.fillWidth: true
                 readonly property string message: qsTr("Accepts an ISO path or a `host:port` address of a Sony player speaking the tolvane protocol (PS3 or compatible BD player, default port 2002). Scan network checks the local /24 on port 2002 in parallel.")
                 // The part in backquotes shows as code, at the size of the text around it.

@@ -40,7 +40,7 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                RipText {
+                ThemedText {
                     text: qsTr("Probing port 2002 on the local subnet…")
                     textStyle: Theme.caption
                     weight: Font.Medium
@@ -52,7 +52,7 @@ ColumnLayout {
                     Accessible.name: qsTr("Network scan progress")
                 }
             }
-            RipText {
+            ThemedText {
                 objectName: "scanCount"
                 text: root.scanDone + " / " + root.scanTotal
                 textStyle: Theme.captionMono
@@ -103,7 +103,7 @@ ColumnLayout {
                 name: notice.symbol
                 color: notice.tint
             }
-            RipText {
+            ThemedText {
                 Layout.fillWidth: true
                 text: notice.text
                 textStyle: Theme.caption

@@ -26,9 +26,9 @@ BorderedButton {
             color: root.enabled ? root.tint : Theme.tertiary
             size: Theme.symbolSize(root.font)
         }
-        Text {
+        ThemedText {
             text: root.text
-            font: root.font
+            textStyle: root.font
             color: root.enabled ? root.tint : Theme.tertiary
         }
     }

@@ -58,14 +58,14 @@ ColumnLayout {
                     name: "network"
                     color: Theme.accent
                 }
-                RipText {
+                ThemedText {
                     text: hitRow.text
                     textStyle: Theme.bodyMono
                 }
                 Item {
                     Layout.fillWidth: true
                 }
-                RipText {
+                ThemedText {
                     text: qsTr("Use")
                     textStyle: Theme.caption
                     weight: Font.DemiBold

@@ -8,7 +8,7 @@ import Tolvane
 Card {
     id: root
     required property var status
-    property bool pulse: false
+    readonly property bool pulse: pulseDot.started
     property bool expanded: false
 
     readonly property bool isReady: status.isReady === true
@@ -24,8 +24,7 @@ Card {
     property string shownPreview
     onStatusChanged: {
         rememberPreview()
-        if (pulse)
-            followPulseRule()
+        pulseDot.follow(status.isBusy === true)
     }
     function rememberPreview() {
         if (status.isReady && status.discInfo)
@@ -33,7 +32,7 @@ Card {
     }
     Component.onCompleted: {
         rememberPreview()
-        startPulse()
+        pulseDot.start(status.isBusy === true)
     }
 
     Accessible.role: Accessible.StatusBar
@@ -63,17 +62,12 @@ Card {
                     size: 18
                     color: root.tintColor
                 }
-                Rectangle {
+                PulseDot {
                     id: pulseDot
                     objectName: "pulseDot"
-                    width: 10
-                    height: 10
-                    radius: 5
                     x: iconDisc.width - width + 2
                     y: -2
                     color: root.tintColor
-                    border.width: 2
-                    border.color: Theme.background
                 }
             }
 
@@ -81,7 +75,7 @@ Card {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 4
-                RipText {
+                ThemedText {
                     objectName: "statusHeadline"
                     Layout.fillWidth: true
                     text: root.status.headline
@@ -91,7 +85,7 @@ Card {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
-                RipText {
+                ThemedText {
                     objectName: "statusDetail"
                     Layout.fillWidth: true
                     visible: root.status.detail !== null && root.status.detail !== undefined
@@ -136,7 +130,7 @@ Card {
                         name: "checkmark.seal.fill"
                         color: Theme.green
                     }
-                    RipText {
+                    ThemedText {
                         text: qsTr("Ready")
                         textStyle: Theme.callout
                         weight: Font.DemiBold
@@ -168,7 +162,7 @@ Card {
                     duration: Theme.fadeDuration
                 }
             }
-            label: RipText {
+            label: ThemedText {
                 text: details.title
                 textStyle: Theme.subheadline
                 weight: Font.Medium
@@ -181,85 +175,6 @@ Card {
                 accessibleName: qsTr("Disc details")
                 color: Theme.alpha(Theme.primary, 0.04)
             }
-        }
-    }
-
-    // The dot follows the pulse rule: 1.35 × at 40 % for a busy status, full size and opacity
-    // otherwise. The breathing loop belongs to the card's appearance: it runs when the card
-    // comes on screen with a busy status, goes on through busy statuses and ends for good
-    // at the first other status. Every later change springs the dot to the rule's values.
-    property bool breathing: false
-    readonly property int swingDuration: 1100
-    function followPulseRule() {
-        const busy = status.isBusy === true
-        if (breathing && busy)
-            return
-        breathing = false
-        pulseAnimation.stop()
-        settleAnimation.stop()
-        settleScale.to = busy ? 1.35 : 1
-        settleOpacity.to = busy ? 0.4 : 1
-        settleAnimation.start()
-    }
-    function startPulse() {
-        pulse = true
-        breathing = status.isBusy === true
-        if (breathing)
-            pulseAnimation.start()
-    }
-
-    SequentialAnimation {
-        id: pulseAnimation
-        objectName: "pulseAnimation"
-        loops: Animation.Infinite
-        ParallelAnimation {
-            NumberAnimation {
-                target: pulseDot
-                property: "scale"
-                to: 1.35
-                duration: root.swingDuration
-                easing.type: Easing.InOutQuad
-            }
-            NumberAnimation {
-                target: pulseDot
-                property: "opacity"
-                to: 0.4
-                duration: root.swingDuration
-                easing.type: Easing.InOutQuad
-            }
-        }
-        ParallelAnimation {
-            NumberAnimation {
-                target: pulseDot
-                property: "scale"
-                to: 1
-                duration: root.swingDuration
-                easing.type: Easing.InOutQuad
-            }
-            NumberAnimation {
-                target: pulseDot
-                property: "opacity"
-                to: 1
-                duration: root.swingDuration
-                easing.type: Easing.InOutQuad
-            }
-        }
-    }
-    ParallelAnimation {
-        id: settleAnimation
-        Spring {
-            id: settleScale
-            target: pulseDot
-            property: "scale"
-            response: 0.32
-            dampingFraction: 0.85
-        }
-        Spring {
-            id: settleOpacity
-            target: pulseDot
-            property: "opacity"
-            response: 0.32
-            dampingFraction: 1
         }
     }
 }

@@ -276,7 +276,7 @@ TestCase {
 
     Component {
         id: referenceText
-        RipText {
+        ThemedText {
             textStyle: Theme.callout
         }
     }
