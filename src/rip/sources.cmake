@@ -2,4 +2,5 @@ target_sources(tolvane_core PRIVATE
     rip/ripcontroller.h rip/ripcontroller.cpp
     rip/ripsettings.h rip/ripsettings.cpp
     rip/ripoutput.h rip/ripoutput.cpp
+    rip/remainingtime.h rip/remainingtime.cpp
 )
