@@ -1,5 +1,7 @@
 #include "ui/rip/ripformatting.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,25 @@ QString percentText(double fraction) {
     // Rounded to millionths first: 0.29 * 100 is 28.999… in binary and must still read 29.
     const qint64 millionths = std::llround(clamped * 1e6);
     return QString::number(millionths / 10000) % u'%';
+}
+
+QString timeLeftText(int seconds) {
+    if (seconds < 60)
+        return QCoreApplication::translate("RipFormatting", "less than a minute left");
+    const int minutes = (seconds + 59) / 60;
+    if (minutes < 60)
+        return QCoreApplication::translate("RipFormatting", "about %n min left", nullptr, minutes);
+    if (minutes % 60 == 0)
+        return QCoreApplication::translate("RipFormatting", "about %n h left", nullptr,
+                                           minutes / 60);
+    return QCoreApplication::translate("RipFormatting", "about %1 h %2 min left")
+        .arg(minutes / 60)
+        .arg(minutes % 60);
+}
+
+QString silenceText(int seconds) {
+    return QCoreApplication::translate("RipFormatting", "No output from the extractor for %n s",
+                                       nullptr, seconds);
 }
 
 QString foundDevicesText(int count) {
@@ -62,6 +83,14 @@ QString RipFormatting::formatElapsed(double seconds) const {
 
 QString RipFormatting::percentText(double fraction) const {
     return tolvane::percentText(fraction);
+}
+
+QString RipFormatting::timeLeftText(int seconds) const {
+    return tolvane::timeLeftText(seconds);
+}
+
+QString RipFormatting::silenceText(int seconds) const {
+    return tolvane::silenceText(seconds);
 }
 
 QString RipFormatting::foundDevicesText(int count) const {
