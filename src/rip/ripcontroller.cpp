@@ -6,6 +6,7 @@
 #include "common/whitespace.h"
 
 #include <QDir>
+#include <cmath>
 #include <csignal>
 #include <sys/types.h>
 
@@ -21,13 +22,32 @@ constexpr int extractorShutdownGraceMs = 3000;
 // within milliseconds; the bound only guards against a stalled file system.
 constexpr int launchConfirmationMs = 1000;
 
+// How often a running rip's silence and time left are brought up to date.
+constexpr int timingsTickMs = 250;
+
+std::chrono::milliseconds steadyNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 } // namespace
 
 RipController::RipController(QObject *parent)
     : QObject(parent)
     , m_sourceCheck(new SourceCheck(this))
     , m_networkScan(new NetworkScan(this)) {
+    m_clock = steadyNow;
     updateDerived();
+    m_timingsTick.setInterval(timingsTickMs);
+    connect(&m_timingsTick, &QTimer::timeout, this, &RipController::updateTimings);
+    // The clock ticks only while a rip runs: an idle screen costs nothing.
+    connect(this, &RipController::isRunningChanged, this, [this] {
+        if (m_isRunning)
+            m_timingsTick.start();
+        else
+            m_timingsTick.stop();
+        updateTimings();
+    });
     // A new source is checked once typing pauses.
     connect(this, &RipController::inputPathChanged, m_sourceCheck, [this] {
         m_sourceCheck->setSource(m_settings.inputPath);
@@ -217,6 +237,9 @@ QVariant RipController::currentFileForQml() const {
 double RipController::displayProgress() const {
     return ::displayProgress(m_progress);
 }
+QVariant RipController::remainingSecondsForQml() const {
+    return orNull(m_remainingSeconds);
+}
 
 void RipController::setRunning(bool running) {
     if (!assignIfChanged(m_isRunning, running))
@@ -277,6 +300,8 @@ void RipController::start() {
     if (!m_settings.outputDir.isEmpty())
         QDir().mkpath(ripOutputDirectory(m_settings));
     resetRipState();
+    m_runStart = m_lastOutput = m_clock();
+    m_estimator = RemainingTimeEstimator();
     setPhase(RipPhase::starting());
     setStartDate(QDateTime::currentDateTime());
     launch(extractor, buildArgs());
@@ -329,8 +354,12 @@ void RipController::readAvailableOutput() {
     if (!m_process)
         return;
     const QByteArray bytes = m_process->readAll();
-    if (!bytes.isEmpty())
-        decodeOutput(bytes);
+    if (bytes.isEmpty())
+        return;
+    m_lastOutput = m_clock();
+    decodeOutput(bytes);
+    if (m_silentSeconds != 0)
+        updateTimings();
 }
 
 // For a child that a signal ended, QProcess reports the signal number as the exit code.
@@ -396,4 +425,23 @@ void RipController::finishRun(qint32 exitCode) {
         setProgress(progress);
     }
     setPhase(endPhase);
+}
+
+void RipController::updateTimings() {
+    using namespace std::chrono;
+    const milliseconds now = m_clock();
+    const seconds silence = m_isRunning ? duration_cast<seconds>(now - m_lastOutput) : seconds(0);
+    if (assignIfChanged(m_silentSeconds, int(silence.count())))
+        emit silentSecondsChanged();
+    if (assignIfChanged(m_isStalled, m_isRunning && silence >= m_stallThreshold))
+        emit isStalledChanged();
+
+    std::optional<int> remaining;
+    if (m_isRunning) {
+        m_estimator.addSample(duration<double>(now - m_runStart).count(), displayProgress());
+        if (const std::optional<double> estimate = m_estimator.remainingSeconds())
+            remaining = int(std::lround(*estimate));
+    }
+    if (assignIfChanged(m_remainingSeconds, remaining))
+        emit remainingSecondsChanged();
 }

@@ -5,9 +5,13 @@
 #include <QProcess>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
+#include <chrono>
+#include <functional>
 #include <optional>
 
+#include "rip/remainingtime.h"
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
 #include "scan/networkscan.h"
@@ -60,6 +64,12 @@ class RipController : public QObject {
     Q_PROPERTY(QVariant totalTracks READ totalTracksForQml NOTIFY totalTracksChanged)
     Q_PROPERTY(QVariant currentFile READ currentFileForQml NOTIFY currentFileChanged)
     Q_PROPERTY(double displayProgress READ displayProgress NOTIFY displayProgressChanged)
+    // Whole seconds since the extractor last printed anything, while it runs; 0 otherwise.
+    Q_PROPERTY(int silentSeconds READ silentSeconds NOTIFY silentSecondsChanged)
+    // The silence has lasted long enough to tell the user.
+    Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
+    // The estimated seconds the rip still needs, or null while there is no estimate.
+    Q_PROPERTY(QVariant remainingSeconds READ remainingSecondsForQml NOTIFY remainingSecondsChanged)
 
 public:
     explicit RipController(QObject *parent = nullptr);
@@ -114,8 +124,19 @@ public:
     QVariant currentFileForQml() const;
     double displayProgress() const;
 
+    int silentSeconds() const { return m_silentSeconds; }
+    bool isStalled() const { return m_isStalled; }
+    std::optional<int> remainingSeconds() const { return m_remainingSeconds; }
+    QVariant remainingSecondsForQml() const;
+
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
+
+    // A monotonic clock, for the silence and the estimate; tests put in one they move.
+    using Clock = std::function<std::chrono::milliseconds()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // How long the extractor may say nothing before the user is told (30 s).
+    void setStallThreshold(std::chrono::seconds threshold) { m_stallThreshold = threshold; }
 
     // The extractor's merged output as it arrives; bytes may split a character or a line.
     void decodeOutput(QByteArrayView bytes);
@@ -149,6 +170,9 @@ signals:
     void totalTracksChanged();
     void currentFileChanged();
     void displayProgressChanged();
+    void silentSecondsChanged();
+    void isStalledChanged();
+    void remainingSecondsChanged();
 
 private:
     template<typename T>
@@ -168,6 +192,8 @@ private:
     void cutLines(QStringView text);
     void processLine(QStringView line);
     void finishRun(qint32 exitCode);
+    // Brings the silence and the estimate up to the clock; clears them when no rip runs.
+    void updateTimings();
 
     RipSettings m_settings;
     bool m_isRunning = false;
@@ -178,6 +204,16 @@ private:
     QProcess *m_process = nullptr;
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
+
+    Clock m_clock;
+    std::chrono::seconds m_stallThreshold{30};
+    QTimer m_timingsTick;
+    std::chrono::milliseconds m_runStart{0};
+    std::chrono::milliseconds m_lastOutput{0};
+    RemainingTimeEstimator m_estimator;
+    int m_silentSeconds = 0;
+    bool m_isStalled = false;
+    std::optional<int> m_remainingSeconds;
 
     int m_optionCount = 0;
     bool m_dsfNoPadApplies = false;
