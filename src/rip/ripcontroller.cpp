@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
+#include <cmath>
 #include <csignal>
 #include <sys/types.h>
 
@@ -28,6 +29,14 @@ constexpr int launchConfirmationMs = 1000;
 constexpr std::chrono::milliseconds queueCheckBound =
     SourceProber::connectTimeout + std::chrono::milliseconds(2000);
 
+// How often a running rip's silence and time left are brought up to date.
+constexpr int timingsTickMs = 250;
+
+std::chrono::milliseconds steadyNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 } // namespace
 
 RipController::RipController(QObject *parent)
@@ -35,7 +44,18 @@ RipController::RipController(QObject *parent)
     , m_sourceCheck(new SourceCheck(this))
     , m_networkScan(new NetworkScan(this))
     , m_queue(new RipQueue(this)) {
+    m_clock = steadyNow;
     updateDerived();
+    m_timingsTick.setInterval(timingsTickMs);
+    connect(&m_timingsTick, &QTimer::timeout, this, &RipController::updateTimings);
+    // The clock ticks only while a rip runs: an idle screen costs nothing.
+    connect(this, &RipController::isRunningChanged, this, [this] {
+        if (m_isRunning)
+            m_timingsTick.start();
+        else
+            m_timingsTick.stop();
+        updateTimings();
+    });
     // A new source is checked once typing pauses.
     connect(this, &RipController::inputPathChanged, m_sourceCheck, [this] {
         m_sourceCheck->setSource(m_settings.inputPath);
@@ -260,6 +280,10 @@ QVariant RipController::writtenForQml() const {
     return orNull(m_written);
 }
 
+QVariant RipController::remainingSecondsForQml() const {
+    return orNull(m_remainingSeconds);
+}
+
 void RipController::setRunning(bool running) {
     if (!assignIfChanged(m_isRunning, running))
         return;
@@ -333,6 +357,8 @@ void RipController::startRun() {
     if (!m_settings.outputDir.isEmpty())
         QDir().mkpath(ripOutputDirectory(m_settings));
     resetRipState();
+    m_runStart = m_lastOutput = m_clock();
+    m_estimator = RemainingTimeEstimator();
     setPhase(RipPhase::starting());
     setStartDate(QDateTime::currentDateTime());
     launch(extractor, buildArgs());
@@ -387,8 +413,12 @@ void RipController::readAvailableOutput() {
     if (!m_process)
         return;
     const QByteArray bytes = m_process->readAll();
-    if (!bytes.isEmpty())
-        decodeOutput(bytes);
+    if (bytes.isEmpty())
+        return;
+    m_lastOutput = m_clock();
+    decodeOutput(bytes);
+    if (m_silentSeconds != 0)
+        updateTimings();
 }
 
 // For a child that a signal ended, QProcess reports the signal number as the exit code.
@@ -516,4 +546,23 @@ void RipController::settleQueueCheck(bool boundReached) {
     m_queueCheckPending = false;
     m_queueCheckBound.stop();
     m_queue->sourceChecked(*rippable ? std::nullopt : std::optional(status.headline()));
+}
+
+void RipController::updateTimings() {
+    using namespace std::chrono;
+    const milliseconds now = m_clock();
+    const seconds silence = m_isRunning ? duration_cast<seconds>(now - m_lastOutput) : seconds(0);
+    if (assignIfChanged(m_silentSeconds, int(silence.count())))
+        emit silentSecondsChanged();
+    if (assignIfChanged(m_isStalled, m_isRunning && silence >= m_stallThreshold))
+        emit isStalledChanged();
+
+    std::optional<int> remaining;
+    if (m_isRunning) {
+        m_estimator.addSample(duration<double>(now - m_runStart).count(), displayProgress());
+        if (const std::optional<double> estimate = m_estimator.remainingSeconds())
+            remaining = int(std::lround(*estimate));
+    }
+    if (assignIfChanged(m_remainingSeconds, remaining))
+        emit remainingSecondsChanged();
 }

@@ -7,9 +7,12 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
+#include "rip/remainingtime.h"
 #include "rip/ripoutput.h"
 #include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
@@ -70,6 +73,12 @@ class RipController : public QObject {
     Q_PROPERTY(double displayProgress READ displayProgress NOTIFY displayProgressChanged)
     // What a done rip wrote into the output folder; null until counted.
     Q_PROPERTY(QVariant written READ writtenForQml NOTIFY writtenChanged)
+    // Whole seconds since the extractor last printed anything, while it runs; 0 otherwise.
+    Q_PROPERTY(int silentSeconds READ silentSeconds NOTIFY silentSecondsChanged)
+    // The silence has lasted long enough to tell the user.
+    Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
+    // The estimated seconds the rip still needs, or null while there is no estimate.
+    Q_PROPERTY(QVariant remainingSeconds READ remainingSecondsForQml NOTIFY remainingSecondsChanged)
 
 public:
     explicit RipController(QObject *parent = nullptr);
@@ -128,10 +137,21 @@ public:
     const std::optional<WrittenFiles> &written() const { return m_written; }
     QVariant writtenForQml() const;
 
+    int silentSeconds() const { return m_silentSeconds; }
+    bool isStalled() const { return m_isStalled; }
+    std::optional<int> remainingSeconds() const { return m_remainingSeconds; }
+    QVariant remainingSecondsForQml() const;
+
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
     // Opens the output folder in the desktop's file manager.
     Q_INVOKABLE void openOutputFolder() const;
+
+    // A monotonic clock, for the silence and the estimate; tests put in one they move.
+    using Clock = std::function<std::chrono::milliseconds()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // How long the extractor may say nothing before the user is told (30 s).
+    void setStallThreshold(std::chrono::seconds threshold) { m_stallThreshold = threshold; }
 
     // The extractor's merged output as it arrives; bytes may split a character or a line.
     void decodeOutput(QByteArrayView bytes);
@@ -169,6 +189,9 @@ signals:
     void writtenChanged();
     // A run has ended and everything about it is known, the written files included.
     void runEnded();
+    void silentSecondsChanged();
+    void isStalledChanged();
+    void remainingSecondsChanged();
 
 private:
     template<typename T>
@@ -195,6 +218,8 @@ private:
     void cutLines(QStringView text);
     void processLine(QStringView line);
     void finishRun(qint32 exitCode);
+    // Brings the silence and the estimate up to the clock; clears them when no rip runs.
+    void updateTimings();
 
     RipSettings m_settings;
     bool m_isRunning = false;
@@ -205,6 +230,16 @@ private:
     QProcess *m_process = nullptr;
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
+
+    Clock m_clock;
+    std::chrono::seconds m_stallThreshold{30};
+    QTimer m_timingsTick;
+    std::chrono::milliseconds m_runStart{0};
+    std::chrono::milliseconds m_lastOutput{0};
+    RemainingTimeEstimator m_estimator;
+    int m_silentSeconds = 0;
+    bool m_isStalled = false;
+    std::optional<int> m_remainingSeconds;
 
     int m_optionCount = 0;
     bool m_dsfNoPadApplies = false;

@@ -4,4 +4,5 @@ target_sources(tolvane_core PRIVATE
     rip/ripoutput.h rip/ripoutput.cpp
     rip/ripqueue.h rip/ripqueue.cpp
     rip/writtenfiles.h rip/writtenfiles.cpp
+    rip/remainingtime.h rip/remainingtime.cpp
 )

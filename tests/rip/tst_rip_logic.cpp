@@ -1,13 +1,17 @@
 #include "common/sizetext.h"
 #include "common/whitespace.h"
+#include "rip/remainingtime.h"
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
 #include "rip/writtenfiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointF>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -27,6 +31,30 @@ QStringList cut(LineCutter &cutter, const QStringList &chunks) {
     for (const QString &chunk : chunks)
         cutter.feed(chunk, [&](QStringView line) { lines << line.toString(); });
     return lines;
+}
+
+// A run's progress as the controller samples it, four times a second up to `until`.
+QList<QPointF> sampled(double until, const std::function<double(double)> &progressAt) {
+    QList<QPointF> samples;
+    for (int quarter = 1; quarter <= until * 4; ++quarter)
+        samples.append({quarter / 4.0, progressAt(quarter / 4.0)});
+    return samples;
+}
+
+// Progress that grows by one percent every `stepSeconds`.
+std::function<double(double)> percentEvery(double stepSeconds) {
+    return [stepSeconds](double t) { return std::floor(t / stepSeconds) / 100; };
+}
+
+// Every estimate along the samples; a missing one is -1.
+QList<double> estimates(const QList<QPointF> &samples) {
+    RemainingTimeEstimator estimator;
+    QList<double> found;
+    for (const QPointF &sample : samples) {
+        estimator.addSample(sample.x(), sample.y());
+        found.append(estimator.remainingSeconds().value_or(-1));
+    }
+    return found;
 }
 
 } // namespace
@@ -76,6 +104,10 @@ private slots:
     void decimalSizeText_data();
     void decimalSizeText();
     void countsOnlyFilesWrittenSinceTheStart();
+    void remainingTime_data();
+    void remainingTime();
+    void remainingTimeHoldsSteady_data();
+    void remainingTimeHoldsSteady();
 };
 
 void RipLogicTest::displayNamesRoundTrip() {
@@ -438,6 +470,74 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
              QStringLiteral("The extractor reported success but wrote no files"));
     // The walk gives up after its entry limit: the two folders come first or among them.
     QVERIFY(countWrittenFiles(dir.path(), start, {}, 2).files < 2);
+}
+
+void RipLogicTest::remainingTime_data() {
+    QTest::addColumn<QList<QPointF>>("samples");
+    QTest::addColumn<double>("expected"); // -1: no estimate
+    QTest::addColumn<double>("tolerance");
+
+    const auto linear = [](double perSecond) {
+        return [perSecond](double t) { return t * perSecond; };
+    };
+    QTest::newRow("none before 10 s") << sampled(9.75, linear(0.01)) << -1.0 << 0.0;
+    QTest::newRow("none below 2 %") << sampled(19.75, linear(0.001)) << -1.0 << 0.0;
+    QTest::newRow("from 2 % at 10 s") << sampled(10, percentEvery(5)) << 490.0 << 0.01;
+    QTest::newRow("steady steps") << sampled(300, percentEvery(6)) << 300.0 << 1.0;
+    QTest::newRow("coarse steps of a long rip") << sampled(1820, percentEvery(45)) << 2680.0 << 1.0;
+    QTest::newRow("a slower pace takes over") << sampled(480, [](double t) {
+        return t < 120 ? std::floor(t / 3) / 100 : 0.4 + std::floor((t - 120) / 12) / 100;
+    }) << 360.0 << 2.0;
+    QTest::newRow("none once stuck for a minute")
+        << sampled(190, [](double t) { return std::floor(std::min(t, 120.0) / 6) / 100; }) << -1.0
+        << 0.0;
+}
+
+void RipLogicTest::remainingTime() {
+    QFETCH(QList<QPointF>, samples);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    const double found = estimates(samples).constLast();
+    QVERIFY2(std::abs(found - expected) <= tolerance, qPrintable(QString::number(found)));
+}
+
+// From its first value on, the estimate counts down with the clock and moves off that by at
+// most 2 s and 3 % a sample; where the pace is regular the minutes shown never go back up.
+void RipLogicTest::remainingTimeHoldsSteady_data() {
+    QTest::addColumn<QList<QPointF>>("samples");
+    QTest::addColumn<bool>("regularPace");
+
+    QTest::newRow("fine steps") << sampled(140, percentEvery(1.5)) << true;
+    QTest::newRow("coarse steps") << sampled(4400, percentEvery(45)) << true;
+    const QList<double> gaps{3, 9, 5, 7, 4, 8};
+    QTest::newRow("irregular steps") << sampled(550, [&gaps](double t) {
+        int percent = 0;
+        for (double at = gaps[0]; at <= t; at += gaps[++percent % gaps.size()]) {
+        }
+        return percent / 100.0;
+    }) << false;
+    QTest::newRow("a burst of progress")
+        << sampled(450, [](double t) { return std::floor(t / 6) / 100 + (t >= 200 ? 0.2 : 0); })
+        << false;
+}
+
+void RipLogicTest::remainingTimeHoldsSteady() {
+    QFETCH(QList<QPointF>, samples);
+    QFETCH(bool, regularPace);
+    const QList<double> found = estimates(samples);
+    for (qsizetype i = 1; i < found.size(); ++i) {
+        if (found[i - 1] < 0 || found[i] < 0)
+            continue;
+        const double countedDown = found[i - 1] - (samples[i].x() - samples[i - 1].x());
+        QVERIFY2(std::abs(found[i] - countedDown) <= 0.03 * found[i - 1] + 2,
+                 qPrintable(QStringLiteral("at %1 s: %2 after %3")
+                                .arg(samples[i].x())
+                                .arg(found[i])
+                                .arg(found[i - 1])));
+        if (regularPace)
+            QVERIFY2(std::ceil(found[i] / 60) <= std::ceil(found[i - 1] / 60),
+                     qPrintable(QString::number(samples[i].x())));
+    }
 }
 
 QTEST_APPLESS_MAIN(RipLogicTest)

@@ -96,6 +96,8 @@ private slots:
     void startWhileRunningChangesNothing();
     void childReceivesTheArguments();
     void childSeesEndOfInput();
+    void silenceIsToldAndGoesAway();
+    void remainingSecondsFollowThePace();
 };
 
 void RipRunTest::freshControllerFace() {
@@ -411,6 +413,45 @@ void RipRunTest::childSeesEndOfInput() {
     QTRY_VERIFY(!sim.rip.isRunning());
     QCOMPARE(kindOf(sim.rip), QStringLiteral("done"));
     QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("stdin: 0 bytes")});
+}
+
+void RipRunTest::silenceIsToldAndGoesAway() {
+    SimulatedRip sim;
+    sim.rip.setStallThreshold(std::chrono::seconds(1));
+    QList<int> silences;
+    connect(&sim.rip, &RipController::silentSecondsChanged,
+            [&] { silences << sim.rip.silentSeconds(); });
+    sim.start("out Processing [a.dsf] (1/2)\\n\nsleep 2500\nout Completed: 10%\\r\nsleep 20000\n");
+    QTRY_VERIFY(sim.rip.isStalled());
+    QVERIFY(sim.rip.silentSeconds() >= 1);
+    QTRY_COMPARE(sim.rip.filePercent(), 10);
+    QVERIFY(!sim.rip.isStalled());
+    QCOMPARE(sim.rip.silentSeconds(), 0);
+    for (qsizetype i = 1; i < silences.size(); ++i)
+        QVERIFY2(silences[i] != silences[i - 1], "notified without a change");
+    sim.rip.stop();
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(silences.constLast(), 0);
+}
+
+// The clock stands still between the steps the test takes, so every estimate is exact.
+void RipRunTest::remainingSecondsFollowThePace() {
+    using namespace std::chrono_literals;
+    SimulatedRip sim;
+    std::chrono::milliseconds now = 1000s;
+    sim.rip.setClock([&now] { return now; });
+    sim.start("out Processing [a.dsf] (1/1)\\n\nout Completed: 10%\\r\nsleep 1500\n"
+              "out Completed: 20%\\r\nsleep 20000\n");
+    QTRY_COMPARE(sim.rip.filePercent(), 10);
+    QCOMPARE(sim.rip.remainingSecondsForQml(), QVariant::fromValue(nullptr));
+    now += 30s;
+    QTRY_COMPARE(sim.rip.remainingSecondsForQml(), QVariant(270));
+    QTRY_COMPARE(sim.rip.filePercent(), 20);
+    now += 30s;
+    QTRY_COMPARE(sim.rip.remainingSecondsForQml(), QVariant(240));
+    sim.rip.stop();
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(sim.rip.remainingSecondsForQml(), QVariant::fromValue(nullptr));
 }
 
 QTEST_GUILESS_MAIN(RipRunTest)

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 #include "rip/ripcontroller.h"
+#include "ripclock.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ void RipSceneKit::useSimulator() {
 void RipSceneKit::useScript(const QStringList &steps) {
     if (m_extractor)
         m_extractor->useScript(steps);
+}
+
+void RipSceneKit::paceClock(RipController *controller, double rate) {
+    paceRipClock(controller, rate);
 }
 
 QString RipSceneKit::makeDisc(const QString &name, const QStringList &listing) {

@@ -26,6 +26,9 @@ public:
     Q_INVOKABLE void useSimulator();
     // Makes the simulator play these script steps from now on.
     Q_INVOKABLE void useScript(const QStringList &steps);
+    // Makes the controller's clock run this many times as fast as real time, so a rip of
+    // minutes has a time left and a silence a hint within a moment.
+    Q_INVOKABLE void paceClock(RipController *controller, double rate);
     // A disc image the simulator lists with these lines; returns its path.
     Q_INVOKABLE QString makeDisc(const QString &name, const QStringList &listing);
     // A fresh empty folder, for rip output that nobody looks at.

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// The current or last rip: phase header with elapsed time, progress bar, percentage and
-// counters, the file being written, the failure details and the raw extractor messages.
+// The current or last rip: phase header with elapsed time and time left, progress bar,
+// percentage and counters, a long silence of the extractor, the file being written, the failure
+// details and the raw extractor messages.
 Card {
     id: root
     required property RipController controller
@@ -98,6 +99,14 @@ Card {
                     weight: root.hasElapsedText ? Font.Medium : Font.Normal
                     color: root.hasElapsedText ? Theme.green : Theme.secondary
                 }
+                RipText {
+                    objectName: "timeLeftText"
+                    visible: elapsedLabel.ticking && root.controller.remainingSeconds !== null
+                    text: visible ? "\u00b7 " + RipFormatting.timeLeftText(
+                                        root.controller.remainingSeconds) : ""
+                    textStyle: Theme.callout
+                    color: Theme.secondary
+                }
             }
         }
 
@@ -147,6 +156,17 @@ Card {
             Item {
                 Layout.fillWidth: true
             }
+        }
+
+        SymbolLabel {
+            objectName: "silenceHint"
+            visible: root.controller.isStalled
+            symbol: "hourglass"
+            text: visible ? RipFormatting.silenceText(root.controller.silentSeconds) : ""
+            color: Theme.orange
+            weight: Font.Medium
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
 
         RowLayout {

@@ -25,6 +25,25 @@ QString percentText(double fraction) {
     return QString::number(millionths / 10000) % u'%';
 }
 
+QString timeLeftText(int seconds) {
+    if (seconds < 60)
+        return QCoreApplication::translate("RipFormatting", "less than a minute left");
+    const int minutes = (seconds + 59) / 60;
+    if (minutes < 60)
+        return QCoreApplication::translate("RipFormatting", "about %n min left", nullptr, minutes);
+    if (minutes % 60 == 0)
+        return QCoreApplication::translate("RipFormatting", "about %n h left", nullptr,
+                                           minutes / 60);
+    return QCoreApplication::translate("RipFormatting", "about %1 h %2 min left")
+        .arg(minutes / 60)
+        .arg(minutes % 60);
+}
+
+QString silenceText(int seconds) {
+    return QCoreApplication::translate("RipFormatting", "No output from the extractor for %n s",
+                                       nullptr, seconds);
+}
+
 QString foundDevicesText(int count) {
     return QCoreApplication::translate("NetworkScan", "Found %n device(s)", nullptr, count);
 }
@@ -66,6 +85,14 @@ QString RipFormatting::formatElapsed(double seconds) const {
 
 QString RipFormatting::percentText(double fraction) const {
     return tolvane::percentText(fraction);
+}
+
+QString RipFormatting::timeLeftText(int seconds) const {
+    return tolvane::timeLeftText(seconds);
+}
+
+QString RipFormatting::silenceText(int seconds) const {
+    return tolvane::silenceText(seconds);
 }
 
 QString RipFormatting::foundDevicesText(int count) const {

@@ -17,6 +17,13 @@ QString formatElapsed(double seconds);
 // The whole percent of a fraction clamped to 0…1, cut off rather than rounded (0.999 is 99%).
 QString percentText(double fraction);
 
+// "less than a minute left" under a minute, "about 4 min left" in whole minutes rounded up
+// below an hour, "about 1 h 20 min left" from there on.
+QString timeLeftText(int seconds);
+
+// "No output from the extractor for 31 s".
+QString silenceText(int seconds);
+
 // "Found 1 device", "Found 3 devices".
 QString foundDevicesText(int count);
 
@@ -41,6 +48,8 @@ public:
 
     Q_INVOKABLE QString formatElapsed(double seconds) const;
     Q_INVOKABLE QString percentText(double fraction) const;
+    Q_INVOKABLE QString timeLeftText(int seconds) const;
+    Q_INVOKABLE QString silenceText(int seconds) const;
     Q_INVOKABLE QString foundDevicesText(int count) const;
     // {value, title, symbol} per format and {value, label, symbol} per channel choice, in order.
     Q_INVOKABLE QVariantList formats() const;

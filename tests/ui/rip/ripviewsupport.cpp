@@ -1,4 +1,5 @@
 #include "ripviewsupport.h"
+#include "ripclock.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -59,6 +60,14 @@ QString RipViewSupport::privateLoopbackPrefix() const {
 void RipViewSupport::setScanTarget(RipController *controller, const QStringList &subnets,
                                    int port) {
     controller->networkScan()->setTarget([subnets] { return subnets; }, quint16(port));
+}
+
+void RipViewSupport::moveClockAhead(RipController *controller, int seconds) {
+    paceRipClock(controller, 1, std::chrono::seconds(seconds));
+}
+
+void RipViewSupport::setStallThreshold(RipController *controller, int seconds) {
+    controller->setStallThreshold(std::chrono::seconds(seconds));
 }
 
 bool RipViewSupport::dropFiles(QQuickItem *item, qreal x, qreal y, const QStringList &paths) {

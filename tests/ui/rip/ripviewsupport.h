@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE bool dropFiles(QQuickItem *item, qreal x, qreal y, const QStringList &paths);
     // Sends the controller's scans to these subnet prefixes and port instead of the network.
     Q_INVOKABLE void setScanTarget(RipController *controller, const QStringList &subnets, int port);
+    // Moves the controller's clock this many seconds ahead of real time.
+    Q_INVOKABLE void moveClockAhead(RipController *controller, int seconds);
+    Q_INVOKABLE void setStallThreshold(RipController *controller, int seconds);
 
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;

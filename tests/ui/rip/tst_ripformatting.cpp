@@ -30,6 +30,26 @@ private slots:
         QCOMPARE(tolvane::formatElapsed(seconds), text);
     }
 
+    void timeLeftText_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << QStringLiteral("less than a minute left");
+        QTest::newRow("under a minute") << 59 << QStringLiteral("less than a minute left");
+        QTest::newRow("one minute") << 60 << QStringLiteral("about 1 min left");
+        QTest::newRow("a second more rounds up") << 61 << QStringLiteral("about 2 min left");
+        QTest::newRow("four minutes") << 240 << QStringLiteral("about 4 min left");
+        QTest::newRow("last minute below an hour") << 3540 << QStringLiteral("about 59 min left");
+        QTest::newRow("rounds up to an hour") << 3541 << QStringLiteral("about 1 h left");
+        QTest::newRow("hour and minutes") << 4800 << QStringLiteral("about 1 h 20 min left");
+        QTest::newRow("hours round up too") << 4801 << QStringLiteral("about 1 h 21 min left");
+        QTest::newRow("whole hours") << 7200 << QStringLiteral("about 2 h left");
+    }
+    void timeLeftText() {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(tolvane::timeLeftText(seconds), text);
+    }
+
     void percentText_data() {
         QTest::addColumn<double>("fraction");
         QTest::addColumn<QString>("text");

@@ -15,6 +15,27 @@ const listing = ["Nordic Nocturnes · Aurora String Quartet", "Title: Nordic Noc
 // The path shown in the source field once the real file has been probed.
 const shownSource = "/home/me/Music/SACD/Nordic Nocturnes.iso"
 
+// How many times as fast as real time the controller's clock runs in a scene of a rip under
+// way, so that it has a time left within seconds.
+const clockRate = 60
+
+// Simulator steps of an image-plus-tracks rip of the pictured disc up to `total` percent of the
+// whole job, one percent every `stepMs` of real time; each track is 17 % of the job.
+function ripSteps(total, stepMs) {
+    const titles = ["Dawn over Lofoten", "Fjord Lullaby", "Midnight Sun", "Polar Night",
+                    "Aurora", "Homeward"]
+    const steps = ["out Writing the disc image Nordic Nocturnes.iso\\n"]
+    for (let percent = 1; percent <= total; ++percent) {
+        const track = Math.floor((percent - 1) / 17)
+        if ((percent - 1) % 17 === 0)
+            steps.push("out Processing [0" + (track + 1) + " - " + titles[track] + ".dsf] ("
+                       + (track + 1) + "/6)\\n")
+        const file = Math.round(((percent - 1) % 17 + 1) * 100 / 17)
+        steps.push("out Completed: " + file + "%\\rTotal: " + percent + "%\\r", "sleep " + stepMs)
+    }
+    return steps
+}
+
 // The item below `item` with this objectName.
 function find(item, name) {
     if (item.objectName === name)

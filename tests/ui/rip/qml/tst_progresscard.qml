@@ -242,6 +242,29 @@ TestCase {
         tryVerify(() => /^0:0[1-9]$/.test(part("elapsedText").text), 5000)
     }
 
+    function test_silenceHintComesAndGoes() {
+        Support.setStallThreshold(card.controller, 1)
+        Run.startScripted(Support, card.controller,
+                          ["out Processing [01 - Intro.dsf] (1/2)\\n", "sleep 2500",
+                           "out Completed: 10%\\r", "wait-signal", "exit 2"])
+        tryVerify(() => shown("silenceHint"))
+        compare(part("silenceHint").text, "No output from the extractor for 1 s")
+        tryVerify(() => card.controller.filePercent === 10, 5000)
+        verify(!shown("silenceHint"))
+    }
+
+    function test_timeLeftBesideTheElapsedTime() {
+        Run.startScripted(Support, card.controller,
+                          ["out Processing [01 - Intro.dsf] (1/1)\\n", "out Completed: 10%\\r",
+                           "wait-signal", "exit 2"])
+        tryVerify(() => card.controller.filePercent === 10)
+        verify(!shown("timeLeftText"))
+        Support.moveClockAhead(card.controller, 30)
+        // 10 % in 30 s leaves 270 s.
+        tryVerify(() => shown("timeLeftText"))
+        compare(part("timeLeftText").text, "\u00b7 about 5 min left")
+    }
+
     function test_failureBeforeLaunch() {
         Support.installSimulator()
         card.controller.inputPath = "   "

@@ -1,0 +1,74 @@
+#include "rip/remainingtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double paceWindowSeconds = 60;
+constexpr std::size_t paceWindowSteps = 4;
+// How quickly the estimate follows a changed pace: the gap to it shrinks by two thirds in
+// this time.
+constexpr double followSeconds = 10;
+constexpr double minimumProgress = 0.02;
+constexpr double minimumSeconds = 10;
+
+} // namespace
+
+void RemainingTimeEstimator::addSample(double seconds, double progress) {
+    if (seconds <= m_lastSeconds)
+        return;
+    const double elapsed = seconds - std::exchange(m_lastSeconds, seconds);
+    if (progress > m_steps.back().progress) {
+        m_steps.push_back({seconds, std::min(progress, 1.0)});
+        // One step at or before the window's start stays, to read the progress there.
+        while (m_steps.size() > paceWindowSteps + 1 &&
+               m_steps[1].seconds <= seconds - paceWindowSeconds)
+            m_steps.pop_front();
+    }
+
+    const std::optional<double> atPace = paceEstimate(seconds);
+    if (!atPace || !m_estimate) {
+        m_estimate = atPace;
+        return;
+    }
+    const double countedDown = std::max(*m_estimate - elapsed, 0.0);
+    const double follow = 1 - std::exp(-elapsed / followSeconds);
+    m_estimate = countedDown + follow * (*atPace - countedDown);
+}
+
+double RemainingTimeEstimator::progressAt(double seconds) const {
+    const auto after = std::find_if(m_steps.begin(), m_steps.end(),
+                                    [seconds](const Point &p) { return p.seconds > seconds; });
+    if (after == m_steps.begin())
+        return after->progress;
+    const Point &before = *std::prev(after);
+    if (after == m_steps.end())
+        return before.progress;
+    const double share = (seconds - before.seconds) / (after->seconds - before.seconds);
+    return before.progress + share * (after->progress - before.progress);
+}
+
+std::optional<double> RemainingTimeEstimator::paceEstimate(double now) const {
+    const Point latest = m_steps.back();
+    if (latest.progress < minimumProgress || now < minimumSeconds)
+        return std::nullopt;
+    double since = latest.seconds - paceWindowSeconds;
+    if (m_steps.size() > paceWindowSteps)
+        since = std::min(since, m_steps[m_steps.size() - 1 - paceWindowSteps].seconds);
+    since = std::max(since, m_steps.front().seconds);
+    const double grown = latest.progress - progressAt(since);
+    if (grown <= 0)
+        return std::nullopt;
+    const auto steps = std::count_if(m_steps.begin(), m_steps.end(),
+                                     [since](const Point &p) { return p.seconds > since; });
+    const double usualStep = (latest.seconds - since) / double(steps);
+    const double waited = now - latest.seconds;
+    if (waited > std::max(paceWindowSeconds, 4 * usualStep))
+        return std::nullopt;
+    // A step long overdue slows the pace down to now.
+    if (waited > 2 * usualStep)
+        return (1 - latest.progress) * (now - since) / grown;
+    return std::max((1 - latest.progress) * (latest.seconds - since) / grown - waited, 0.0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+// The time a rip still needs, from the pace of its progress over the last minute (and at least
+// its last four steps, for progress that moves in coarse steps). Samples are (seconds since the
+// run started, progress 0…1) in time order; a run starts at (0, 0). Between steps the estimate
+// counts down, and it follows a changed pace over some seconds instead of at once.
+class RemainingTimeEstimator {
+public:
+    void addSample(double seconds, double progress);
+    // Null until progress reaches 2 % and 10 s have passed, and while progress is stuck for a
+    // minute and for four times its usual step.
+    std::optional<double> remainingSeconds() const { return m_estimate; }
+
+private:
+    struct Point {
+        double seconds;
+        double progress;
+    };
+    // The progress at `seconds`, on the line through the points where it grew.
+    double progressAt(double seconds) const;
+    std::optional<double> paceEstimate(double now) const;
+
+    // Where progress grew, oldest first, from the run's start.
+    std::deque<Point> m_steps{Point{0, 0}};
+    double m_lastSeconds = 0;
+    std::optional<double> m_estimate;
+};
