@@ -99,7 +99,7 @@ Card {
                     weight: root.hasElapsedText ? Font.Medium : Font.Normal
                     color: root.hasElapsedText ? Theme.green : Theme.secondary
                 }
-                RipText {
+                ThemedText {
                     objectName: "timeLeftText"
                     visible: elapsedLabel.ticking && root.controller.remainingSeconds !== null
                     text: visible ? "\u00b7 " + RipFormatting.timeLeftText(
