@@ -251,6 +251,60 @@
         <source>Raw messages</source>
         <translation>Rohausgabe</translation>
     </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QueueCard</name>
+    <message>
+        <source>Queue</source>
+        <translation>Warteschlange</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the queue</source>
+        <translation>%1 aus der Warteschlange entfernen</translation>
+    </message>
+    <message>
+        <source>Stop queue</source>
+        <translation>Warteschlange stoppen</translation>
+    </message>
+    <message>
+        <source>Rip all (%1)</source>
+        <translation>Alle rippen (%1)</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Erledigte entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>QueueItem</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Ripping</source>
+        <translation>Wird gerippt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>RipFormatting</name>
@@ -261,6 +315,35 @@
     <message>
         <source>Multichannel</source>
         <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>less than a minute left</source>
+        <translation>noch weniger als eine Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n min left</source>
+        <translation>
+            <numerusform>noch etwa %n min</numerusform>
+            <numerusform>noch etwa %n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>noch etwa %1 h %2 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>No output from the extractor for %n s</source>
+        <translation>
+            <numerusform>Seit %n s keine Ausgabe vom Extraktor</numerusform>
+            <numerusform>Seit %n s keine Ausgabe vom Extraktor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n h left</source>
+        <translation>
+            <numerusform>noch etwa %n h</numerusform>
+            <numerusform>noch etwa %n h</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -328,6 +411,23 @@
     <message>
         <source>sacd_extract exited with code %1</source>
         <translation>sacd_extract wurde mit Code %1 beendet</translation>
+    </message>
+</context>
+<context>
+    <name>RipQueue</name>
+    <message numerus="yes">
+        <source>%n ripped</source>
+        <translation>
+            <numerusform>%n gerippt</numerusform>
+            <numerusform>%n gerippt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -462,6 +562,40 @@
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>EB</source>
+        <translation>EB</translation>
+    </message>
+</context>
+<context>
     <name>SourceStatus</name>
     <message>
         <source>use /path/to.iso or host:port</source>
@@ -520,6 +654,24 @@
     <message>
         <source>Disc details</source>
         <translation>Disc-Details</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFiles</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The extractor reported success but wrote no files</source>
+        <translation>Der Extraktor meldete Erfolg, hat aber keine Dateien geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 geschrieben</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,8 @@ Rectangle {
         padding: 0
         focus: true
         focusPolicy: Qt.TabFocus
+        // The ring is drawn on the current row.
+        readonly property bool focusRingVisible: visualFocus
         Keys.forwardTo: [list]
         Accessible.role: Accessible.List
         Accessible.name: "Tolvane"
@@ -103,7 +105,7 @@ Rectangle {
                     color: row.selected
                            ? Theme.alpha(Theme.accent, focusFrame.activeFocus ? 0.22 : 0.16)
                            : row.hovered ? Theme.alpha(Theme.primary, 0.05) : "transparent"
-                    border.width: row.selected && focusFrame.visualFocus ? 1.5 : 0
+                    border.width: row.selected && focusFrame.focusRingVisible ? Theme.focusRingWidth : 0
                     border.color: Theme.focusRing
                     Behavior on color { ColorAnimation { duration: Theme.quickDuration } }
                 }

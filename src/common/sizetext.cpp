@@ -9,7 +9,7 @@
 
 QString decimalSizeText(qint64 bytes, const QLocale &locale) {
     if (bytes < 1000)
-        return countText("SizeText", QT_TRANSLATE_NOOP("SizeText", "%n byte(s)"), int(bytes));
+        return countText("SizeText", QT_TRANSLATE_N_NOOP("SizeText", "%n byte(s)"), int(bytes));
     static const std::array units = {
         QT_TRANSLATE_NOOP("SizeText", "kB"), QT_TRANSLATE_NOOP("SizeText", "MB"),
         QT_TRANSLATE_NOOP("SizeText", "GB"), QT_TRANSLATE_NOOP("SizeText", "TB"),

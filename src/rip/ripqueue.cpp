@@ -106,10 +106,10 @@ QString queueSummary(const QList<QueueItem> &items) {
         return int(std::count_if(items.begin(), items.end(),
                                  [state](const QueueItem &item) { return item.state == state; }));
     };
-    return countText("RipQueue", QT_TRANSLATE_NOOP("RipQueue", "%n ripped"),
+    return countText("RipQueue", QT_TRANSLATE_N_NOOP("RipQueue", "%n ripped"),
                      count(QueueItem::State::done)) +
            QStringLiteral(", ") +
-           countText("RipQueue", QT_TRANSLATE_NOOP("RipQueue", "%n failed"),
+           countText("RipQueue", QT_TRANSLATE_N_NOOP("RipQueue", "%n failed"),
                      count(QueueItem::State::failed));
 }
 

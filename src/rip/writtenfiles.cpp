@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 QString WrittenFiles::countText() const {
-    return ::countText("WrittenFiles", QT_TRANSLATE_NOOP("WrittenFiles", "%n file(s)"),
+    return ::countText("WrittenFiles", QT_TRANSLATE_N_NOOP("WrittenFiles", "%n file(s)"),
                        int(files)) +
            u" \u00b7 " + decimalSizeText(bytes);
 }

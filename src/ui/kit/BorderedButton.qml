@@ -14,6 +14,7 @@ Button {
     rightPadding: 12
     Accessible.name: text
     activeFocusOnTab: true
+    readonly property bool focusRingVisible: visualFocus
 
     contentItem: RowLayout {
         spacing: 6
@@ -39,8 +40,8 @@ Button {
         color: root.down ? Theme.mix(Theme.controlBackground, Theme.primary, 0.10)
              : root.hovered ? Theme.mix(Theme.controlBackground, Theme.primary, 0.04)
              : Theme.controlBackground
-        border.width: root.visualFocus ? 2 : 1
-        border.color: root.visualFocus ? Theme.focusRing : Theme.controlBorder
+        border.width: root.focusRingVisible ? Theme.focusRingWidth : 1
+        border.color: root.focusRingVisible ? Theme.focusRing : Theme.controlBorder
         Behavior on color { ColorAnimation { duration: Theme.quickDuration } }
     }
 }

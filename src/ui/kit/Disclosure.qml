@@ -23,6 +23,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: root.title
         padding: 2
+        readonly property bool focusRingVisible: visualFocus
         onClicked: root.toggled()
         Accessible.role: Accessible.Button
         Accessible.name: root.title
@@ -30,8 +31,8 @@ ColumnLayout {
         background: Rectangle {
             radius: 6
             color: Theme.alpha(Theme.primary, 0)
-            border.width: header.visualFocus ? 1 : 0
-            border.color: Theme.accent
+            border.width: header.focusRingVisible ? Theme.focusRingWidth : 0
+            border.color: Theme.focusRing
         }
         contentItem: RowLayout {
             spacing: 6

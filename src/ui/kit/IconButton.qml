@@ -8,6 +8,7 @@ AbstractButton {
     property string symbol
     padding: 4
     hoverEnabled: true
+    readonly property bool focusRingVisible: visualFocus
     contentItem: SymbolIcon {
         name: root.symbol
         color: Theme.secondary
@@ -16,8 +17,8 @@ AbstractButton {
     background: Rectangle {
         radius: 6
         color: Theme.alpha(Theme.primary, root.hovered ? 0.08 : 0)
-        border.width: root.visualFocus ? 1 : 0
-        border.color: Theme.accent
+        border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
+        border.color: Theme.focusRing
     }
     ToolTip.visible: hovered
     ToolTip.text: text

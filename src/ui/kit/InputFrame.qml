@@ -14,12 +14,16 @@ Rectangle {
     implicitHeight: row.implicitHeight + 2 * verticalPadding
     radius: 10
     color: Theme.fieldBackground
-    border.width: focusWithin ? 1 : 0
+    border.width: focusRingVisible ? Theme.focusRingWidth : 0
     border.color: Theme.focusRing
-    readonly property bool focusWithin: {
-        for (let item = root.Window.activeFocusItem; item; item = item.parent)
+    readonly property bool focusRingVisible: {
+        // A button inside the field rings itself; the frame rings for the text input.
+        for (let item = root.Window.activeFocusItem; item; item = item.parent) {
             if (item === root)
                 return true
+            if (item.focusRingVisible !== undefined)
+                return false
+        }
         return false
     }
 

@@ -15,6 +15,7 @@ CheckBox {
     padding: 0
     spacing: 8
     Accessible.name: text
+    readonly property bool focusRingVisible: visualFocus
 
     indicator: Rectangle {
         x: root.leftPadding
@@ -24,8 +25,18 @@ CheckBox {
         radius: 4
         opacity: root.enabled ? 1 : 0.45
         color: root.checked ? Theme.accent : Theme.controlBackground
-        border.width: root.visualFocus ? 2 : root.checked ? 0 : 1
-        border.color: root.visualFocus ? Theme.focusRing : Theme.controlBorder
+        border.width: root.checked ? 0 : 1
+        border.color: Theme.controlBorder
+        Rectangle {
+            // Outside the box, so that it shows on a ticked box's accent fill too.
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: parent.radius + 3
+            color: "transparent"
+            border.width: Theme.focusRingWidth
+            border.color: Theme.focusRing
+            visible: root.focusRingVisible
+        }
         Behavior on color {
             ColorAnimation {
                 duration: Theme.quickDuration

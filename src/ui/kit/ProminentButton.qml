@@ -29,6 +29,7 @@ Button {
     rightPadding: 16
     Accessible.name: text
     activeFocusOnTab: true
+    readonly property bool focusRingVisible: visualFocus
 
     contentItem: Item {
         implicitWidth: Math.max(label.implicitWidth, root.minimumContentWidth)
@@ -59,9 +60,9 @@ Button {
             anchors.margins: -3
             radius: parent.radius + 3
             color: "transparent"
-            border.width: 2
-            border.color: Theme.alpha(root.shownTint, 0.55)
-            visible: root.visualFocus
+            border.width: Theme.focusRingWidth
+            border.color: Theme.focusRing
+            visible: root.focusRingVisible
         }
     }
 }

@@ -76,14 +76,15 @@ Rectangle {
                 onClicked: root.picked(modelData.value)
                 // The button's own check state is what reaches a screen reader.
                 checked: current
+                readonly property bool focusRingVisible: visualFocus
                 indicator: null
                 Accessible.name: text
                 Accessible.description: root.accessibleName
                 background: Rectangle {
                     radius: 6
                     color: segment.current ? Theme.segmentFace : Theme.alpha(Theme.segmentFace, 0)
-                    border.width: segment.visualFocus ? 1 : segment.current ? 0.5 : 0
-                    border.color: segment.visualFocus ? Theme.focusRing : Theme.controlBorder
+                    border.width: segment.focusRingVisible ? Theme.focusRingWidth : segment.current ? 0.5 : 0
+                    border.color: segment.focusRingVisible ? Theme.focusRing : Theme.controlBorder
                     Behavior on color {
                         ColorAnimation {
                             duration: Theme.switchDuration

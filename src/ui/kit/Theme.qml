@@ -45,7 +45,9 @@ QtObject {
     // A segmented picker: the track and the face of the selected segment on it.
     readonly property color segmentTrack: alpha(primary, dark ? 0.07 : 0.12)
     readonly property color segmentFace: dark ? Qt.rgba(1, 1, 1, 0.24) : "#ffffff"
-    readonly property color focusRing: alpha(accent, 0.75)
+    // Opaque, so that the ring keeps the accent's contrast against the card.
+    readonly property color focusRing: accent
+    readonly property real focusRingWidth: 2
     readonly property color selectionFill: alpha(accent, dark ? 0.30 : 0.18)
 
     // A color role by name, as the controllers report tints ("secondary", "red", …).

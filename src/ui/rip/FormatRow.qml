@@ -20,13 +20,14 @@ RadioButton {
     // The button's own check state is what reaches a screen reader.
     checked: selected
     indicator: null
+    readonly property bool focusRingVisible: visualFocus
     Accessible.name: title
 
     background: Rectangle {
         radius: 9
         color: Theme.alpha(Theme.accent, root.selected ? 0.12 : root.hovered ? 0.05 : 0)
-        border.width: root.visualFocus ? 1 : 0
-        border.color: Theme.accent
+        border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
+        border.color: Theme.focusRing
         Behavior on color {
             ColorAnimation {
                 duration: Theme.springDuration(0.25)

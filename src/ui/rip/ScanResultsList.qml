@@ -44,13 +44,14 @@ ColumnLayout {
             topPadding: 8
             bottomPadding: 8
             onClicked: root.use(modelData)
+            readonly property bool focusRingVisible: visualFocus
             Accessible.name: qsTr("Use %1").arg(text)
             Accessible.description: qsTr("Use this player as the source")
             background: Rectangle {
                 radius: 8
                 color: Theme.alpha(Theme.accent, hitRow.hovered ? 0.14 : 0.08)
-                border.width: hitRow.visualFocus ? 1 : 0
-                border.color: Theme.accent
+                border.width: hitRow.focusRingVisible ? Theme.focusRingWidth : 0
+                border.color: Theme.focusRing
             }
             contentItem: RowLayout {
                 spacing: 8

@@ -31,11 +31,12 @@ QString timeLeftText(int seconds) {
     const int minutes = (seconds + 59) / 60;
     if (minutes < 60)
         return QCoreApplication::translate("RipFormatting", "about %n min left", nullptr, minutes);
+    // lupdate drops a translate() call whose count is an expression, so the count is named.
+    const int hours = minutes / 60;
     if (minutes % 60 == 0)
-        return QCoreApplication::translate("RipFormatting", "about %n h left", nullptr,
-                                           minutes / 60);
+        return QCoreApplication::translate("RipFormatting", "about %n h left", nullptr, hours);
     return QCoreApplication::translate("RipFormatting", "about %1 h %2 min left")
-        .arg(minutes / 60)
+        .arg(hours)
         .arg(minutes % 60);
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tolvane
 import Tolvane.Scenes
+import Tolvane.Test
 
 // The window: sections, the screen swap and the controllers that outlive it.
 TestCase {
@@ -181,5 +182,49 @@ TestCase {
         verify(drop.take(["file://" + image]))
         compare(window.fixController.inputPath, image)
         compare(window.fixController.outputPath, SceneKit.pathFor("dropped.fixed.iso"))
+    }
+
+    // Whether the focused control, or the frame it sits in, draws its focus ring.
+    function ringShown(item) {
+        for (let up = item; up; up = up.parent) {
+            if (up.focusRingVisible !== undefined)
+                return up.focusRingVisible
+        }
+        return false
+    }
+
+    // Tabs once round the window, and returns the names of the controls that showed no ring.
+    function tabRound(window, label) {
+        const missing = []
+        keyClick(Qt.Key_Tab)
+        const first = window.activeFocusItem
+        let visited = 0
+        do {
+            const item = window.activeFocusItem
+            verify(item, "Tab leaves focus somewhere")
+            if (!ringShown(item))
+                missing.push(item + " " + (item.Accessible.name ?? item.text ?? ""))
+            ++visited
+            keyClick(Qt.Key_Tab)
+        } while (window.activeFocusItem !== first && visited < 100)
+        verify(visited > 5 && visited < 100, label + ": " + visited + " Tab stops")
+        return missing
+    }
+
+    function test_everyTabStopShowsAFocusRing_data() {
+        return [{tag: "light", dark: false}, {tag: "dark", dark: true}]
+    }
+    function test_everyTabStopShowsAFocusRing(data) {
+        Palettes.use(data.dark)
+        const window = makeWindow()
+        window.ripController.queue.add(["/music/first.iso", "/music/second.iso"])
+        window.ripController.inputPath = "/music/first.iso"
+        findChild(window.contentItem, "sectionList").forceActiveFocus(Qt.TabFocusReason)
+        const missing = tabRound(window, data.tag + "-rip")
+        window.selection = "fixISO"
+        waitForRendering(window.contentItem)
+        missing.push(...tabRound(window, data.tag + "-fix"))
+        Palettes.use(false)
+        compare(missing.join("\n"), "")
     }
 }
