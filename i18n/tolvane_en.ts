@@ -22,12 +22,66 @@
     </message>
 </context>
 <context>
+    <name>RipFormatting</name>
+    <message numerus="yes">
+        <source>about %n min left</source>
+        <translation>
+            <numerusform>about %n min left</numerusform>
+            <numerusform>about %n min left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No output from the extractor for %n s</source>
+        <translation>
+            <numerusform>No output from the extractor for %n s</numerusform>
+            <numerusform>No output from the extractor for %n s</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RipQueue</name>
+    <message numerus="yes">
+        <source>%n ripped</source>
+        <translation>
+            <numerusform>%n ripped</numerusform>
+            <numerusform>%n ripped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SizeText</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SourceStatus</name>
     <message numerus="yes">
         <source>%1 · %n track(s) · ready to rip</source>
         <translation>
             <numerusform>%1 · %n track · ready to rip</numerusform>
             <numerusform>%1 · %n tracks · ready to rip</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFiles</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
         </translation>
     </message>
 </context>
