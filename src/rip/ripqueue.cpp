@@ -105,6 +105,7 @@ QString queueSummary(const QList<QueueItem> &items) {
         return int(std::count_if(items.begin(), items.end(),
                                  [state](const QueueItem &item) { return item.state == state; }));
     };
+    // Counted first: lupdate loops forever on a qualified name among translate()'s arguments.
     const int ripped = count(QueueItem::State::done);
     const int failed = count(QueueItem::State::failed);
     return QCoreApplication::translate("RipQueue", "%n ripped", nullptr, ripped) +
