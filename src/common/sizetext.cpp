@@ -1,7 +1,5 @@
 #include "common/sizetext.h"
 
-#include "common/counttext.h"
-
 #include <QCoreApplication>
 
 #include <array>
@@ -9,7 +7,7 @@
 
 QString decimalSizeText(qint64 bytes, const QLocale &locale) {
     if (bytes < 1000)
-        return countText("SizeText", QT_TRANSLATE_N_NOOP("SizeText", "%n byte(s)"), int(bytes));
+        return QCoreApplication::translate("SizeText", "%n byte(s)", nullptr, int(bytes));
     static const std::array units = {
         QT_TRANSLATE_NOOP("SizeText", "kB"), QT_TRANSLATE_NOOP("SizeText", "MB"),
         QT_TRANSLATE_NOOP("SizeText", "GB"), QT_TRANSLATE_NOOP("SizeText", "TB"),

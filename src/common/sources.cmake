@@ -8,5 +8,4 @@ target_sources(tolvane_core PRIVATE
     common/decimal.h common/decimal.cpp
     common/setifchanged.h
     common/sizetext.h common/sizetext.cpp
-    common/counttext.h common/counttext.cpp
 )

@@ -1,6 +1,5 @@
 #include "rip/ripqueue.h"
 
-#include "common/counttext.h"
 #include "common/qmlnull.h"
 #include "common/setifchanged.h"
 #include "source/inputkind.h"
@@ -106,11 +105,12 @@ QString queueSummary(const QList<QueueItem> &items) {
         return int(std::count_if(items.begin(), items.end(),
                                  [state](const QueueItem &item) { return item.state == state; }));
     };
-    return countText("RipQueue", QT_TRANSLATE_N_NOOP("RipQueue", "%n ripped"),
-                     count(QueueItem::State::done)) +
+    // Counted first: lupdate loops forever on a qualified name among translate()'s arguments.
+    const int ripped = count(QueueItem::State::done);
+    const int failed = count(QueueItem::State::failed);
+    return QCoreApplication::translate("RipQueue", "%n ripped", nullptr, ripped) +
            QStringLiteral(", ") +
-           countText("RipQueue", QT_TRANSLATE_N_NOOP("RipQueue", "%n failed"),
-                     count(QueueItem::State::failed));
+           QCoreApplication::translate("RipQueue", "%n failed", nullptr, failed);
 }
 
 QVariantList RipQueue::itemsForQml() const {

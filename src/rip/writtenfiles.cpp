@@ -1,6 +1,5 @@
 #include "rip/writtenfiles.h"
 
-#include "common/counttext.h"
 #include "common/sizetext.h"
 
 #include <QCoreApplication>
@@ -8,8 +7,7 @@
 #include <QFileInfo>
 
 QString WrittenFiles::countText() const {
-    return ::countText("WrittenFiles", QT_TRANSLATE_N_NOOP("WrittenFiles", "%n file(s)"),
-                       int(files)) +
+    return QCoreApplication::translate("WrittenFiles", "%n file(s)", nullptr, int(files)) +
            u" \u00b7 " + decimalSizeText(bytes);
 }
 

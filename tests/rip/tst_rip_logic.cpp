@@ -540,5 +540,5 @@ void RipLogicTest::remainingTimeHoldsSteady() {
     }
 }
 
-QTEST_APPLESS_MAIN(RipLogicTest)
+QTEST_GUILESS_MAIN(RipLogicTest)
 #include "tst_rip_logic.moc"

@@ -34,6 +34,12 @@ void RipSceneKit::useScript(const QStringList &steps) {
         m_extractor->useScript(steps);
 }
 
+void RipSceneKit::useDemo(double ripSeconds) {
+    if (m_extractor)
+        m_extractor->clearScript();
+    qputenv("TOLVANE_SIM_SECONDS", QByteArray::number(ripSeconds));
+}
+
 void RipSceneKit::paceClock(RipController *controller, double rate) {
     paceRipClock(controller, rate);
 }

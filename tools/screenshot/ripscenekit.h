@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE void useSimulator();
     // Makes the simulator play these script steps from now on.
     Q_INVOKABLE void useScript(const QStringList &steps);
+    // Makes the simulator play its demo from now on, a rip taking this many seconds.
+    Q_INVOKABLE void useDemo(double ripSeconds);
     // Makes the controller's clock run this many times as fast as real time, so a rip of
     // minutes has a time left and a silence a hint within a moment.
     Q_INVOKABLE void paceClock(RipController *controller, double rate);

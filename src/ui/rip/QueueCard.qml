@@ -30,15 +30,24 @@ Card {
                 Accessible.role: Accessible.ListItem
                 Accessible.name: modelData.name + ", " + modelData.stateTitle
 
-                SymbolIcon {
+                // Centred on the name line, whose height the remove button may set.
+                Item {
                     Layout.alignment: Qt.AlignTop
-                    name: itemRow.modelData.icon
-                    color: Theme.tint(itemRow.modelData.tint)
+                    implicitWidth: stateIcon.implicitWidth
+                    implicitHeight: nameRow.implicitHeight
+                    SymbolIcon {
+                        id: stateIcon
+                        anchors.centerIn: parent
+                        name: itemRow.modelData.icon
+                        color: Theme.tint(itemRow.modelData.tint)
+                    }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     spacing: 2
                     RowLayout {
+                        id: nameRow
                         Layout.fillWidth: true
                         spacing: 8
                         ThemedText {
@@ -55,6 +64,14 @@ Card {
                             text: itemRow.modelData.stateTitle
                             textStyle: Theme.caption
                             color: Theme.tint(itemRow.modelData.tint)
+                        }
+                        IconButton {
+                            objectName: "queueItemRemove"
+                            visible: itemRow.modelData.state === "waiting"
+                                     && root.queue.currentIndex !== itemRow.index
+                            symbol: "xmark.circle.fill"
+                            text: qsTr("Remove %1 from the queue").arg(itemRow.modelData.name)
+                            onClicked: root.queue.remove(itemRow.index)
                         }
                     }
                     ThemedText {
@@ -75,15 +92,6 @@ Card {
                         maximumLineCount: 3
                         elide: Text.ElideRight
                     }
-                }
-                IconButton {
-                    objectName: "queueItemRemove"
-                    Layout.alignment: Qt.AlignTop
-                    visible: itemRow.modelData.state === "waiting"
-                             && root.queue.currentIndex !== itemRow.index
-                    symbol: "xmark.circle.fill"
-                    text: qsTr("Remove %1 from the queue").arg(itemRow.modelData.name)
-                    onClicked: root.queue.remove(itemRow.index)
                 }
             }
         }

@@ -15,5 +15,7 @@ void prepareQuickTest() {
         font.setPointSizeF(10.5);
         QGuiApplication::setFont(font);
     }
-    qmlRegisterSingletonInstance("RipViewTest", 1, 0, "Support", new RipViewSupport(qApp));
+    auto *support = new RipViewSupport(qApp);
+    support->catchOpenedFiles();
+    qmlRegisterSingletonInstance("RipViewTest", 1, 0, "Support", support);
 }

@@ -2,11 +2,14 @@
 #include "ripclock.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+
+#include <utility>
 
 #include "rip/ripcontroller.h"
 
@@ -91,4 +94,16 @@ bool RipViewSupport::dropFiles(QQuickItem *item, qreal x, qreal y, const QString
     QDropEvent drop(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &drop);
     return drop.isAccepted();
+}
+
+void RipViewSupport::catchOpenedFiles() {
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "fileOpened");
+}
+
+QStringList RipViewSupport::takeOpenedFiles() {
+    return std::exchange(m_openedFiles, {});
+}
+
+void RipViewSupport::fileOpened(const QUrl &url) {
+    m_openedFiles.append(url.toString());
 }

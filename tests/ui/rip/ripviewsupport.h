@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -45,9 +46,17 @@ public:
     // Moves the controller's clock this many seconds ahead of real time.
     Q_INVOKABLE void moveClockAhead(RipController *controller, int seconds);
     Q_INVOKABLE void setStallThreshold(RipController *controller, int seconds);
+    // Catches the file URLs the screen asks the desktop to open, so no file manager starts.
+    void catchOpenedFiles();
+    // The file URLs opened since the last call, as text.
+    Q_INVOKABLE QStringList takeOpenedFiles();
+
+public slots:
+    void fileOpened(const QUrl &url);
 
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
     std::optional<SimulatedExtractor> m_extractor;
     LoopbackListeners m_listeners;
+    QStringList m_openedFiles;
 };

@@ -12,6 +12,32 @@ const listing = ["Nordic Nocturnes · Aurora String Quartet", "Title: Nordic Noc
                  "  Track 3: Midnight Sun (05:03)", "  Track 4: Polar Night (07:21)",
                  "  Track 5: Aurora (05:48)", "  Track 6: Homeward (04:55)"]
 
+// The discs of a shelf ripped through the queue: file name, album, artist and track titles.
+const shelf = [
+    ["Nordic Nocturnes.iso", "Nordic Nocturnes", "Aurora String Quartet",
+     ["Dawn over Lofoten", "Fjord Lullaby", "Midnight Sun", "Polar Night"]],
+    ["Goldberg Variations.iso", "Goldberg Variations", "Ilse Brandt",
+     ["Aria", "Variatio 1", "Variatio 2", "Variatio 3", "Aria da capo"]],
+    ["Kind of Blue Note.iso", "Kind of Blue Note", "The Harbour Quintet",
+     ["So It Goes", "Freddie's Tune", "Blue Hour"]],
+    ["Symphony No. 5 - Live in Bergen.iso", "Symphony No. 5", "Bergen Philharmonic",
+     ["Allegro con brio", "Andante con moto", "Scherzo", "Finale"]],
+    ["Songs of the Sea.iso", "Songs of the Sea", "Marit Holm",
+     ["Tidewater", "Lighthouse", "Undertow", "Safe Harbour", "Northern Light", "Ebb"]]]
+
+// What the simulator lists for a disc of the shelf.
+function shelfListing(disc) {
+    const listing = [disc[1] + " · " + disc[2], "Title: " + disc[1], "Artist: " + disc[2],
+                     "Area: 2 Channel Stereo, " + disc[3].length + " tracks"]
+    disc[3].forEach((title, index) => listing.push("  Track " + (index + 1) + ": " + title))
+    return listing
+}
+
+// Where a disc of the shelf is shown to come from.
+function shelfPath(disc) {
+    return "/home/me/Music/SACD/" + disc[0]
+}
+
 // The path shown in the source field once the real file has been probed.
 const shownSource = "/home/me/Music/SACD/Nordic Nocturnes.iso"
 

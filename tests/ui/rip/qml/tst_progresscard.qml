@@ -265,6 +265,15 @@ TestCase {
         compare(part("timeLeftText").text, "\u00b7 about 5 min left")
     }
 
+    function test_openFolderOpensTheOutputFolder() {
+        Support.takeOpenedFiles()
+        Run.startScripted(Support, card.controller, [])
+        tryVerify(() => card.controller.written !== null)
+        verify(shown("openFolderButton"))
+        mouseClick(part("openFolderButton"))
+        compare(Support.takeOpenedFiles(), ["file://" + card.controller.outputDir])
+    }
+
     function test_failureBeforeLaunch() {
         Support.installSimulator()
         card.controller.inputPath = "   "

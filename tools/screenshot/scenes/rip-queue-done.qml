@@ -1,0 +1,57 @@
+import QtQuick
+import Tolvane.Scenes
+import "ripscene.js" as Scene
+
+// A queue run that has ended: three discs done with what they wrote, one failed with the
+// extractor's last words, one skipped because its file is gone, and the summary. The last rip
+// was done, so the progress card shows its written files and "Open folder". Each disc writes
+// into a folder of its own; the paths are shown as a user's.
+QtObject {
+    id: scene
+    required property var window
+    required property var ripController
+    required property var fixController
+    property bool ready: false
+    // Grabbed at once, before the shown paths are checked.
+    readonly property int settleMs: 0
+    readonly property int failingItem: 1
+
+    Component.onCompleted: {
+        // Tall enough for the queue card and the progress card at once.
+        window.height = 1400
+        RipSceneKit.useSimulator()
+        RipSceneKit.useDemo(0.5)
+        const sources = Scene.shelf.map(
+            disc => RipSceneKit.makeDisc(disc[0], Scene.shelfListing(disc)))
+        // The fourth disc was moved away after it joined the queue.
+        sources[3] = RipSceneKit.makeFolder() + "/" + Scene.shelf[3][0]
+        ripController.queue.add(sources)
+        ripController.queue.start()
+    }
+    property Connections queue: Connections {
+        target: scene.ripController.queue
+        function onCurrentIndexChanged() {
+            const index = scene.ripController.queue.currentIndex
+            scene.ripController.outputDir = RipSceneKit.makeFolder()
+            if (index === scene.failingItem)
+                RipSceneKit.useScript(["out Processing [01 - Aria.dsf] (1/5)\\n",
+                                       "out Completed: 38%\\r",
+                                       "err Read error at sector 184467: Input/output error\\n",
+                                       "exit 1"])
+            else if (index !== null)
+                RipSceneKit.useDemo(0.5)
+        }
+        function onFinished() {
+            settle.start()
+        }
+    }
+    // Lets the progress bar's colour settle on done.
+    property Timer settle: Timer {
+        interval: 1200
+        onTriggered: {
+            scene.ripController.outputDir = Scene.outputFolder
+            scene.ripController.inputPath = Scene.shelfPath(Scene.shelf[4])
+            Qt.callLater(() => scene.ready = true)
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Tolvane.Scenes
+import "ripscene.js" as Scene
+
+// A shelf of five discs in the queue: the first done with what it wrote, the second ripping
+// through the progress card, three waiting with their remove buttons and "Stop queue". The
+// simulator plays its demo rip of two seconds per disc into a folder of its own, on a clock
+// running 60 times as fast; the picture is taken 40 % into the second disc, with the paths
+// shown as a user's.
+QtObject {
+    id: scene
+    required property var window
+    required property var ripController
+    required property var fixController
+    property bool ready: false
+    readonly property int settleMs: 0
+
+    Component.onCompleted: {
+        // Tall enough for the queue card and the progress card at once.
+        window.height = 1400
+        RipSceneKit.useSimulator()
+        RipSceneKit.useDemo(2)
+        ripController.queue.add(Scene.shelf.map(
+            disc => RipSceneKit.makeDisc(disc[0], Scene.shelfListing(disc))))
+        RipSceneKit.paceClock(ripController, Scene.clockRate)
+        ripController.queue.start()
+    }
+    property Connections queue: Connections {
+        target: scene.ripController.queue
+        function onCurrentIndexChanged() {
+            // Each disc writes into a folder of its own, so each count is that disc's alone.
+            scene.ripController.outputDir = RipSceneKit.makeFolder()
+        }
+    }
+    property Connections run: Connections {
+        target: scene.ripController
+        function onDisplayProgressChanged() {
+            const c = scene.ripController
+            if (c.queue.currentIndex !== 1 || c.displayProgress < 0.4 || scene.ready)
+                return
+            const start = c.startDate.getTime()
+            Scene.find(scene.window.screen, "elapsedLabel").now =
+                new Date(start + (Date.now() - start) * Scene.clockRate)
+            c.outputDir = Scene.outputFolder
+            c.inputPath = Scene.shelfPath(Scene.shelf[1])
+            // The card's own bindings on these changes run after this handler.
+            Qt.callLater(() => scene.ready = true)
+        }
+    }
+}
