@@ -27,6 +27,8 @@ QString RipSceneKit::makeFolder() {
 
 void RipSceneKit::useSimulator() {
     m_extractor.emplace();
+    // A rip's files as large as real ones, so the written sizes read as a user would see them.
+    qputenv("TOLVANE_SIM_FILE_BYTES", QByteArray::number(187'654'321));
 }
 
 void RipSceneKit::useScript(const QStringList &steps) {

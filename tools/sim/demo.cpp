@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +111,19 @@ bool makeDirectories(const std::string &path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// TOLVANE_SIM_FILE_BYTES: the size each placeholder file is given, for pictures of real-looking
+// rips; unset, placeholders hold only their one line of text.
+std::optional<off_t> placeholderBytes() {
+    const char *text = std::getenv("TOLVANE_SIM_FILE_BYTES");
+    if (!text || !*text)
+        return std::nullopt;
+    char *end = nullptr;
+    const long long bytes = std::strtoll(text, &end, 10);
+    if (*end || bytes < 0)
+        return std::nullopt;
+    return off_t(bytes);
+}
+
 // Creates the file a rip announced, with a short text instead of audio; complains on failure.
 bool writePlaceholder(const std::string &directory, const std::string &name) {
     const std::string path = directory + "/" + name;
@@ -119,6 +133,9 @@ bool writePlaceholder(const std::string &directory, const std::string &name) {
         return false;
     }
     writeAll(fd, "Placeholder written by the Tolvane extractor simulator; it holds no audio.\n");
+    // Pictures want the sizes of real rips: the file grows as a hole, costing no disk space.
+    if (const std::optional<off_t> size = placeholderBytes(); size && *size > 0)
+        (void)ftruncate(fd, *size);
     close(fd);
     return true;
 }

@@ -42,7 +42,16 @@ QtObject {
                 RipSceneKit.useDemo(0.5)
         }
         function onFinished() {
-            settle.start()
+            // Starting each rip cut its disc check short; the card shows the last disc as a
+            // user would see it once the check has run again.
+            scene.ripController.sourceCheck.schedule(0)
+        }
+    }
+    property Connections check: Connections {
+        target: scene.ripController.sourceCheck
+        function onStatusChanged() {
+            if (!scene.ripController.queue.running && scene.ripController.sourceCheck.status.discInfo)
+                settle.start()
         }
     }
     // Lets the progress bar's colour settle on done.
