@@ -9,6 +9,7 @@
 
 #include "app/startup.h"
 #include "quicktest.h"
+#include "ripviewsupport.h"
 
 namespace {
 
@@ -40,14 +41,15 @@ private:
 
 } // namespace
 
-// The language switch, and the interface font of the pictures, whose widths the layout
-// checks compare.
+// The language switch, the rip screen's staging helpers, and the interface font of the pictures,
+// whose widths the layout checks compare.
 void prepareQuickTest() {
     const QString family = QStringLiteral("Cantarell");
     QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QGuiApplication::font();
     font.setPointSizeF(10.5);
     QGuiApplication::setFont(font);
     qmlRegisterSingletonInstance("Tolvane.Test", 1, 0, "Language", new Language(qApp));
+    qmlRegisterSingletonInstance("RipViewTest", 1, 0, "Support", new RipViewSupport(qApp));
 }
 
 #include "languagesetup.moc"

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tolvane
 import Tolvane.Test
+import RipViewTest
 
 // Both screens at the minimum window size, in English and in German: a label German elides
 // where English does not, or a text that runs out of its card, is a translation that does
@@ -75,24 +76,62 @@ TestCase {
     }
 
     // The window at its minimum in the states that show the most text: a rip that failed, an
-    // invalid source, the options open; the repair screen with its status.
+    // invalid source and a scan that could not complete; a finished queue with an item in each
+    // outcome and its last rip's written files; a queue item ripping with the extractor silent
+    // and a time left; the repair screen with its status.
     function surveyScreens(language) {
         verify(Language.use(language), language)
         const window = createTemporaryObject(mainComponent, testCase, {width: 720, height: 560})
         verify(window)
+        const c = window.ripController
         const texts = {}
-        window.ripController.start()
-        tryCompare(window.ripController.phase, "kind", "failed")
-        window.ripController.inputPath = "not a source"
-        window.ripController.sourceCheck.schedule(0)
-        tryCompare(window.ripController.sourceCheck.status, "kind", "invalid")
+        c.start()
+        tryCompare(c.phase, "kind", "failed")
+        c.inputPath = "not a source"
+        c.sourceCheck.schedule(0)
+        tryCompare(c.sourceCheck.status, "kind", "invalid")
+        Support.setScanTarget(c, [Support.privateLoopbackPrefix()], 2002)
+        Support.startScanWithoutDescriptors(c)
+        tryVerify(() => c.networkScan.error !== "")
         settledSurvey(window, "rip", texts)
+
+        // The simulator fails on a folder and rips an image; a missing image is skipped.
+        const folder = Support.makeTempDir()
+        const disc = folder + "/Nordic Nocturnes.iso"
+        verify(Support.writeFile(disc, "image"))
+        c.outputDir = Support.makeTempDir()
+        Support.setEnv("TOLVANE_SIM_SECONDS", "0")
+        c.queue.add([folder, folder + "/missing.iso", disc])
+        c.queue.start()
+        tryVerify(() => !c.queue.running && c.queue.hasFinished, 20000)
+        Support.setEnv("TOLVANE_SIM_SECONDS", "")
+        compare(c.phase.kind, "done")
+        const player = "127.0.0.1:" + Support.listen("127.0.0.1", 0)
+        c.queue.add([player])
+        settledSurvey(window, "queue", texts)
+
+        // A player's check makes no extractor run, so the script plays the rip alone.
+        Support.useScript(["out Processing [01 - Dawn over Lofoten.dsf] (1/2)\\n",
+                           "out Completed: 40%\\r", "wait-signal", "exit 2"])
+        c.queue.start()
+        tryVerify(() => c.filePercent === 40, 10000)
+        Support.moveClockAhead(c, 40)
+        tryVerify(() => c.isStalled && c.remainingSeconds !== null)
+        settledSurvey(window, "queueRipping", texts)
+        c.queue.stop()
+        tryVerify(() => !c.isRunning)
+        Support.clearScript()
+        Support.closeListeners()
 
         window.selection = "fixISO"
         window.fixController.start()
         settledSurvey(window, "fixISO", texts)
         window.destroy()
         return texts
+    }
+
+    function initTestCase() {
+        Support.installSimulator()
     }
 
     function cleanup() {
@@ -103,8 +142,8 @@ TestCase {
         const english = surveyScreens("en")
         const german = surveyScreens("de")
         compare(Object.keys(german).length, Object.keys(english).length)
-        verify(Object.values(german).some(shown => shown.text === "Fehlgeschlagen"),
-               "the German texts are shown")
+        for (const text of ["Fehlgeschlagen", "Übersprungen", "Fertig", "Wartet", "Ordner öffnen"])
+            verify(Object.values(german).some(shown => shown.text === text), text)
         const misfits = []
         for (const key in german) {
             const shown = german[key]
