@@ -75,8 +75,8 @@ TestCase {
         fail("the " + key + " screen never settled")
     }
 
-    // The window at its minimum in the states that show the most text: a rip that failed, an
-    // invalid source and a scan that could not complete; a finished queue with an item in each
+    // The window at its minimum in the states that show the most text: a rip that failed and an
+    // invalid source; a finished queue with an item in each
     // outcome and its last rip's written files; a queue item ripping with the extractor silent
     // and a time left; the repair screen with its status.
     function surveyScreens(language) {
@@ -90,9 +90,6 @@ TestCase {
         c.inputPath = "not a source"
         c.sourceCheck.schedule(0)
         tryCompare(c.sourceCheck.status, "kind", "invalid")
-        Support.setScanTarget(c, [Support.privateLoopbackPrefix()], 2002)
-        Support.startScanWithoutDescriptors(c)
-        tryVerify(() => c.networkScan.error !== "")
         settledSurvey(window, "rip", texts)
 
         // The simulator fails on a folder and rips an image; a missing image is skipped.

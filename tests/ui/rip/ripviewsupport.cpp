@@ -13,11 +13,7 @@
 
 #include "rip/ripcontroller.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 
 QString RipViewSupport::makeTempDir() {
@@ -70,32 +66,6 @@ QString RipViewSupport::privateLoopbackPrefix() const {
 void RipViewSupport::setScanTarget(RipController *controller, const QStringList &subnets,
                                    int port) {
     controller->networkScan()->setTarget([subnets] { return subnets; }, quint16(port));
-}
-
-void RipViewSupport::startScanWithoutDescriptors(RipController *controller) {
-    NetworkScan *scan = controller->networkScan();
-    rlimit saved{};
-    ::getrlimit(RLIMIT_NOFILE, &saved);
-    // A lower soft limit keeps the hoard small where the usual one is in the millions.
-    rlimit tight = saved;
-    tight.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 4096);
-    ::setrlimit(RLIMIT_NOFILE, &tight);
-    auto hoard = std::make_shared<std::vector<int>>();
-    for (int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC); fd >= 0;
-         fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
-        hoard->push_back(fd);
-    const auto giveBack = [hoard, saved] {
-        for (const int fd : *hoard)
-            ::close(fd);
-        hoard->clear();
-        ::setrlimit(RLIMIT_NOFILE, &saved);
-    };
-    scan->start();
-    if (!scan->scanning()) {
-        giveBack();
-        return;
-    }
-    connect(scan, &NetworkScan::scanningChanged, this, giveBack, Qt::SingleShotConnection);
 }
 
 void RipViewSupport::moveClockAhead(RipController *controller, int seconds) {

@@ -43,9 +43,6 @@ public:
     Q_INVOKABLE bool dropFiles(QQuickItem *item, qreal x, qreal y, const QStringList &paths);
     // Sends the controller's scans to these subnet prefixes and port instead of the network.
     Q_INVOKABLE void setScanTarget(RipController *controller, const QStringList &subnets, int port);
-    // Starts the controller's scan with every free file descriptor taken, so that it ends at
-    // once with the system's reason; they are given back when it ends.
-    Q_INVOKABLE void startScanWithoutDescriptors(RipController *controller);
     // Moves the controller's clock this many seconds ahead of real time.
     Q_INVOKABLE void moveClockAhead(RipController *controller, int seconds);
     Q_INVOKABLE void setStallThreshold(RipController *controller, int seconds);
