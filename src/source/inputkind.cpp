@@ -1,7 +1,6 @@
 #include "source/inputkind.h"
 
 #include "common/decimal.h"
-#include "common/linebreaks.h"
 #include "common/tildeexpansion.h"
 #include "common/whitespace.h"
 
