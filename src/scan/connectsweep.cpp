@@ -148,14 +148,8 @@ private:
     // False when the target must wait for a free descriptor.
     bool start(std::size_t index) {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd < 0) {
-            if (isShortage(errno)) {
-                m_shortage = errno;
-                return false;
-            }
-            report(index, false);
-            return true;
-        }
+        if (fd < 0)
+            return failToStart(index, errno);
         const sockaddr_in &target = m_targets[index];
         if (::connect(fd, reinterpret_cast<const sockaddr *>(&target), sizeof target) == 0) {
             ::close(fd);
@@ -165,12 +159,7 @@ private:
         if (errno != EINPROGRESS) {
             const int error = errno;
             ::close(fd);
-            if (isShortage(error)) {
-                m_shortage = error;
-                return false;
-            }
-            report(index, false);
-            return true;
+            return failToStart(index, error);
         }
         epoll_event event{};
         event.events = EPOLLOUT;
@@ -183,6 +172,16 @@ private:
         m_probes[index] = {fd, Clock::now() + m_timeout};
         m_startOrder.push_back(index);
         ++m_inFlight;
+        return true;
+    }
+
+    // A shortage keeps the target waiting (false); any other error reports it refused.
+    bool failToStart(std::size_t index, int error) {
+        if (isShortage(error)) {
+            m_shortage = error;
+            return false;
+        }
+        report(index, false);
         return true;
     }
 
