@@ -24,12 +24,13 @@ ApplicationWindow {
     readonly property string navigationTitle: showsFixISO ? qsTr("Fix ISO") : qsTr("Rip")
     readonly property RipController ripController: RipController {}
     readonly property FixISOController fixController: FixISOController {}
-    readonly property DesktopIntegration desktop: DesktopIntegration {
+    readonly property alias screen: screenLoader.item
+    readonly property alias sidebar: sidebar
+
+    DesktopIntegration {
         ripController: root.ripController
         fixController: root.fixController
     }
-    readonly property alias screen: screenLoader.item
-    readonly property alias sidebar: sidebar
 
     SplitView {
         id: split

@@ -6,8 +6,10 @@ DesktopIntegration::DesktopIntegration(QObject *parent)
 void DesktopIntegration::setRipController(RipController *rip) {
     if (m_rip == rip)
         return;
-    if (m_rip)
+    if (m_rip) {
         m_rip->disconnect(this);
+        m_rip->queue()->disconnect(this);
+    }
     m_rip = rip;
     if (rip) {
         connect(rip, &RipController::phaseChanged, this, &DesktopIntegration::ripPhaseChanged);

@@ -11,25 +11,25 @@ DropArea {
     signal filesDropped(var paths)
 
     anchors.fill: parent
-    onEntered: drag => drag.accepted = DesktopFiles.droppedFile(drag.urls) !== ""
-                                       || (acceptsSeveral
-                                           && DesktopFiles.localFiles(drag.urls).length > 1)
+    onEntered: drag => drag.accepted = takes(DesktopFiles.localFiles(drag.urls))
     onDropped: drop => {
         if (take(drop.urls))
             drop.acceptProposedAction()
     }
 
-    // Hands on the one file among `urls`; false when there is not exactly one.
+    function takes(paths) {
+        return paths.length === 1 || (acceptsSeveral && paths.length > 1)
+    }
+
+    // Hands on the files among `urls`; false when they are refused.
     function take(urls) {
-        const path = DesktopFiles.droppedFile(urls)
-        if (path !== "") {
-            fileDropped(path)
-            return true
-        }
-        const paths = acceptsSeveral ? DesktopFiles.localFiles(urls) : []
-        if (paths.length < 2)
+        const paths = DesktopFiles.localFiles(urls)
+        if (!takes(paths))
             return false
-        filesDropped(paths)
+        if (paths.length === 1)
+            fileDropped(paths[0])
+        else
+            filesDropped(paths)
         return true
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tolvane
 
-// A card with a section heading over a field row: a symbol, a path field and qsTr("Browse…").
+// A card with a section heading over a field row: a symbol, a path field and "Browse…".
 Card {
     id: root
     property string title

@@ -28,13 +28,6 @@ QUrl DesktopFiles::sourceBrowseFolder(const QString &source) {
     return QUrl::fromLocalFile(QFileInfo(path).path());
 }
 
-QString DesktopFiles::droppedFile(const QList<QUrl> &urls) {
-    if (urls.size() != 1)
-        return {};
-    const QString path = localPath(urls.first());
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
-}
-
 QStringList DesktopFiles::localFiles(const QList<QUrl> &urls) {
     QStringList paths;
     for (const QUrl &url : urls) {

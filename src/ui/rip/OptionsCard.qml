@@ -90,6 +90,7 @@ Card {
             }
             // Wrapped so that the hint also shows while the box is disabled.
             Item {
+                id: concatenateCell
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
@@ -102,7 +103,7 @@ Card {
                     enabled: root.controller.concatenateApplies
                     checked: root.controller.concatenate
                     onToggled: root.controller.concatenate = checked
-                    Accessible.description: concatenateHover.parent.ToolTip.text
+                    Accessible.description: concatenateCell.ToolTip.text
                 }
                 HoverHandler {
                     id: concatenateHover

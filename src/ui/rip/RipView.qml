@@ -268,6 +268,7 @@ ScreenPage {
 
     // A single file dropped anywhere on the screen becomes the source; several join the queue.
     FileDrop {
+        id: fileDrop
         objectName: "fileDrop"
         parent: root
         acceptsSeveral: true
@@ -280,14 +281,9 @@ ScreenPage {
         objectName: "isoDialog"
         title: qsTr("Select an SACD ISO image")
         fileMode: FileDialog.OpenFiles
-        onAccepted: {
-            // A choice that is not a local file (a network location, say) changes nothing.
-            const paths = DesktopFiles.localFiles(selectedFiles)
-            if (paths.length === 1)
-                root.controller.inputPath = paths[0]
-            else if (paths.length > 1)
-                root.controller.queue.add(paths)
-        }
+        // Picks go where drops go; a choice that is not a local file (a network location, say)
+        // changes nothing.
+        onAccepted: fileDrop.take(selectedFiles)
     }
     FolderDialog {
         id: outputDialog
