@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,8 +19,7 @@ constexpr double debounceMs = 400;
 
 bool prepare(SimulatedExtractor &extractor) {
     for (const char *name : {"a.iso", "b.iso"}) {
-        QFile image(extractor.path(QString::fromLatin1(name)));
-        if (!image.open(QIODevice::WriteOnly))
+        if (extractor.makeFile(QString::fromLatin1(name)).isEmpty())
             return false;
     }
     return extractor.isValid() && extractor.useScript("out Album\\nTrack 1 One\\nTrack 2 Two\\n\n");

@@ -1,5 +1,3 @@
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlEngine>
@@ -8,6 +6,7 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "picturefont.h"
 #include "quicktest.h"
 #include "ripviewsupport.h"
 
@@ -44,10 +43,7 @@ private:
 // The language switch, the rip screen's staging helpers, and the interface font of the pictures,
 // whose widths the layout checks compare.
 void prepareQuickTest() {
-    const QString family = QStringLiteral("Cantarell");
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QGuiApplication::font();
-    font.setPointSizeF(10.5);
-    QGuiApplication::setFont(font);
+    usePictureFont();
     qmlRegisterSingletonInstance("Tolvane.Test", 1, 0, "Language", new Language(qApp));
     qmlRegisterSingletonInstance("RipViewTest", 1, 0, "Support", new RipViewSupport(qApp));
 }

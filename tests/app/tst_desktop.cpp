@@ -3,7 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include "app/desktopintegration.h"
@@ -259,10 +258,9 @@ void DesktopTest::ripQueueAndRepairTellTheDesktop() {
     desktop.setRipController(&rip);
     desktop.setFixController(&fix);
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
-    QFile image(extractor.path(QStringLiteral("Album.iso")));
-    QVERIFY(image.open(QIODevice::WriteOnly));
-    image.close();
-    rip.setInputPath(image.fileName());
+    const QString image = extractor.makeFile(QStringLiteral("Album.iso"));
+    QVERIFY(!image.isEmpty());
+    rip.setInputPath(image);
     rip.start();
     QTRY_COMPARE_WITH_TIMEOUT(m_server.calls.size(), 1, 15000);
     QCOMPARE(m_server.calls[0].summary, QStringLiteral("Rip finished"));

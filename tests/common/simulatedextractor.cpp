@@ -73,6 +73,11 @@ QString SimulatedExtractor::path(const QString &name) const {
     return m_dir.path() + u'/' + name;
 }
 
+QString SimulatedExtractor::makeFile(const QString &name, const QByteArray &bytes) const {
+    const QString file = path(name);
+    return writeFile(file, bytes) ? file : QString();
+}
+
 bool SimulatedExtractor::useScript(const QStringList &steps) {
     return useScript(steps.join(u'\n').toUtf8() + '\n');
 }

@@ -29,6 +29,8 @@ public:
     QString extractorDir() const;
     // A path in a scratch folder beside it, for scripts, discs and output.
     QString path(const QString &name) const;
+    // Writes a file of these bytes there; its path, or an empty string when it could not be.
+    QString makeFile(const QString &name, const QByteArray &bytes = {}) const;
 
     // Makes every launch from now on play these script steps, one a line.
     bool useScript(const QStringList &steps);

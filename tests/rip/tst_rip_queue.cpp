@@ -17,14 +17,6 @@ QStringList statesOf(const RipQueue &queue) {
     return states;
 }
 
-// A file that exists, for the source check and the simulator to find.
-QString makeImage(const SimulatedExtractor &extractor, const QString &name) {
-    QFile file(extractor.path(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write("image");
-    return file.fileName();
-}
-
 } // namespace
 
 class RipQueueTest : public QObject {
@@ -61,7 +53,7 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     RipController rip;
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     QVERIFY(QDir().mkpath(extractor.path(QStringLiteral("folder.iso"))));
-    rip.queue()->add({makeImage(extractor, QStringLiteral("First Album.iso")),
+    rip.queue()->add({extractor.makeFile(QStringLiteral("First Album.iso"), "image"),
                       extractor.path(QStringLiteral("folder.iso")),
                       extractor.path(QStringLiteral("missing.iso"))});
     QSignalSpy finished(rip.queue(), &RipQueue::finished);
@@ -97,8 +89,8 @@ void RipQueueTest::stopCancelsTheCurrentItemOnly() {
         QByteArray("out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n")));
     RipController rip;
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
-    rip.queue()->add({makeImage(extractor, QStringLiteral("a.iso")),
-                      makeImage(extractor, QStringLiteral("b.iso"))});
+    rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image"),
+                      extractor.makeFile(QStringLiteral("b.iso"), "image")});
     rip.queue()->start();
     QTRY_COMPARE(rip.filePercent(), 12);
     QCOMPARE(rip.queue()->currentIndexForQml(), QVariant(0));
@@ -151,7 +143,7 @@ void RipQueueTest::writtenFiles() {
     RipController rip;
     rip.setOutputDir(out);
     rip.setPrintOnly(printOnly);
-    rip.setInputPath(makeImage(extractor, QStringLiteral("Album.iso")));
+    rip.setInputPath(extractor.makeFile(QStringLiteral("Album.iso"), "image"));
     QSignalSpy ended(&rip, &RipController::runEnded);
     rip.start();
     QVERIFY(rip.writtenForQml().isNull());

@@ -4,9 +4,7 @@
 #include "scan/networkscanner.h"
 #include "simulatedextractor.h"
 
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {

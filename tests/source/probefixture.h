@@ -4,7 +4,6 @@
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTest>
 
@@ -29,10 +28,10 @@ public:
     void useScript(const QStringList &lines) { QVERIFY(m_extractor.useScript(lines)); }
 
     QString makeFile(const QString &name) const {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly))
+        const QString file = m_extractor.makeFile(name);
+        if (file.isEmpty())
             qFatal("cannot create a test file");
-        return file.fileName();
+        return file;
     }
 
     // Each launch as its argument line, oldest first.

@@ -20,8 +20,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -34,6 +32,7 @@
 
 #include "app/colorscheme.h"
 #include "app/startup.h"
+#include "picturefont.h"
 #include "scenekit.h"
 
 namespace {
@@ -127,10 +126,7 @@ int main(int argc, char *argv[]) {
     parser.process(app);
 
     // A typical desktop's interface font, so pictures look as on a user's machine.
-    const QString family = QStringLiteral("Cantarell");
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QGuiApplication::font();
-    font.setPointSizeF(10.5);
-    QGuiApplication::setFont(font);
+    usePictureFont();
 
     const QString paletteName = parser.value(QStringLiteral("palette"));
     QGuiApplication::setPalette(tolvane::tolvanePalette(paletteName == QLatin1String("dark")));

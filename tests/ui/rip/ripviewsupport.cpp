@@ -1,5 +1,4 @@
 #include "ripviewsupport.h"
-#include "ripclock.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -9,12 +8,11 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 
+#include <memory>
 #include <utility>
 
 #include "rip/ripcontroller.h"
-
-
-#include <memory>
+#include "ripclock.h"
 
 QString RipViewSupport::makeTempDir() {
     m_dirs.push_back(std::make_unique<QTemporaryDir>());
