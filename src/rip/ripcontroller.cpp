@@ -106,11 +106,12 @@ RipController::~RipController() {
         m_writtenWalk.join();
     if (!m_process)
         return;
-    // A rip still running when the window closes is stopped the way Stop does it, so the
-    // extractor can close the files it is writing; only one that ignores the interrupt is
-    // killed. It must not call back into a half-destroyed controller meanwhile.
+    // A rip still running when the window closes, alone or in a queue run, is interrupted the
+    // way Stop does it, so the extractor can close the files it is writing; only one that
+    // ignores the interrupt is killed. It must not call back into a half-destroyed controller
+    // meanwhile.
     m_process->disconnect(this);
-    stop();
+    interruptRun();
     if (!m_process->waitForFinished(extractorShutdownGraceMs)) {
         m_process->kill();
         m_process->waitForFinished();
