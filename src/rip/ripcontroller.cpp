@@ -32,6 +32,13 @@ constexpr std::chrono::milliseconds queueCheckBound =
 // How often a running rip's silence and time left are brought up to date.
 constexpr int timingsTickMs = 250;
 
+// The folder the extractor writes into: without an output folder, the working folder it
+// inherits.
+QString writtenFolder(const RipSettings &settings) {
+    const QString folder = ripOutputDirectory(settings);
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
 std::chrono::milliseconds steadyNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
@@ -494,10 +501,7 @@ void RipController::finishRun(qint32 exitCode) {
 
 // The walk runs on a worker thread and posts its count back; a newer start drops it.
 void RipController::countWritten() {
-    QString folder = ripOutputDirectory(m_settings);
-    // Without an output folder the extractor writes into the working folder it inherits.
-    if (folder.isEmpty())
-        folder = QDir::currentPath();
+    const QString folder = writtenFolder(m_settings);
     const QDateTime since = m_startDate.value_or(QDateTime::currentDateTime());
     const quint64 generation = m_writtenGeneration;
     m_writtenWalk = std::jthread([this, folder, since, generation](std::stop_token stop) {
@@ -522,8 +526,7 @@ void RipController::setWritten(const std::optional<WrittenFiles> &written) {
 }
 
 void RipController::openOutputFolder() const {
-    const QString folder = ripOutputDirectory(m_settings);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder.isEmpty() ? QDir::currentPath() : folder));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(writtenFolder(m_settings)));
 }
 
 // --- the queue's checks ---
