@@ -88,7 +88,7 @@ bool hasSource(const RipSettings &settings) {
 }
 
 bool selectsTracks(const RipSettings &settings) {
-    return !trimSpacesAndTabs(settings.trackSelection).isEmpty();
+    return !isBlank(settings.trackSelection);
 }
 
 int enabledOptionsCount(const RipSettings &settings) {
