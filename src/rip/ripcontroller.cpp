@@ -180,8 +180,8 @@ QString RipController::format() const {
     return displayName(m_settings.format);
 }
 
-void RipController::setFormat(const QString &raw) {
-    if (const std::optional<RipFormat> format = ripFormatFromDisplayName(raw))
+void RipController::setFormat(const QString &name) {
+    if (const std::optional<RipFormat> format = ripFormatFromDisplayName(name))
         updateSetting(&RipSettings::format, *format, &RipController::formatChanged);
 }
 
@@ -189,8 +189,8 @@ QString RipController::channels() const {
     return displayName(m_settings.channels);
 }
 
-void RipController::setChannels(const QString &raw) {
-    if (const std::optional<RipChannels> channels = ripChannelsFromDisplayName(raw))
+void RipController::setChannels(const QString &name) {
+    if (const std::optional<RipChannels> channels = ripChannelsFromDisplayName(name))
         updateSetting(&RipSettings::channels, *channels, &RipController::channelsChanged);
 }
 
