@@ -140,7 +140,6 @@ public:
 
     int silentSeconds() const { return m_silentSeconds; }
     bool isStalled() const { return m_isStalled; }
-    std::optional<int> remainingSeconds() const { return m_remainingSeconds; }
     QVariant remainingSecondsForQml() const;
 
     Q_INVOKABLE void start();
