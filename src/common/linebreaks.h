@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 // Splits at every line-break character (LF, VT, FF, CR, NEL, LS, PS); each one is its own split
 // point, so CR LF leaves an empty piece between them.

@@ -32,6 +32,13 @@ constexpr std::chrono::milliseconds queueCheckBound =
 // How often a running rip's silence and time left are brought up to date.
 constexpr int timingsTickMs = 250;
 
+// The folder the extractor writes into: without an output folder, the working folder it
+// inherits.
+QString writtenFolder(const RipSettings &settings) {
+    const QString folder = ripOutputDirectory(settings);
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
 std::chrono::milliseconds steadyNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
@@ -106,11 +113,12 @@ RipController::~RipController() {
         m_writtenWalk.join();
     if (!m_process)
         return;
-    // A rip still running when the window closes is stopped the way Stop does it, so the
-    // extractor can close the files it is writing; only one that ignores the interrupt is
-    // killed. It must not call back into a half-destroyed controller meanwhile.
+    // A rip still running when the window closes, alone or in a queue run, is interrupted the
+    // way Stop does it, so the extractor can close the files it is writing; only one that
+    // ignores the interrupt is killed. It must not call back into a half-destroyed controller
+    // meanwhile.
     m_process->disconnect(this);
-    stop();
+    interruptRun();
     if (!m_process->waitForFinished(extractorShutdownGraceMs)) {
         m_process->kill();
         m_process->waitForFinished();
@@ -172,8 +180,8 @@ QString RipController::format() const {
     return displayName(m_settings.format);
 }
 
-void RipController::setFormat(const QString &raw) {
-    if (const std::optional<RipFormat> format = ripFormatFromDisplayName(raw))
+void RipController::setFormat(const QString &name) {
+    if (const std::optional<RipFormat> format = ripFormatFromDisplayName(name))
         updateSetting(&RipSettings::format, *format, &RipController::formatChanged);
 }
 
@@ -181,8 +189,8 @@ QString RipController::channels() const {
     return displayName(m_settings.channels);
 }
 
-void RipController::setChannels(const QString &raw) {
-    if (const std::optional<RipChannels> channels = ripChannelsFromDisplayName(raw))
+void RipController::setChannels(const QString &name) {
+    if (const std::optional<RipChannels> channels = ripChannelsFromDisplayName(name))
         updateSetting(&RipSettings::channels, *channels, &RipController::channelsChanged);
 }
 
@@ -493,10 +501,7 @@ void RipController::finishRun(qint32 exitCode) {
 
 // The walk runs on a worker thread and posts its count back; a newer start drops it.
 void RipController::countWritten() {
-    QString folder = ripOutputDirectory(m_settings);
-    // Without an output folder the extractor writes into the working folder it inherits.
-    if (folder.isEmpty())
-        folder = QDir::currentPath();
+    const QString folder = writtenFolder(m_settings);
     const QDateTime since = m_startDate.value_or(QDateTime::currentDateTime());
     const quint64 generation = m_writtenGeneration;
     m_writtenWalk = std::jthread([this, folder, since, generation](std::stop_token stop) {
@@ -521,8 +526,7 @@ void RipController::setWritten(const std::optional<WrittenFiles> &written) {
 }
 
 void RipController::openOutputFolder() const {
-    const QString folder = ripOutputDirectory(m_settings);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder.isEmpty() ? QDir::currentPath() : folder));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(writtenFolder(m_settings)));
 }
 
 // --- the queue's checks ---

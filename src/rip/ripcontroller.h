@@ -21,7 +21,8 @@
 #include "source/sourcecheck.h"
 
 // The controller behind the rip screen: the rip settings, the extractor run and its progress.
-// It owns the source check and the network scan and wires the rules between them and the rip.
+// It owns the source check, the network scan and the queue, and wires the rules between them
+// and the rip.
 class RipController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -96,9 +97,9 @@ public:
     QString trackSelection() const;
     void setTrackSelection(const QString &selection);
     QString format() const;
-    void setFormat(const QString &displayName);
+    void setFormat(const QString &name);
     QString channels() const;
-    void setChannels(const QString &displayName);
+    void setChannels(const QString &name);
     bool convertDSTtoDSD() const;
     void setConvertDSTtoDSD(bool on);
     bool exportCUE() const;
@@ -139,7 +140,6 @@ public:
 
     int silentSeconds() const { return m_silentSeconds; }
     bool isStalled() const { return m_isStalled; }
-    std::optional<int> remainingSeconds() const { return m_remainingSeconds; }
     QVariant remainingSecondsForQml() const;
 
     Q_INVOKABLE void start();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -32,6 +33,11 @@ constexpr std::array stateLooks = {
 
 const StateLook &lookOf(QueueItem::State state) {
     return stateLooks[std::size_t(state)];
+}
+
+int countIn(const QList<QueueItem> &items, QueueItem::State state) {
+    return int(std::count_if(items.begin(), items.end(),
+                             [state](const QueueItem &item) { return item.state == state; }));
 }
 
 } // namespace
@@ -101,13 +107,9 @@ QVariant QueueItem::writtenTextForQml() const {
 }
 
 QString queueSummary(const QList<QueueItem> &items) {
-    const auto count = [&items](QueueItem::State state) {
-        return int(std::count_if(items.begin(), items.end(),
-                                 [state](const QueueItem &item) { return item.state == state; }));
-    };
     // Counted first: lupdate loops forever on a qualified name among translate()'s arguments.
-    const int ripped = count(QueueItem::State::done);
-    const int failed = count(QueueItem::State::failed);
+    const int ripped = countIn(items, QueueItem::State::done);
+    const int failed = countIn(items, QueueItem::State::failed);
     return QCoreApplication::translate("RipQueue", "%n ripped", nullptr, ripped) +
            QStringLiteral(", ") +
            QCoreApplication::translate("RipQueue", "%n failed", nullptr, failed);
@@ -126,9 +128,7 @@ QVariant RipQueue::currentIndexForQml() const {
 }
 
 int RipQueue::waitingCount() const {
-    return int(std::count_if(m_items.begin(), m_items.end(), [](const QueueItem &item) {
-        return item.state == QueueItem::State::waiting;
-    }));
+    return countIn(m_items, QueueItem::State::waiting);
 }
 
 bool RipQueue::hasFinished() const {

@@ -27,9 +27,9 @@ QString displayName(RipFormat format) {
     Q_UNREACHABLE();
 }
 
-std::optional<RipFormat> ripFormatFromDisplayName(QStringView raw) {
+std::optional<RipFormat> ripFormatFromDisplayName(QStringView name) {
     for (RipFormat format : allRipFormats) {
-        if (displayName(format) == raw)
+        if (displayName(format) == name)
             return format;
     }
     return std::nullopt;
@@ -67,9 +67,9 @@ QString displayName(RipChannels channels) {
     Q_UNREACHABLE();
 }
 
-std::optional<RipChannels> ripChannelsFromDisplayName(QStringView raw) {
+std::optional<RipChannels> ripChannelsFromDisplayName(QStringView name) {
     for (RipChannels channels : allRipChannels) {
-        if (displayName(channels) == raw)
+        if (displayName(channels) == name)
             return channels;
     }
     return std::nullopt;
@@ -88,7 +88,7 @@ bool hasSource(const RipSettings &settings) {
 }
 
 bool selectsTracks(const RipSettings &settings) {
-    return !trimSpacesAndTabs(settings.trackSelection).isEmpty();
+    return !isBlank(settings.trackSelection);
 }
 
 int enabledOptionsCount(const RipSettings &settings) {

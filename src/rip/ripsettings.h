@@ -13,7 +13,7 @@ inline constexpr std::array allRipFormats{RipFormat::dsf,        RipFormat::dsdi
                                           RipFormat::isoPlusDSF, RipFormat::isoPlusDSDIFF};
 
 QString displayName(RipFormat format);
-std::optional<RipFormat> ripFormatFromDisplayName(QStringView raw);
+std::optional<RipFormat> ripFormatFromDisplayName(QStringView name);
 // The extractor arguments that select the format.
 QStringList formatFlags(RipFormat format);
 // Whether the format writes DSF files, the only ones "DSF no-pad" changes.
@@ -24,7 +24,7 @@ enum class RipChannels { stereo, multichannel };
 inline constexpr std::array allRipChannels{RipChannels::stereo, RipChannels::multichannel};
 
 QString displayName(RipChannels channels);
-std::optional<RipChannels> ripChannelsFromDisplayName(QStringView raw);
+std::optional<RipChannels> ripChannelsFromDisplayName(QStringView name);
 
 // The user's Downloads folder, else the home folder, as an absolute path.
 QString defaultOutputDirectory();

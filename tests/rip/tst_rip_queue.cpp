@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 QStringList statesOf(const RipQueue &queue) {
@@ -26,6 +28,7 @@ private slots:
     void addIgnoresBlanksAndWaitingDuplicates();
     void failedItemDoesNotStopTheQueue();
     void stopCancelsTheCurrentItemOnly();
+    void closingMidQueueInterruptsTheChild();
     void writtenFiles_data();
     void writtenFiles();
 };
@@ -105,6 +108,28 @@ void RipQueueTest::stopCancelsTheCurrentItemOnly() {
              (QStringList{QStringLiteral("cancelled"), QStringLiteral("waiting")}));
     QCOMPARE(rip.phase().kind, RipPhase::Kind::cancelled);
     QVERIFY(rip.queue()->currentIndexForQml().isNull());
+}
+
+// A closing window stops a queue's rip the way it stops a single one: the extractor is
+// interrupted, not killed.
+void RipQueueTest::closingMidQueueInterruptsTheChild() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    const QString interrupted = extractor.path(QStringLiteral("interrupted"));
+    QVERIFY(extractor.useScript("out ready\\n\nwait-signal\nargs " + interrupted.toUtf8() +
+                                "\nexit 2\n"));
+    auto rip = std::make_unique<RipController>();
+    rip->setOutputDir(extractor.path(QStringLiteral("out")));
+    rip->queue()->add({makeImage(extractor, QStringLiteral("a.iso"))});
+    rip->queue()->start();
+    QTRY_COMPARE(rip->tail(), QStringList{QStringLiteral("ready")});
+
+    rip.reset();
+    // The source check's print run plays the same script and may leave its own arguments
+    // there when the rip start ends it; only the rip writes into an output folder.
+    QFile marker(interrupted);
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QVERIFY(marker.readAll().split('\n').contains("-o"));
 }
 
 void RipQueueTest::writtenFiles_data() {
