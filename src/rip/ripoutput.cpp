@@ -144,6 +144,7 @@ PhaseLook RipPhase::look(bool reportsTotal) const {
     look.clockRuns = kind == Kind::starting || kind == Kind::ripping;
     look.showsFinalTime = kind == Kind::done && elapsed && !elapsed->isEmpty();
     look.showsFailure = kind == Kind::failed;
+    look.showsWrittenFiles = kind == Kind::done;
     return look;
 }
 

@@ -22,6 +22,7 @@ struct PhaseLook {
     Q_PROPERTY(bool clockRuns MEMBER clockRuns)
     Q_PROPERTY(bool showsFinalTime MEMBER showsFinalTime)
     Q_PROPERTY(bool showsFailure MEMBER showsFailure)
+    Q_PROPERTY(bool showsWrittenFiles MEMBER showsWrittenFiles)
 
 public:
     QString icon;
@@ -35,6 +36,8 @@ public:
     bool showsFinalTime = false;
     // The exit code and message are shown.
     bool showsFailure = false;
+    // What the rip wrote is counted and shown.
+    bool showsWrittenFiles = false;
 
     QVariant subtitleForQml() const;
     friend bool operator==(const PhaseLook &, const PhaseLook &) = default;

@@ -29,6 +29,8 @@ struct QueueItem {
     Q_PROPERTY(QString icon READ icon)
     Q_PROPERTY(QString tint READ tint)
     Q_PROPERTY(QVariant writtenText READ writtenTextForQml)
+    Q_PROPERTY(bool isWaiting READ isWaiting)
+    Q_PROPERTY(bool isFinished READ isFinished)
 
 public:
     enum class State { waiting, ripping, done, failed, cancelled, skipped };
@@ -47,6 +49,7 @@ public:
     QString icon() const;
     // A theme role name.
     QString tint() const;
+    bool isWaiting() const { return state == State::waiting; }
     bool isFinished() const { return state != State::waiting && state != State::ripping; }
     // Takes the outcome of the item's rip.
     void finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles);

@@ -22,6 +22,10 @@ QString WrittenFiles::tint() const {
     return files == 0 ? QStringLiteral("orange") : QStringLiteral("secondary");
 }
 
+QString WrittenFiles::symbol() const {
+    return files == 0 ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("doc");
+}
+
 WrittenFiles countWrittenFiles(const QString &folder, const QDateTime &since, std::stop_token stop,
                                qint64 entryLimit) {
     // File systems with coarse timestamps round a fresh file's time down to the second, so

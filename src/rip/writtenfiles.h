@@ -15,6 +15,7 @@ struct WrittenFiles {
     Q_PROPERTY(qint64 bytes MEMBER bytes)
     Q_PROPERTY(QString text READ text)
     Q_PROPERTY(QString tint READ tint)
+    Q_PROPERTY(QString symbol READ symbol)
 
 public:
     qint64 files = 0;
@@ -26,6 +27,7 @@ public:
     QString text() const;
     // A theme role name: a done rip that wrote nothing is a warning.
     QString tint() const;
+    QString symbol() const;
 
     friend bool operator==(const WrittenFiles &, const WrittenFiles &) = default;
 };

@@ -120,7 +120,7 @@ void RipQueueTest::closingMidQueueInterruptsTheChild() {
                                 "\nexit 2\n"));
     auto rip = std::make_unique<RipController>();
     rip->setOutputDir(extractor.path(QStringLiteral("out")));
-    rip->queue()->add({makeImage(extractor, QStringLiteral("a.iso"))});
+    rip->queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image")});
     rip->queue()->start();
     QTRY_COMPARE(rip->tail(), QStringList{QStringLiteral("ready")});
 

@@ -195,14 +195,13 @@ Card {
         RowLayout {
             objectName: "writtenRow"
             Layout.fillWidth: true
-            visible: root.phase.kind === "done"
+            visible: root.look.showsWrittenFiles
             spacing: 10
             SymbolLabel {
                 objectName: "writtenText"
                 Layout.fillWidth: true
                 visible: root.controller.written !== null
-                symbol: root.controller.written !== null && root.controller.written.files === 0
-                        ? "exclamationmark.triangle.fill" : "doc"
+                symbol: root.controller.written !== null ? root.controller.written.symbol : "doc"
                 text: root.controller.written !== null ? root.controller.written.text : ""
                 color: Theme.tint(root.controller.written !== null ? root.controller.written.tint
                                                                    : "secondary")

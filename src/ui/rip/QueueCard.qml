@@ -22,8 +22,7 @@ Card {
                 id: itemRow
                 required property var modelData
                 required property int index
-                readonly property bool finished: modelData.state !== "waiting"
-                                                 && modelData.state !== "ripping"
+                readonly property bool finished: modelData.isFinished
                 objectName: "queueItem_" + index
                 Layout.fillWidth: true
                 spacing: 10
@@ -67,7 +66,7 @@ Card {
                         }
                         IconButton {
                             objectName: "queueItemRemove"
-                            visible: itemRow.modelData.state === "waiting"
+                            visible: itemRow.modelData.isWaiting
                                      && root.queue.currentIndex !== itemRow.index
                             symbol: "xmark.circle.fill"
                             text: qsTr("Remove %1 from the queue").arg(itemRow.modelData.name)
