@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // What a user waits for when repairing an image: the app's window shows the repair screen, its
 // FixISOController converts a 1 GiB image with every report delivered to the screen, and dd
 // copies the same input, alternating which goes first, with a sync before each. The input is

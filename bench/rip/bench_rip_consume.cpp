@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Pushes 1,000,000 mixed extractor lines through the controller's output path in 4 KiB
 // chunks, as they would come off the pipe, and reports the line rate and peak memory.
 #include "rip/ripcontroller.h"

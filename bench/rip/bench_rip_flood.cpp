@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Runs the simulator flooding 200 MB of progress lines through a real RipController while a
 // 5 ms timer on the GUI thread records the longest gap between its ticks.
 #include "rip/ripcontroller.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Sweeps SUBNETS /24 networks (10.90.0 upwards) whose hosts never answer, with the app's 0.6 s
 // probe timeout, and prints the sweep time, the most descriptors open at once, the number of
 // TCP connects the kernel started, and how long restarting a scan with every probe in flight

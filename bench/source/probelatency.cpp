@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Time from the last change of the source text to the published fileReady, against an
 // extractor that prints at once; the figure is what the user waits beyond the 400 ms pause.
 #include "rip/ripcontroller.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Starts `tolvane` several times and prints the median time from launch to its first
 // rendered frame and the median resident memory a second after it, as
 //   first_frame_ms: N

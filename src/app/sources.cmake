@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
 target_sources(tolvane_core PRIVATE
     app/startup.h app/startup.cpp

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 #pragma once
 
 // Stores `value` in `field` and says whether that changed it, so that a setter returns early

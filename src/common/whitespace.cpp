@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 #include "common/whitespace.h"
 
 // Space characters are the Unicode space separators (U+0020, U+00A0, U+3000 …).

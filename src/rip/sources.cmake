@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 target_sources(tolvane_core PRIVATE
     rip/ripcontroller.h rip/ripcontroller.cpp
     rip/ripsettings.h rip/ripsettings.cpp

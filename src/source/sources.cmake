@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 target_sources(tolvane_core PRIVATE
     source/inputkind.h source/inputkind.cpp
     source/sourcestatus.h source/sourcestatus.cpp

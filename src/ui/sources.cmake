@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 # The design system, the pieces both screens use, and the ISO repair screen.
 target_sources(tolvane_core PRIVATE
     ui/kit/symboltable.h ui/kit/symboltable.cpp

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
 """Reads the running app's accessibility tree through AT-SPI, as a screen reader does, and
 uses the app by keyboard alone: every control is named, the status and progress cards say
 what they show, Tab runs top to bottom through each screen and reaches every control, and a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
 # Runs the real app on a private X display with a private session bus and accessibility bus,
 # then reads and drives it through AT-SPI, as a screen reader would:
 #   atspi_tree_check.sh APP EXTRACTOR_DIR CHECK_SCRIPT

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 # Rescans the sources into a copy of every translated catalogue and fails on any text the
 # catalogue lacks or leaves untranslated. The English catalogue only carries plural forms.
 file(GLOB catalogues ${SOURCE_DIR}/i18n/tolvane_*.ts)

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 # Installs the build into a fresh prefix and checks that the desktop finds Tolvane there.
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${prefix})

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // The app follows the desktop's dark or light preference from a settings portal, here a fake
 // one on a private session bus of our own.
 #include <QDBusConnection>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Desktop notifications and the launcher's progress, on a private session bus with a fake
 // notification service and a listener for the launcher signal.
 #include <QDBusConnection>

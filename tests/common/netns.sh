@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 # Sourced by the tests that build their own network namespaces: they skip where namespaces
 # cannot be made, and compare a helper's report with the one they expect.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // The queue and the written-files count, with real simulator runs.
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
 # The whole road of a network scan, from the interface list to the listed players, inside two
 # network namespaces made here and removed on every way out. The scanning side has 10.87.0.1/24
 # on a veth whose peer, in the players' namespace, has 10.87.0.9 and 10.87.0.10; the three

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Helper of the namespace test, run inside the namespaces it made:
 //   scanhelper listen PORT ADDRESS...   a player on each address: accepts and closes connects
 //   scanhelper scan                     a real network scan of a RipController, printed as

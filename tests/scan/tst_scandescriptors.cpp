@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Sweeps under tight open-file limits. Both limits only ever go down in this process, so the
 // cases run in the order of their declaration, each tighter than the one before, in a test
 // binary of their own.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
 # The player check connects straight to the player even when the environment names a proxy.
 # Inside a network namespace made here and removed on every way out, 10.87.1.1 runs a player on
 # port 2002 and 10.87.1.2 a stand-in for an HTTP proxy on port 3128, which http_proxy and

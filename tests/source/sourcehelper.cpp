@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Helper of the direct-connect test, run inside the namespace it made:
 //   sourcehelper PLAYER PROXY PROXYPORT
 // listens as a player on PLAYER:2002 and as a stand-in for a proxy on PROXY:PROXYPORT, checks

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Renders scenes of the Tolvane window offscreen into PNG files, in a light or a dark palette.
 //
 //   tolvane_screenshot --palette light|dark --out DIR [--size WxH] [--language de] SCENE.qml...

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // A stand-in for the SACD extractor: it accepts the extractor's command lines and either plays
 // a test script (TOLVANE_SIM_SCRIPT) or shows made-up discs for demos.
 #include "commandline.h"

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 # The rip screen and its cards.
 target_sources(tolvane_core PRIVATE
     ui/rip/ripformatting.h ui/rip/ripformatting.cpp

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
 // Every symbol name the screens use has its own picture in the embedded icon set.
 //
 // Names are found in the sources by the convention the screens follow: in QML, the string
