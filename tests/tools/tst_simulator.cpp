@@ -31,6 +31,7 @@ private slots:
     void argumentsFile();
     void readStdinCountsToEnd();
     void vanishedReader();
+    void floodForever();
     void commandLine_data();
     void commandLine();
 
@@ -188,6 +189,8 @@ void SimulatorTest::malformedScript_data() {
     QTest::newRow("unknown signal") << QByteArray("kill NOPE");
     QTest::newRow("wait-signal with text") << QByteArray("wait-signal now");
     QTest::newRow("ignore-term with text") << QByteArray("ignore-term all");
+    QTest::newRow("ignore-int with text") << QByteArray("ignore-int all");
+    QTest::newRow("flood forever without text") << QByteArray("flood forever");
     QTest::newRow("args without file") << QByteArray("args");
     QTest::newRow("read-stdin with text") << QByteArray("read-stdin now");
 }
@@ -225,6 +228,12 @@ void SimulatorTest::stopSignals_data() {
     QTest::newRow("ignore-term outlives SIGTERM")
         << QByteArray("ignore-term\nout ready\\n\nsleep 300\nout after\\n\nexit 5\n") << SIGTERM
         << 5 << QByteArray("ready\nafter\n");
+    QTest::newRow("ignore-int outlives SIGINT")
+        << QByteArray("ignore-int\nout ready\\n\nsleep 300\nout after\\n\nexit 5\n") << SIGINT << 5
+        << QByteArray("ready\nafter\n");
+    QTest::newRow("ignore-int still dies of SIGTERM")
+        << QByteArray("ignore-int\nout ready\\n\nsleep 60000\n") << SIGTERM << -SIGTERM
+        << QByteArray("ready\n");
 }
 
 void SimulatorTest::stopSignals() {
@@ -282,6 +291,22 @@ void SimulatorTest::vanishedReader() {
     QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
     QCOMPARE(writer.exitCode(), 0);
     QCOMPARE(writer.readAllStandardError(), QByteArray());
+}
+
+// An endless flood goes on past any fixed size and ends with its reader.
+void SimulatorTest::floodForever() {
+    QProcess writer;
+    QProcess reader;
+    writer.setStandardOutputProcess(&reader);
+    start(writer, minimalArguments, "flood forever 0123456789abcdef\nexit 9\n");
+    start(reader, minimalArguments, "read-stdin\n");
+    QTest::qWait(300);
+    QCOMPARE(writer.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(reader.processId()), SIGTERM), 0);
+    finish(reader);
+    finish(writer);
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
 }
 
 void SimulatorTest::commandLine_data() {
