@@ -3,6 +3,8 @@
 
 #include "probefixture.h"
 
+#include <QFile>
+
 // The fixed time limits: a connect that never completes and a print that never ends.
 class TestSourceTimeouts : public QObject {
     Q_OBJECT
@@ -11,7 +13,25 @@ private slots:
     void silentPlayerIsUnreachableAfterTheConnectTimeout();
     void endlessPrintIsTerminatedAndItsOutputUsed_data();
     void endlessPrintIsTerminatedAndItsOutputUsed();
+    void floodOfPrintoutIsBounded_data();
+    void floodOfPrintoutIsBounded();
 };
+
+namespace {
+
+// The most this process has held in memory so far (VmHWM), in bytes.
+qint64 peakResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+} // namespace
 
 void TestSourceTimeouts::silentPlayerIsUnreachableAfterTheConnectTimeout() {
     ProbeFixture fixture;
@@ -56,6 +76,38 @@ void TestSourceTimeouts::endlessPrintIsTerminatedAndItsOutputUsed() {
     QCOMPARE(log.current("headline").toString(), QStringLiteral("Partial Album"));
     QCOMPARE(log.current("detail").toString(), QStringLiteral("slow.iso · 1 track · ready to rip"));
     QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
+}
+
+void TestSourceTimeouts::floodOfPrintoutIsBounded_data() {
+    QTest::addColumn<QStringList>("steps");
+    // Ends by the signal, well before the time limit.
+    QTest::newRow("flood, then silence") << QStringList{
+        QStringLiteral("flood 300000000 Flood line\\n"), QStringLiteral("sleep 30000")};
+    // Read and dropped until the kill, without end.
+    QTest::newRow("endless flood, SIGTERM ignored") << QStringList{
+        QStringLiteral("ignore-term"), QStringLiteral("flood forever Flood line\\n")};
+}
+
+// A printout past the limit ends the extractor; its first lines still make the disc, and the
+// memory held stays near the limit.
+void TestSourceTimeouts::floodOfPrintoutIsBounded() {
+    QFETCH(QStringList, steps);
+    ProbeFixture fixture;
+    fixture.useScript(QStringList{QStringLiteral("out Flood Album\\n")} + steps);
+    const QString iso = fixture.makeFile(QStringLiteral("flood.iso"));
+    const qint64 peakBefore = peakResidentBytes();
+
+    RipController controller;
+    StatusLog log(controller);
+    controller.setInputPath(iso);
+    // The time limit is 10 s; the printout limit ends the extractor long before.
+    QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), QStringLiteral("fileReady"), 6000);
+    QCOMPARE(log.kinds(),
+             QStringList({QStringLiteral("fileScanning"), QStringLiteral("fileReady")}));
+    QCOMPARE(log.current("headline").toString(), QStringLiteral("Flood Album"));
+    QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
+    const qint64 growth = peakResidentBytes() - peakBefore;
+    QVERIFY2(growth < 50 * 1024 * 1024, QByteArray::number(growth));
 }
 
 QTEST_GUILESS_MAIN(TestSourceTimeouts)
