@@ -5,13 +5,13 @@
 // the app gains, how long until the check shows the disc, and the longest hold-up of the
 // event loop meanwhile.
 #include "rip/ripcontroller.h"
+#include "peakmemory.h"
 #include "simulatedextractor.h"
 #include "stallwatch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -19,18 +19,6 @@
 namespace {
 
 constexpr qint64 printoutBytes = 600LL * 1024 * 1024;
-
-// The most this process has held in memory so far (VmHWM), in KiB.
-qint64 peakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
+#include "peakmemory.h"
 #include "probefixture.h"
-
-#include <QFile>
 
 // The fixed time limits: a connect that never completes and a print that never ends.
 class TestSourceTimeouts : public QObject {
@@ -16,22 +15,6 @@ private slots:
     void floodOfPrintoutIsBounded_data();
     void floodOfPrintoutIsBounded();
 };
-
-namespace {
-
-// The most this process has held in memory so far (VmHWM), in bytes.
-qint64 peakResidentBytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-} // namespace
 
 void TestSourceTimeouts::silentPlayerIsUnreachableAfterTheConnectTimeout() {
     ProbeFixture fixture;
@@ -95,7 +78,7 @@ void TestSourceTimeouts::floodOfPrintoutIsBounded() {
     ProbeFixture fixture;
     fixture.useScript(QStringList{QStringLiteral("out Flood Album\\n")} + steps);
     const QString iso = fixture.makeFile(QStringLiteral("flood.iso"));
-    const qint64 peakBefore = peakResidentBytes();
+    const qint64 peakBefore = peakResidentKiB();
 
     RipController controller;
     StatusLog log(controller);
@@ -106,8 +89,8 @@ void TestSourceTimeouts::floodOfPrintoutIsBounded() {
              QStringList({QStringLiteral("fileScanning"), QStringLiteral("fileReady")}));
     QCOMPARE(log.current("headline").toString(), QStringLiteral("Flood Album"));
     QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
-    const qint64 growth = peakResidentBytes() - peakBefore;
-    QVERIFY2(growth < 50 * 1024 * 1024, QByteArray::number(growth));
+    const qint64 growthKiB = peakResidentKiB() - peakBefore;
+    QVERIFY2(growthKiB < 50 * 1024, QByteArray::number(growthKiB));
 }
 
 QTEST_GUILESS_MAIN(TestSourceTimeouts)

@@ -30,8 +30,8 @@ private slots:
     void stopSignals();
     void argumentsFile();
     void readStdinCountsToEnd();
+    void vanishedReader_data();
     void vanishedReader();
-    void floodForever();
     void commandLine_data();
     void commandLine();
 
@@ -278,35 +278,36 @@ void SimulatorTest::readStdinCountsToEnd() {
     QCOMPARE(process.readAllStandardOutput(), QByteArray("stdin: 4 bytes\nafter"));
 }
 
+void SimulatorTest::vanishedReader_data() {
+    QTest::addColumn<QByteArray>("flood");
+    QTest::addColumn<QByteArray>("reader");
+    QTest::newRow("reader exits without reading")
+        << QByteArray("flood 500000000 0123456789abcdef\nexit 9\n") << QByteArray("exit 0\n");
+    // Goes on past any fixed size: only the reader's end stops it.
+    QTest::newRow("endless flood, reader killed")
+        << QByteArray("flood forever 0123456789abcdef\nexit 9\n") << QByteArray("read-stdin\n");
+}
+
 // A reader that goes away mid-flood ends the simulator quietly instead of by SIGPIPE. The reader
-// is a second simulator that exits without reading.
+// is a second simulator.
 void SimulatorTest::vanishedReader() {
+    QFETCH(QByteArray, flood);
+    QFETCH(QByteArray, reader);
     QProcess writer;
-    QProcess reader;
-    writer.setStandardOutputProcess(&reader);
-    start(writer, minimalArguments, "flood 500000000 0123456789abcdef\nexit 9\n");
-    start(reader, minimalArguments, "exit 0\n");
-    finish(reader);
+    QProcess readerProcess;
+    writer.setStandardOutputProcess(&readerProcess);
+    start(writer, minimalArguments, flood);
+    start(readerProcess, minimalArguments, reader);
+    if (reader.startsWith("read-stdin")) {
+        QTest::qWait(300);
+        QCOMPARE(writer.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(readerProcess.processId()), SIGTERM), 0);
+    }
+    finish(readerProcess);
     finish(writer);
     QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
     QCOMPARE(writer.exitCode(), 0);
     QCOMPARE(writer.readAllStandardError(), QByteArray());
-}
-
-// An endless flood goes on past any fixed size and ends with its reader.
-void SimulatorTest::floodForever() {
-    QProcess writer;
-    QProcess reader;
-    writer.setStandardOutputProcess(&reader);
-    start(writer, minimalArguments, "flood forever 0123456789abcdef\nexit 9\n");
-    start(reader, minimalArguments, "read-stdin\n");
-    QTest::qWait(300);
-    QCOMPARE(writer.state(), QProcess::Running);
-    QCOMPARE(::kill(pid_t(reader.processId()), SIGTERM), 0);
-    finish(reader);
-    finish(writer);
-    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(writer.exitCode(), 0);
 }
 
 void SimulatorTest::commandLine_data() {
