@@ -249,9 +249,10 @@ void TestSourcePipeline::ripStartTerminatesProbeAndBlocksScheduling() {
     controller.sourceCheck()->schedule(0);
     QTest::qWait(700);
     QCOMPARE(fixture.runs().size(), 2); // the probe and the rip
+    // The print was cut short: the card names the image the rip reads, without a verdict.
     QCOMPARE(log.kinds(),
-             QStringList({QStringLiteral("fileScanning"), QStringLiteral("fileReady")}));
-    QCOMPARE(log.current("detail").toString(), iso);
+             QStringList({QStringLiteral("fileScanning"), QStringLiteral("unchecked")}));
+    QCOMPARE(log.current("headline").toString(), QStringLiteral("album.iso"));
     QVERIFY(log.current("discInfo").isNull());
 
     controller.stop();
@@ -261,24 +262,22 @@ void TestSourcePipeline::ripStartTerminatesProbeAndBlocksScheduling() {
 void TestSourcePipeline::cancelledProbeSettlesWithoutDisc_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("firstSteps");
-    QTest::addColumn<QString>("settled");
 
     const QString image = QStringLiteral("image");
     const QString player = QStringLiteral("player");
-    QTest::newRow("image printing") << image << QStringList() << QStringLiteral("fileReady");
+    QTest::newRow("image printing") << image << QStringList();
     QTest::newRow("image, extractor ignores SIGTERM")
-        << image << QStringList{QStringLiteral("ignore-term")} << QStringLiteral("fileReady");
-    QTest::newRow("player printing") << player << QStringList() << QStringLiteral("netReady");
-    // Nothing is known yet about a player that has not answered.
-    QTest::newRow("player not answering yet")
-        << QStringLiteral("silent player") << QStringList() << QStringLiteral("idle");
+        << image << QStringList{QStringLiteral("ignore-term")};
+    QTest::newRow("player printing") << player << QStringList();
+    QTest::newRow("player not answering yet") << QStringLiteral("silent player") << QStringList();
 }
 
-// The cancel that a rip start makes leaves no busy status, and no probe extractor, behind.
+// The cancel that a rip start makes leaves no busy status, and no probe extractor, behind. Until
+// the print has ended nothing is established about the disc, so the source shows as not checked
+// (neither idle nor ready).
 void TestSourcePipeline::cancelledProbeSettlesWithoutDisc() {
     QFETCH(QString, source);
     QFETCH(QStringList, firstSteps);
-    QFETCH(QString, settled);
 
     ProbeFixture fixture;
     fixture.useScript(firstSteps + QStringList{QStringLiteral("out Album\\nTrack 1 One\\n"),
@@ -303,12 +302,13 @@ void TestSourcePipeline::cancelledProbeSettlesWithoutDisc() {
     QVERIFY(log.current("isBusy").toBool());
 
     controller.sourceCheck()->cancel();
-    QCOMPARE(log.currentKind(), settled);
+    QCOMPARE(log.currentKind(), QStringLiteral("unchecked"));
+    QCOMPARE(log.current("isReady").toBool(), false);
     QCOMPARE(log.current("isBusy").toBool(), false);
     QVERIFY(log.current("discInfo").isNull());
     if (prints)
         QTRY_VERIFY_WITH_TIMEOUT(!ProbeFixture::isAlive(fixture.pidOfRun(0)), 5000);
-    QCOMPARE(log.currentKind(), settled);
+    QCOMPARE(log.currentKind(), QStringLiteral("unchecked"));
 }
 
 QTEST_GUILESS_MAIN(TestSourcePipeline)
