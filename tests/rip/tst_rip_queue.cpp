@@ -30,6 +30,7 @@ class RipQueueTest : public QObject {
 private slots:
     void addIgnoresBlanksAndWaitingDuplicates();
     void failedItemDoesNotStopTheQueue();
+    void nameEndingInASpaceIsRipped();
     void stopCancelsTheCurrentItemOnly();
     void closingMidQueueInterruptsTheChild();
     void writtenFiles_data();
@@ -86,6 +87,25 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QVERIFY(!rip.settingsLocked());
     // Only the two sources that could be ripped reached the extractor's rip.
     QCOMPARE(rip.inputPath(), items[2].source);
+}
+
+// A dropped file whose name ends in a space is that file, for the queue as for a single rip.
+void RipQueueTest::nameEndingInASpaceIsRipped() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    qputenv("TOLVANE_SIM_SECONDS", "0");
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    const QString disc = extractor.makeFile(QStringLiteral("Disc one.iso "), "image");
+    QVERIFY(disc.endsWith(u' '));
+    rip.queue()->add({disc});
+    QCOMPARE(rip.queue()->items()[0].name(), QStringLiteral("Disc one.iso "));
+    QSignalSpy finished(rip.queue(), &RipQueue::finished);
+    rip.queue()->start();
+    QVERIFY(finished.wait(20000));
+    qunsetenv("TOLVANE_SIM_SECONDS");
+    QCOMPARE(statesOf(*rip.queue()), QStringList{QStringLiteral("done")});
+    QCOMPARE(rip.buildArgs().last(), disc);
 }
 
 void RipQueueTest::stopCancelsTheCurrentItemOnly() {
