@@ -4,6 +4,7 @@
 // What the status card shows while a rip reads the source and after it, whatever state the
 // check was in when the rip started.
 #include "probefixture.h"
+#include "rip/ripcontroller.h"
 
 #include <QTest>
 
