@@ -79,8 +79,7 @@ void RipController::relayRun() {
     connect(m_run, &ExtractorRun::displayProgressChanged, this,
             &RipController::displayProgressChanged);
     connect(m_run, &ExtractorRun::writtenChanged, this, &RipController::writtenChanged);
-    connect(m_run, &ExtractorRun::silentSecondsChanged, this,
-            &RipController::silentSecondsChanged);
+    connect(m_run, &ExtractorRun::silentSecondsChanged, this, &RipController::silentSecondsChanged);
     connect(m_run, &ExtractorRun::isStalledChanged, this, &RipController::isStalledChanged);
     connect(m_run, &ExtractorRun::remainingSecondsChanged, this,
             &RipController::remainingSecondsChanged);

@@ -4,8 +4,8 @@
 #include "rip/ripsettings.h"
 
 #include "common/tildeexpansion.h"
-#include "source/sourcetext.h"
 #include "common/whitespace.h"
+#include "source/sourcetext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -23,8 +23,7 @@ std::optional<quint16> parsePort(QStringView text) {
 
 QString readText(const QString &text) {
     const QStringView trimmed = trimSpacesAndTabs(text);
-    if (trimmed.size() != text.size() && !trimmed.isEmpty() &&
-        QFileInfo::exists(expandTilde(text)))
+    if (trimmed.size() != text.size() && !trimmed.isEmpty() && QFileInfo::exists(expandTilde(text)))
         return text;
     return trimmed.toString();
 }

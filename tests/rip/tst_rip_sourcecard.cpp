@@ -35,16 +35,31 @@ void RipSourceCardTest::cardDuringAndAfterRip_data() {
     QTest::addColumn<QString>("kindAfter");
     QTest::addColumn<QString>("headlineAfter");
 
-    QTest::newRow("no check has run yet")
-        << "pending" << "unchecked" << "B.iso" << "fileReady" << "Album B";
-    QTest::newRow("player still connecting")
-        << "connecting" << "unchecked" << "127.0.0.1" << "netProbing" << "Connecting to";
-    QTest::newRow("image still printing")
-        << "printing" << "unchecked" << "B.iso" << "fileReady" << "Album B";
-    QTest::newRow("check finished for another text")
-        << "finished for another text" << "unchecked" << "B.iso" << "fileReady" << "Album B";
-    QTest::newRow("check finished for this text")
-        << "finished" << "fileReady" << "Album A" << "fileReady" << "Album A";
+    QTest::newRow("no check has run yet") << "pending"
+                                          << "unchecked"
+                                          << "B.iso"
+                                          << "fileReady"
+                                          << "Album B";
+    QTest::newRow("player still connecting") << "connecting"
+                                             << "unchecked"
+                                             << "127.0.0.1"
+                                             << "netProbing"
+                                             << "Connecting to";
+    QTest::newRow("image still printing") << "printing"
+                                          << "unchecked"
+                                          << "B.iso"
+                                          << "fileReady"
+                                          << "Album B";
+    QTest::newRow("check finished for another text") << "finished for another text"
+                                                     << "unchecked"
+                                                     << "B.iso"
+                                                     << "fileReady"
+                                                     << "Album B";
+    QTest::newRow("check finished for this text") << "finished"
+                                                  << "fileReady"
+                                                  << "Album A"
+                                                  << "fileReady"
+                                                  << "Album A";
 }
 
 void RipSourceCardTest::cardDuringAndAfterRip() {

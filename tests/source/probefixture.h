@@ -4,8 +4,8 @@
 #pragma once
 
 #include "qmlface.h"
-#include "source/sourcecheck.h"
 #include "simulatedextractor.h"
+#include "source/sourcecheck.h"
 
 #include <QStringList>
 #include <QTest>
