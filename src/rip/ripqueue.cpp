@@ -8,7 +8,6 @@
 #include "source/sourcetext.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <array>

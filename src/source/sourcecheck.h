@@ -37,7 +37,6 @@ public:
     explicit SourceCheck(QObject *parent = nullptr);
 
     const SourceStatus &status() const { return m_status; }
-    const QString &source() const { return m_source; }
 
     // A new text is checked typingPause from now, unless blocked.
     void setSource(const QString &text);
