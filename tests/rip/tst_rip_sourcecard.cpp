@@ -55,6 +55,11 @@ void RipSourceCardTest::cardDuringAndAfterRip_data() {
                                                      << "B.iso"
                                                      << "fileReady"
                                                      << "Album B";
+    QTest::newRow("text changed during the rip") << "changed during the rip"
+                                                 << "fileReady"
+                                                 << "Album A"
+                                                 << "fileReady"
+                                                 << "Album B";
     QTest::newRow("check finished for this text") << "finished"
                                                   << "fileReady"
                                                   << "Album A"
@@ -101,6 +106,8 @@ void RipSourceCardTest::cardDuringAndAfterRip() {
     fixture.useScript({QStringLiteral("wait-signal"), QStringLiteral("exit 2")});
     rip.start();
     QVERIFY(rip.isRunning());
+    if (before == u"changed during the rip")
+        rip.setInputPath(b);
     QTest::qWait(600);
     QCOMPARE(kindOf(rip), kindDuring);
     QVERIFY2(headlineOf(rip).startsWith(headlineDuring), qPrintable(headlineOf(rip)));
