@@ -652,6 +652,10 @@
         <source>%1 · ready to rip</source>
         <translation>%1 · bereit zum Rippen</translation>
     </message>
+    <message>
+        <source>Not checked · the rip reads the source itself</source>
+        <translation>Nicht geprüft · der Rip liest die Quelle selbst</translation>
+    </message>
 </context>
 <context>
     <name>StatusCard</name>

@@ -30,9 +30,14 @@ void installIfLoaded(QTranslator *translator, bool loaded) {
 // The source texts are English but for their plural forms ("%n track(s)"), which the English
 // catalogue spells out. Installed with every application object, it is the fallback beneath
 // any other language, so a text missing from a catalogue reads in English.
+// Loaded as a QML plugin, the library starts on whichever thread loads it (QML's loader
+// thread); the translator, a child of the application, is made on the application's thread.
 void installEnglishPlurals() {
-    auto *english = new QTranslator(QCoreApplication::instance());
-    installIfLoaded(english, english->load(QStringLiteral("tolvane_en"), catalogueFolder));
+    QCoreApplication *app = QCoreApplication::instance();
+    QMetaObject::invokeMethod(app, [app] {
+        auto *english = new QTranslator(app);
+        installIfLoaded(english, english->load(QStringLiteral("tolvane_en"), catalogueFolder));
+    });
 }
 
 } // namespace

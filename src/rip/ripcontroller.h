@@ -3,29 +3,22 @@
 
 #pragma once
 
-#include <QDateTime>
 #include <QObject>
-#include <QProcess>
 #include <QQmlEngine>
 #include <QStringList>
-#include <QTimer>
 #include <QVariant>
 #include <chrono>
-#include <functional>
 #include <optional>
-#include <thread>
 
-#include "rip/remainingtime.h"
-#include "rip/ripoutput.h"
+#include "rip/extractorrun.h"
 #include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
-#include "rip/writtenfiles.h"
 #include "scan/networkscan.h"
 #include "source/sourcecheck.h"
 
-// The controller behind the rip screen: the rip settings, the extractor run and its progress.
-// It owns the source check, the network scan and the queue, and wires the rules between them
-// and the rip.
+// The controller behind the rip screen: the rip settings, and the extractor run and its
+// progress as QML sees them. It owns the run, the source check, the network scan and the queue,
+// and wires the rules between them.
 class RipController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -86,7 +79,6 @@ class RipController : public QObject {
 
 public:
     explicit RipController(QObject *parent = nullptr);
-    ~RipController() override;
 
     SourceCheck *sourceCheck() const { return m_sourceCheck; }
     NetworkScan *networkScan() const { return m_networkScan; }
@@ -129,7 +121,7 @@ public:
 
     // --- run and progress ---
     bool isRunning() const;
-    const RipPhase &phase() const { return m_phase; }
+    const RipPhase &phase() const { return m_run->phase(); }
     QVariant startDateForQml() const;
     QStringList tail() const;
     int filePercent() const;
@@ -138,11 +130,11 @@ public:
     QVariant totalTracksForQml() const;
     QVariant currentFileForQml() const;
     double displayProgress() const;
-    const std::optional<WrittenFiles> &written() const { return m_written; }
+    const std::optional<WrittenFiles> &written() const { return m_run->written(); }
     QVariant writtenForQml() const;
 
-    int silentSeconds() const { return m_silentSeconds; }
-    bool isStalled() const { return m_isStalled; }
+    int silentSeconds() const { return m_run->silentSeconds(); }
+    bool isStalled() const { return m_run->isStalled(); }
     QVariant remainingSecondsForQml() const;
 
     Q_INVOKABLE void start();
@@ -151,10 +143,10 @@ public:
     Q_INVOKABLE void openOutputFolder() const;
 
     // A monotonic clock, for the silence and the estimate; tests put in one they move.
-    using Clock = std::function<std::chrono::milliseconds()>;
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    using Clock = ExtractorRun::Clock;
+    void setClock(Clock clock) { m_run->setClock(std::move(clock)); }
     // How long the extractor may say nothing before the user is told (30 s).
-    void setStallThreshold(std::chrono::seconds threshold) { m_stallThreshold = threshold; }
+    void setStallThreshold(std::chrono::seconds threshold) { m_run->setStallThreshold(threshold); }
 
     // The extractor's merged output as it arrives; bytes may split a character or a line.
     void decodeOutput(QByteArrayView bytes);
@@ -201,63 +193,19 @@ private:
     bool updateSetting(T RipSettings::*field, const T &value, void (RipController::*changed)());
     // Brings the values derived from the settings and the run up to date.
     void updateDerived();
-    void setRunning(bool running);
-    void setPhase(const RipPhase &phase);
-    void setStartDate(const std::optional<QDateTime> &date);
-    void setTail(const QStringList &tail);
-    void setProgress(const RipProgress &progress);
-    void resetRipState();
+    // Forwards the run's reports as the controller's own.
+    void relayRun();
     void startRun();
     void interruptRun();
-    void failStart(const QString &message);
-    void countWritten();
-    void setWritten(const std::optional<WrittenFiles> &written);
-    void awaitQueueCheck();
-    void settleQueueCheck(bool boundReached);
-    void launch(const QString &extractor, const QStringList &args);
-    void readAvailableOutput();
-    void handleExit(QProcess *process, int exitCode);
-    void handleLaunchError(QProcess *process, QProcess::ProcessError error);
-    void cutLines(QStringView text);
-    void processLine(QStringView line);
-    void finishRun(qint32 exitCode);
-    // Brings the silence and the estimate up to the clock; clears them when no rip runs.
-    void updateTimings();
 
     RipSettings m_settings;
-    bool m_isRunning = false;
-    RipPhase m_phase;
-    std::optional<QDateTime> m_startDate;
-    QStringList m_tail;
-    RipProgress m_progress;
-    QProcess *m_process = nullptr;
-    OutputDecoder m_outputDecoder;
-    LineCutter m_readBuffer;
-
-    Clock m_clock;
-    std::chrono::seconds m_stallThreshold{30};
-    QTimer m_timingsTick;
-    std::chrono::milliseconds m_runStart{0};
-    std::chrono::milliseconds m_lastOutput{0};
-    RemainingTimeEstimator m_estimator;
-    int m_silentSeconds = 0;
-    bool m_isStalled = false;
-    std::optional<int> m_remainingSeconds;
-
     int m_optionCount = 0;
     bool m_dsfNoPadApplies = false;
     bool m_concatenateApplies = false;
     bool m_canStart = false;
     bool m_settingsLocked = false;
-    std::optional<WrittenFiles> m_written;
-    // Bumped at every start, so a count of an earlier run is dropped.
-    quint64 m_writtenGeneration = 0;
-    // The queue waits for the check of its current source; the timer bounds the wait.
-    bool m_queueCheckPending = false;
-    QTimer m_queueCheckBound;
+    ExtractorRun *const m_run;
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;
     RipQueue *const m_queue;
-    // Declared last: it is stopped and joined before anything it reports to goes.
-    std::jthread m_writtenWalk;
 };

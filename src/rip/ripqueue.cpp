@@ -5,10 +5,9 @@
 
 #include "common/qmlnull.h"
 #include "common/setifchanged.h"
-#include "source/inputkind.h"
+#include "source/sourcetext.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -50,10 +49,7 @@ QString QueueItem::stateName() const {
 }
 
 QString sourceName(const QString &source) {
-    if (classify(source).kind == InputKind::Case::network)
-        return source;
-    const QString fileName = QFileInfo(source).fileName();
-    return fileName.isEmpty() ? source : fileName;
+    return SourceText(source).displayName();
 }
 
 QString QueueItem::name() const {
@@ -150,7 +146,7 @@ double RipQueue::runProgress(double currentFraction) const {
 void RipQueue::add(const QStringList &sources) {
     bool added = false;
     for (const QString &raw : sources) {
-        const QString source = raw.trimmed();
+        const QString source = SourceText(raw).text();
         const bool waits = std::any_of(m_items.begin(), m_items.end(), [&](const QueueItem &item) {
             return item.state == QueueItem::State::waiting && item.source == source;
         });

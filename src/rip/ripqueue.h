@@ -100,7 +100,8 @@ public:
     // The share of this run's items that is done, with `currentFraction` of the current one.
     double runProgress(double currentFraction) const;
 
-    // Appends the sources, trimmed; blank ones and those already waiting are left out.
+    // Appends the sources as SourceText reads them (typed text trimmed, an existing path kept
+    // as it is); blank ones and those already waiting are left out.
     Q_INVOKABLE void add(const QStringList &sources);
     // Removes a waiting item.
     Q_INVOKABLE void remove(int index);

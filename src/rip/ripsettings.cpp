@@ -5,6 +5,7 @@
 
 #include "common/tildeexpansion.h"
 #include "common/whitespace.h"
+#include "source/sourcetext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,7 +88,7 @@ QString defaultOutputDirectory() {
 }
 
 bool hasSource(const RipSettings &settings) {
-    return !isBlank(settings.inputPath);
+    return !SourceText(settings.inputPath).isBlank();
 }
 
 bool selectsTracks(const RipSettings &settings) {
@@ -130,9 +131,8 @@ QStringList buildArgs(const RipSettings &settings) {
         const QString outputDir = ripOutputDirectory(settings);
         args << QStringLiteral("-o") << outputDir << QStringLiteral("-y") << outputDir;
     }
-    // A source with a leading ~ is a file to the source check; the rip reads the same file.
-    // A host:port never starts with ~, so network sources pass unchanged.
-    args << QStringLiteral("-i") << expandTilde(trimSpacesAndTabs(settings.inputPath).toString());
+    // The rip reads the very file or player the source check looked at.
+    args << QStringLiteral("-i") << SourceText(settings.inputPath).extractorInput();
     return args;
 }
 

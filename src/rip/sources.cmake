@@ -3,6 +3,7 @@
 
 target_sources(tolvane_core PRIVATE
     rip/ripcontroller.h rip/ripcontroller.cpp
+    rip/extractorrun.h rip/extractorrun.cpp
     rip/ripsettings.h rip/ripsettings.cpp
     rip/ripoutput.h rip/ripoutput.cpp
     rip/ripqueue.h rip/ripqueue.cpp

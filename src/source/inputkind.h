@@ -25,8 +25,8 @@ struct InputKind {
     quint16 port;  // network
 };
 
-// Sorts the source text; the only outside query is whether a relative path names an existing
-// item (an absolute or ~ path is a file whether or not it exists).
+// Sorts the source text as SourceText reads it; the only outside query is whether a path names
+// an existing item (an absolute or ~ path is a file whether or not it exists).
 InputKind classify(const QString &text);
 
 // The local path of a file location without a trailing slash, as the extractor is given it.

@@ -3,17 +3,96 @@
 
 #include "source/sourcecheck.h"
 
+#include "common/setifchanged.h"
+#include "source/sourcetext.h"
+
 SourceCheck::SourceCheck(QObject *parent)
     : QObject(parent) {
-    connect(&m_prober, &SourceProber::statusChanged, this, &SourceCheck::statusChanged);
-    connect(&m_prober, &SourceProber::statusPublished, this, &SourceCheck::statusPublished);
+    connect(&m_prober, &SourceProber::statusPublished, this, &SourceCheck::takeProberStatus);
+    // Queued: the prober finishes the step it publishes before a rip start cancels it.
+    connect(
+        this, &SourceCheck::statusPublished, this, [this] { settleVerdict(false); },
+        Qt::QueuedConnection);
+    m_verdictBound.setSingleShot(true);
+    m_verdictBound.setInterval(verdictBound);
+    connect(&m_verdictBound, &QTimer::timeout, this, [this] { settleVerdict(true); });
+}
+
+void SourceCheck::setSource(const QString &text) {
+    if (!assignIfChanged(m_source, text))
+        return;
+    schedule(typingPause.count());
+}
+
+void SourceCheck::setBlocked(bool blocked) {
+    if (!assignIfChanged(m_blocked, blocked))
+        return;
+    if (blocked)
+        holdForRip();
+    else if (m_checked != m_source)
+        schedule(0);
 }
 
 void SourceCheck::schedule(qulonglong delayMs) {
-    if (!m_blocked)
-        m_prober.schedule(m_source, delayMs);
+    if (m_blocked)
+        return;
+    m_checking = m_source;
+    m_checked.reset();
+    m_prober.schedule(m_source, delayMs);
 }
 
 void SourceCheck::cancel() {
+    cancelProbe();
+}
+
+void SourceCheck::cancelProbe() {
+    m_cancelling = true;
     m_prober.cancelActiveProbe();
+    m_cancelling = false;
+}
+
+void SourceCheck::holdForRip() {
+    const bool finished = m_checked == m_source;
+    cancelProbe();
+    if (finished)
+        return;
+    const SourceText text(m_source);
+    setStatus(text.isBlank() ? SourceStatus::idle() : SourceStatus::unchecked(text));
+    emit statusPublished();
+}
+
+void SourceCheck::takeProberStatus() {
+    const SourceStatus &status = m_prober.status();
+    if (!m_cancelling && !status.isBusy())
+        m_checked = m_checking;
+    setStatus(status);
+    emit statusPublished();
+}
+
+void SourceCheck::setStatus(const SourceStatus &status) {
+    if (assignIfChanged(m_status, status))
+        emit statusChanged();
+}
+
+void SourceCheck::requestVerdict() {
+    m_verdictPending = true;
+    m_verdictBound.start();
+    schedule(0);
+}
+
+void SourceCheck::dropVerdict() {
+    m_verdictPending = false;
+    m_verdictBound.stop();
+}
+
+void SourceCheck::settleVerdict(bool boundReached) {
+    if (!m_verdictPending)
+        return;
+    std::optional<bool> rippable = m_status.canBeRipped();
+    if (!rippable && boundReached)
+        rippable = true;
+    if (!rippable)
+        return;
+    dropVerdict();
+    emit verdictReached(*rippable ? std::nullopt : std::optional(m_status.headline()));
 }

@@ -8,9 +8,17 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
 
 // The check of the source text behind the status card: what the text names and, once found,
-// the disc there. Each step shows as status.
+// the disc there. Each step shows as status. A changed text is checked once typing pauses.
+//
+// While blocked (a rip reads the source itself) nothing is checked, and the status never
+// claims more than was checked of the text the rip uses: a check cut short, or not yet run,
+// shows that source as not checked. Unblocking checks again at once whatever was left open.
 class SourceCheck : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,14 +27,20 @@ class SourceCheck : public QObject {
     Q_PROPERTY(SourceStatus status READ status NOTIFY statusChanged)
 
 public:
+    // How long a changed text waits for typing to pause.
+    static constexpr std::chrono::milliseconds typingPause{400};
+    // How long a verdict waits for the check to tell whether a source can be ripped: a missing
+    // file shows at once, an unreachable player once the connect times out.
+    static constexpr std::chrono::milliseconds verdictBound =
+        SourceProber::connectTimeout + std::chrono::milliseconds(2000);
+
     explicit SourceCheck(QObject *parent = nullptr);
 
-    const SourceStatus &status() const { return m_prober.status(); }
+    const SourceStatus &status() const { return m_status; }
 
-    // The text that the next check looks at.
-    void setSource(const QString &text) { m_source = text; }
-    // While blocked, schedule() does nothing.
-    void setBlocked(bool blocked) { m_blocked = blocked; }
+    // A new text is checked typingPause from now, unless blocked.
+    void setSource(const QString &text);
+    void setBlocked(bool blocked);
 
     // Checks the source delayMs from now, in place of any pending or running check.
     Q_INVOKABLE void schedule(qulonglong delayMs);
@@ -34,14 +48,38 @@ public:
     // showed.
     Q_INVOKABLE void cancel();
 
+    // Checks the source at once and answers with verdictReached, within verdictBound.
+    void requestVerdict();
+    // Forgets a requested verdict.
+    void dropVerdict();
+
 signals:
     void statusChanged();
     // Each step of a check, also one that shows as before: a new check of a source that is
     // still missing tells so without changing the status.
     void statusPublished();
+    // Whether the source can be ripped; a check that tells nothing in time leaves it to the
+    // extractor. skipReason is set when it cannot.
+    void verdictReached(const std::optional<QString> &skipReason);
 
 private:
+    void takeProberStatus();
+    // Drops the probe; what it publishes on the way out is not a finished check.
+    void cancelProbe();
+    void setStatus(const SourceStatus &status);
+    // A finished check of exactly the current text stays; anything else gives way to the
+    // source shown as not checked.
+    void holdForRip();
+    void settleVerdict(bool boundReached);
+
     SourceProber m_prober;
+    SourceStatus m_status;
     QString m_source;
     bool m_blocked = false;
+    bool m_cancelling = false;
+    // The text of the check under way, and of the last one that finished.
+    QString m_checking;
+    std::optional<QString> m_checked;
+    bool m_verdictPending = false;
+    QTimer m_verdictBound;
 };

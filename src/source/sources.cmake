@@ -3,6 +3,7 @@
 
 target_sources(tolvane_core PRIVATE
     source/inputkind.h source/inputkind.cpp
+    source/sourcetext.h source/sourcetext.cpp
     source/sourcestatus.h source/sourcestatus.cpp
     source/sourceprober.h source/sourceprober.cpp
     source/sourcecheck.h source/sourcecheck.cpp

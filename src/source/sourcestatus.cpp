@@ -7,6 +7,7 @@
 #include "common/qmlnull.h"
 #include "common/whitespace.h"
 #include "source/inputkind.h"
+#include "source/sourcetext.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -66,10 +67,14 @@ SourceStatus SourceStatus::invalid(const QString &reason) {
     return status;
 }
 
-SourceStatus SourceStatus::fileScanning(const QUrl &location) {
-    SourceStatus status(Case::fileScanning);
+SourceStatus SourceStatus::atLocation(Case kind, const QUrl &location) {
+    SourceStatus status(kind);
     status.m_location = location;
     return status;
+}
+
+SourceStatus SourceStatus::fileScanning(const QUrl &location) {
+    return atLocation(Case::fileScanning, location);
 }
 
 SourceStatus SourceStatus::fileReady(const QUrl &location, const std::optional<DiscInfo> &disc) {
@@ -104,6 +109,11 @@ SourceStatus SourceStatus::netReady(const QString &address, const std::optional<
     return status;
 }
 
+SourceStatus SourceStatus::unchecked(const SourceText &text) {
+    return text.isFile() ? atLocation(Case::unchecked, text.kind().location)
+                         : atAddress(Case::unchecked, text.displayName());
+}
+
 QString SourceStatus::kindName() const {
     switch (m_kind) {
     case Case::idle:
@@ -124,6 +134,8 @@ QString SourceStatus::kindName() const {
         return QStringLiteral("netConnected");
     case Case::netReady:
         return QStringLiteral("netReady");
+    case Case::unchecked:
+        return QStringLiteral("unchecked");
     }
     Q_UNREACHABLE();
     return {};
@@ -154,6 +166,8 @@ QString SourceStatus::headline() const {
         return tr("Connected to %1 · looking for disc…").arg(m_address);
     case Case::netReady:
         return m_disc ? m_disc->headline() : tr("SACD detected");
+    case Case::unchecked:
+        return m_location.isEmpty() ? m_address : fileName();
     }
     Q_UNREACHABLE();
     return {};
@@ -177,6 +191,8 @@ std::optional<QString> SourceStatus::detail() const {
         return m_address;
     case Case::netReady:
         return readyDetail(m_address, tr("%1 · ready to rip").arg(m_address));
+    case Case::unchecked:
+        return tr("Not checked · the rip reads the source itself");
     default:
         return std::nullopt;
     }
@@ -185,6 +201,7 @@ std::optional<QString> SourceStatus::detail() const {
 SourceStatus::Tint SourceStatus::tint() const {
     switch (m_kind) {
     case Case::idle:
+    case Case::unchecked:
         return Tint::secondary;
     case Case::invalid:
     case Case::fileMissing:
@@ -236,6 +253,8 @@ QString SourceStatus::icon() const {
         return QStringLiteral("network");
     case Case::netReady:
         return QStringLiteral("opticaldisc.fill");
+    case Case::unchecked:
+        return QStringLiteral("info.circle");
     }
     Q_UNREACHABLE();
     return {};
@@ -256,6 +275,8 @@ QString SourceStatus::sourceIcon() const {
     case Case::netConnected:
     case Case::netReady:
         return QStringLiteral("network");
+    case Case::unchecked:
+        return m_location.isEmpty() ? QStringLiteral("network") : QStringLiteral("doc");
     }
     Q_UNREACHABLE();
     return {};
@@ -273,11 +294,10 @@ bool SourceStatus::isReady() const {
 SourceStatus SourceStatus::withoutBusyStep() const {
     switch (m_kind) {
     case Case::fileScanning:
-        return fileReady(m_location, std::nullopt);
-    case Case::netConnected:
-        return netReady(m_address, std::nullopt);
+        return atLocation(Case::unchecked, m_location);
     case Case::netProbing:
-        return idle();
+    case Case::netConnected:
+        return atAddress(Case::unchecked, m_address);
     default:
         return *this;
     }
@@ -295,6 +315,7 @@ std::optional<bool> SourceStatus::canBeRipped() const {
     switch (m_kind) {
     case Case::idle:
     case Case::netProbing:
+    case Case::unchecked:
         return std::nullopt;
     case Case::invalid:
     case Case::fileMissing:

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class SourceText;
+
 // The extractor's printout of a disc, trimmed; never empty.
 struct DiscInfo {
     Q_GADGET
@@ -65,7 +67,8 @@ public:
         netProbing,
         netUnreachable,
         netConnected,
-        netReady
+        netReady,
+        unchecked
     };
     enum class Tint { secondary, red, yellow, green };
 
@@ -82,6 +85,10 @@ public:
     static SourceStatus netUnreachable(const QString &address);
     static SourceStatus netConnected(const QString &address);
     static SourceStatus netReady(const QString &address, const std::optional<DiscInfo> &disc);
+    // A source a rip reads before its check could tell anything about it.
+    static SourceStatus unchecked(const SourceText &text);
+
+    Case kind() const { return m_kind; }
 
     QString kindName() const;
     QString headline() const;
@@ -99,8 +106,8 @@ public:
     std::optional<bool> canBeRipped() const;
     // The disc the extractor printed, once the source is ready.
     const std::optional<DiscInfo> &disc() const { return m_disc; }
-    // What a probe stopped during this status has established: a busy step gives way to the
-    // steps before it, without disc information; a player not yet reached tells nothing.
+    // What a probe stopped during this status has established: a busy step tells nothing yet
+    // about whether the source can be ripped, so its source shows as not checked.
     SourceStatus withoutBusyStep() const;
 
     bool operator==(const SourceStatus &) const = default;
@@ -109,6 +116,7 @@ private:
     explicit SourceStatus(Case kind)
         : m_kind(kind) {}
 
+    static SourceStatus atLocation(Case kind, const QUrl &location);
     static SourceStatus atAddress(Case kind, const QString &address);
     QString fileName() const;
     QString readyDetail(const QString &subject, const QString &withoutTracks) const;
@@ -117,7 +125,7 @@ private:
 
     Case m_kind;
     QString m_reason;               // invalid
-    QUrl m_location;                // fileScanning, fileReady
-    QString m_address;              // net*
+    QUrl m_location;                // fileScanning, fileReady, unchecked file
+    QString m_address;              // net*, unchecked otherwise
     std::optional<DiscInfo> m_disc; // fileReady, netReady
 };

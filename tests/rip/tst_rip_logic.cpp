@@ -7,6 +7,7 @@
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
 #include "rip/writtenfiles.h"
+#include "source/sourcetext.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,8 @@ private slots:
     void outputDefaultsToAnExistingDownloadsFolder();
     void buildArgs_data();
     void buildArgs();
+    void checkAndRipReadTheSameSource_data();
+    void checkAndRipReadTheSameSource();
     void parseLine_data();
     void parseLine();
     void displayProgress_data();
@@ -224,6 +227,56 @@ void RipLogicTest::buildArgs() {
     QFETCH(RipSettings, settings);
     QFETCH(QStringList, expected);
     QCOMPARE(::buildArgs(settings), expected);
+}
+
+void RipLogicTest::checkAndRipReadTheSameSource_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("source");
+
+    static QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir::setCurrent(dir.path()));
+    for (const char *name : {"album.iso", "Disc one.iso ", "with space.iso"})
+        QVERIFY(QFile(dir.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QString here = QDir::currentPath();
+    const QString home = QDir::homePath();
+
+    QTest::newRow("relative") << QStringLiteral("album.iso") << here + QStringLiteral("/album.iso");
+    QTest::newRow("relative, padded")
+        << QStringLiteral(" album.iso\t") << here + QStringLiteral("/album.iso");
+    QTest::newRow("trailing slash")
+        << QStringLiteral("/data/folder/") << QStringLiteral("/data/folder");
+    QTest::newRow("relative folder, trailing slash")
+        << QStringLiteral("folder/") << here + QStringLiteral("/folder");
+    QTest::newRow("~") << QStringLiteral("~/a.iso") << home + QStringLiteral("/a.iso");
+    QTest::newRow("~user") << QStringLiteral("~root/a.iso") << QStringLiteral("/root/a.iso");
+    QTest::newRow("spaces inside")
+        << QStringLiteral("with space.iso") << here + QStringLiteral("/with space.iso");
+    QTest::newRow("typed spaces at the ends")
+        << QStringLiteral("  /x/a b.iso  ") << QStringLiteral("/x/a b.iso");
+    QTest::newRow("a file whose name ends in a space")
+        << here + QStringLiteral("/Disc one.iso ") << here + QStringLiteral("/Disc one.iso ");
+    QTest::newRow("host:port") << QStringLiteral(" deck:2002 ") << QStringLiteral("deck:2002");
+    QTest::newRow("port with a leading zero")
+        << QStringLiteral("deck:02002") << QStringLiteral("deck:2002");
+    QTest::newRow("IPv6 literal in brackets")
+        << QStringLiteral("[::1]:2002") << QStringLiteral("[::1]:2002");
+}
+
+// The source check prints the very file or player that the rip then reads.
+void RipLogicTest::checkAndRipReadTheSameSource() {
+    QFETCH(QString, text);
+    QFETCH(QString, source);
+    const InputKind kind = classify(text);
+    const QString checked = kind.kind == InputKind::Case::network
+                                ? kind.host + u':' + QString::number(kind.port)
+                                : localPath(kind.location);
+    QCOMPARE(checked, source);
+    RipSettings settings;
+    settings.inputPath = text;
+    QCOMPARE(::buildArgs(settings).last(), source);
+    QCOMPARE(SourceText(text).extractorInput(), source);
 }
 
 void RipLogicTest::parseLine_data() {

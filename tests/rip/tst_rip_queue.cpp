@@ -22,6 +22,18 @@ QStringList statesOf(const RipQueue &queue) {
     return states;
 }
 
+// A controller with the demo simulator, which rips at once, writing into out/.
+struct DemoRig {
+    DemoRig() {
+        qputenv("TOLVANE_SIM_SECONDS", "0");
+        rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    }
+    ~DemoRig() { qunsetenv("TOLVANE_SIM_SECONDS"); }
+
+    SimulatedExtractor extractor;
+    RipController rip;
+};
+
 } // namespace
 
 class RipQueueTest : public QObject {
@@ -30,6 +42,7 @@ class RipQueueTest : public QObject {
 private slots:
     void addIgnoresBlanksAndWaitingDuplicates();
     void failedItemDoesNotStopTheQueue();
+    void nameEndingInASpaceIsRipped();
     void stopCancelsTheCurrentItemOnly();
     void closingMidQueueInterruptsTheChild();
     void writtenFiles_data();
@@ -53,11 +66,10 @@ void RipQueueTest::addIgnoresBlanksAndWaitingDuplicates() {
 
 // The simulator without a script rips an existing image and fails on a folder.
 void RipQueueTest::failedItemDoesNotStopTheQueue() {
-    SimulatedExtractor extractor;
-    QVERIFY(extractor.isValid());
-    qputenv("TOLVANE_SIM_SECONDS", "0");
-    RipController rip;
-    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    DemoRig rig;
+    QVERIFY(rig.extractor.isValid());
+    SimulatedExtractor &extractor = rig.extractor;
+    RipController &rip = rig.rip;
     QVERIFY(QDir().mkpath(extractor.path(QStringLiteral("folder.iso"))));
     rip.queue()->add({extractor.makeFile(QStringLiteral("First Album.iso"), "image"),
                       extractor.path(QStringLiteral("folder.iso")),
@@ -68,7 +80,6 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QVERIFY(!rip.canStart());
     QVERIFY(rip.settingsLocked());
     QVERIFY(finished.wait(20000));
-    qunsetenv("TOLVANE_SIM_SECONDS");
 
     const QList<QueueItem> &items = rip.queue()->items();
     QCOMPARE(statesOf(*rip.queue()), (QStringList{QStringLiteral("done"), QStringLiteral("failed"),
@@ -86,6 +97,22 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QVERIFY(!rip.settingsLocked());
     // Only the two sources that could be ripped reached the extractor's rip.
     QCOMPARE(rip.inputPath(), items[2].source);
+}
+
+// A dropped file whose name ends in a space is that file, for the queue as for a single rip.
+void RipQueueTest::nameEndingInASpaceIsRipped() {
+    DemoRig rig;
+    QVERIFY(rig.extractor.isValid());
+    const QString disc = rig.extractor.makeFile(QStringLiteral("Disc one.iso "), "image");
+    QVERIFY(disc.endsWith(u' '));
+    RipQueue &queue = *rig.rip.queue();
+    queue.add({disc});
+    QCOMPARE(queue.items()[0].name(), QStringLiteral("Disc one.iso "));
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(statesOf(queue), QStringList{QStringLiteral("done")});
+    QCOMPARE(rig.rip.buildArgs().last(), disc);
 }
 
 void RipQueueTest::stopCancelsTheCurrentItemOnly() {

@@ -86,6 +86,7 @@ private slots:
     void settersNotifyOnlyOnChange();
     void formatRefusesUnknownText();
     void runEndsDoneWithElapsed();
+    void extractorRunAloneReportsBySignals();
     void exitStatus_data();
     void exitStatus();
     void stopInterruptsTheChild();
@@ -208,6 +209,41 @@ void RipRunTest::runEndsDoneWithElapsed() {
                                   QStringLiteral("rip.currentFile === '02 - Song.dsf'"),
                                   QStringLiteral("rip.tail[1] === '[elapsed: 00:01:05]'")}),
              QString());
+}
+
+// The run needs no controller: it launches what it is given and reports all it learns.
+void RipRunTest::extractorRunAloneReportsBySignals() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    const QString folder = extractor.path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(extractor.useScript(
+        QStringList{QStringLiteral("args ") + folder + QStringLiteral("/args.txt"),
+                    QStringLiteral("out Processing [01 - Intro.dsf] (1/2)\\nCompleted: 50%\\r"),
+                    QStringLiteral("out unknown line\\n"), QStringLiteral("exit 0")}));
+
+    ExtractorRun run;
+    QSignalSpy ended(&run, &ExtractorRun::ended);
+    QSignalSpy phases(&run, &ExtractorRun::phaseChanged);
+    QSignalSpy tracks(&run, &ExtractorRun::currentTrackChanged);
+    run.start(extractor.extractorDir() + QStringLiteral("/sacd_extract"),
+              {QStringLiteral("-i"), QStringLiteral("/x/a.iso")}, folder);
+    QVERIFY(run.isRunning());
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(run.phase().kind, RipPhase::Kind::done);
+    QCOMPARE(phases.count(), 3); // starting, ripping, done
+    QCOMPARE(tracks.count(), 1);
+    QCOMPARE(run.progress().currentFile, QStringLiteral("01 - Intro.dsf"));
+    QCOMPARE(run.tail(), QStringList{QStringLiteral("unknown line")});
+    QVERIFY(run.written());
+    QCOMPARE(run.written()->files, 1); // the argument file the simulator wrote
+
+    // A start that cannot happen ends at once and keeps what the last run showed.
+    run.fail(QStringLiteral("Input not set"));
+    QCOMPARE(ended.count(), 2);
+    QCOMPARE(run.phase().kind, RipPhase::Kind::failed);
+    QCOMPARE(run.tail(), QStringList{QStringLiteral("unknown line")});
 }
 
 void RipRunTest::exitStatus_data() {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "qmlface.h"
-#include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
+#include "source/sourcecheck.h"
 
 #include <QStringList>
 #include <QTest>
@@ -53,12 +53,12 @@ private:
     SimulatedExtractor m_extractor{SimulatedExtractor::Launches::Logged};
 };
 
-// Every status the controller publishes, in order.
+// Every status the check publishes, in order.
 class StatusLog {
 public:
-    explicit StatusLog(RipController &controller)
-        : m_controller(controller) {
-        QObject::connect(controller.sourceCheck(), &SourceCheck::statusChanged, &controller,
+    explicit StatusLog(SourceCheck &check)
+        : m_check(check) {
+        QObject::connect(&check, &SourceCheck::statusChanged, &check,
                          [this] { m_statuses << face(); });
     }
 
@@ -73,9 +73,9 @@ public:
     QVariant current(const char *key) const { return face().value(QString::fromLatin1(key)); }
 
 private:
-    QVariantMap face() const { return qmlFace(m_controller.sourceCheck()->status()); }
+    QVariantMap face() const { return qmlFace(m_check.status()); }
 
-    RipController &m_controller;
+    SourceCheck &m_check;
     QList<QVariantMap> m_statuses;
 };
 

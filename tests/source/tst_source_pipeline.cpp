@@ -23,7 +23,7 @@ private slots:
     void bracketedIPv6LiteralReachesTheListener();
     void closedPortIsUnreachableWithoutExtractor();
     void supersededProbeNeverWrites();
-    void ripStartTerminatesProbeAndBlocksScheduling();
+    void blockingEndsProbeAndHoldsChecks();
     void cancelledProbeSettlesWithoutDisc_data();
     void cancelledProbeSettlesWithoutDisc();
 };
@@ -42,10 +42,10 @@ void TestSourcePipeline::burstOfKeystrokesProbesTheFinalTextOnce() {
     for (const char *name : {"d", "di", "dis", "disc"})
         texts << fixture.makeFile(QString::fromLatin1(name));
 
-    RipController controller;
-    StatusLog log(controller);
+    SourceCheck check;
+    StatusLog log(check);
     for (const QString &text : texts)
-        controller.setInputPath(text);
+        check.setSource(text);
 
     QTest::qWait(250);
     QVERIFY(fixture.runs().isEmpty());
@@ -63,17 +63,17 @@ void TestSourcePipeline::sameTextOrRescan() {
     fixture.useScript(quickPrint);
     const QString iso = fixture.makeFile(QStringLiteral("album.iso"));
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(iso);
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(iso);
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
 
-    controller.setInputPath(iso);
+    check.setSource(iso);
     QTest::qWait(700);
     QCOMPARE(fixture.runs().size(), 1);
 
     // The re-scan probes the unchanged text again.
-    controller.sourceCheck()->schedule(0);
+    check.schedule(0);
     QTRY_COMPARE(fixture.runs().size(), 2);
     QTRY_COMPARE(log.kinds().size(), 4);
     QCOMPARE(log.kinds().last(), QStringLiteral("fileReady"));
@@ -108,9 +108,9 @@ void TestSourcePipeline::fileOutcomes() {
     else if (create)
         fixture.makeFile(name);
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(source);
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(source);
     QTRY_COMPARE(log.kinds().size(), kinds.size());
     QCOMPARE(log.kinds(), kinds);
     QCOMPARE(fixture.runs().size(), extractorRuns);
@@ -124,9 +124,9 @@ void TestSourcePipeline::missingExtractorStillEndsReady() {
     QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("empty"))));
     qputenv("TOLVANE_RESOURCE_DIR", QFile::encodeName(fixture.path(QStringLiteral("empty"))));
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(iso);
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(iso);
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
     QVERIFY(log.current("discInfo").isNull());
     QCOMPARE(log.current("headline").toString(), QStringLiteral("album.iso"));
@@ -143,10 +143,10 @@ void TestSourcePipeline::listenerGivesNetReady() {
             peers << peer;
     });
 
-    RipController controller;
-    StatusLog log(controller);
+    SourceCheck check;
+    StatusLog log(check);
     const QString address = QStringLiteral("127.0.0.1:%1").arg(player.serverPort());
-    controller.setInputPath(address);
+    check.setSource(address);
     QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), QStringLiteral("netReady"), 15000);
 
     QCOMPARE(log.kinds(), QStringList({QStringLiteral("netProbing"), QStringLiteral("netConnected"),
@@ -169,10 +169,10 @@ void TestSourcePipeline::bracketedIPv6LiteralReachesTheListener() {
     if (!player.listen(QHostAddress::LocalHostIPv6))
         QSKIP("no IPv6 loopback here");
 
-    RipController controller;
-    StatusLog log(controller);
+    SourceCheck check;
+    StatusLog log(check);
     const QString address = QStringLiteral("[::1]:%1").arg(player.serverPort());
-    controller.setInputPath(address);
+    check.setSource(address);
     QTRY_COMPARE(log.currentKind(), QStringLiteral("netReady"));
     QCOMPARE(log.current("detail").toString(),
              address + QStringLiteral(" · 2 tracks · ready to rip"));
@@ -189,9 +189,9 @@ void TestSourcePipeline::closedPortIsUnreachableWithoutExtractor() {
         closedPort = server.serverPort();
     }
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(QStringLiteral("127.0.0.1:%1").arg(closedPort));
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(QStringLiteral("127.0.0.1:%1").arg(closedPort));
     QTRY_COMPARE(log.kinds().size(), 2);
     QCOMPARE(log.kinds(),
              QStringList({QStringLiteral("netProbing"), QStringLiteral("netUnreachable")}));
@@ -206,11 +206,11 @@ void TestSourcePipeline::supersededProbeNeverWrites() {
     const QString first = fixture.makeFile(QStringLiteral("first.iso"));
     const QString second = fixture.makeFile(QStringLiteral("second.iso"));
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(first);
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(first);
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileScanning"));
-    controller.setInputPath(second);
+    check.setSource(second);
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
     // The first print ends while the second is pending or printing; its result is dropped.
     QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
@@ -227,58 +227,57 @@ void TestSourcePipeline::supersededProbeNeverWrites() {
     QCOMPARE(fixture.runs().size(), 2);
 }
 
-void TestSourcePipeline::ripStartTerminatesProbeAndBlocksScheduling() {
+void TestSourcePipeline::blockingEndsProbeAndHoldsChecks() {
     ProbeFixture fixture;
     fixture.useScript({QStringLiteral("out Album\\n"), QStringLiteral("sleep 20000")});
     const QString iso = fixture.makeFile(QStringLiteral("album.iso"));
     const QString other = fixture.makeFile(QStringLiteral("other.iso"));
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setOutputDir(fixture.path(QStringLiteral("out")));
-    controller.setInputPath(iso);
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(iso);
     QTRY_COMPARE(fixture.runs().size(), 1);
     const pid_t probe = fixture.pidOfRun(0);
 
-    controller.start();
-    QVERIFY(controller.isRunning());
+    // A rip starts: it reads the source itself.
+    check.setBlocked(true);
     // Well before the print's own time limit.
     QTRY_VERIFY_WITH_TIMEOUT(!ProbeFixture::isAlive(probe), 5000);
 
-    controller.setInputPath(other);
-    controller.sourceCheck()->schedule(0);
+    check.setSource(other);
+    check.schedule(0);
     QTest::qWait(700);
-    QCOMPARE(fixture.runs().size(), 2); // the probe and the rip
+    QCOMPARE(fixture.runs().size(), 1);
+    // The print was cut short: the card names the image the rip reads, without a verdict.
     QCOMPARE(log.kinds(),
-             QStringList({QStringLiteral("fileScanning"), QStringLiteral("fileReady")}));
-    QCOMPARE(log.current("detail").toString(), iso);
+             QStringList({QStringLiteral("fileScanning"), QStringLiteral("unchecked")}));
+    QCOMPARE(log.current("headline").toString(), QStringLiteral("album.iso"));
     QVERIFY(log.current("discInfo").isNull());
 
-    controller.stop();
-    QTRY_VERIFY(!controller.isRunning());
+    // The rip has ended: the text changed meanwhile is checked at once.
+    check.setBlocked(false);
+    QTRY_COMPARE(fixture.runs().size(), 2);
 }
 
 void TestSourcePipeline::cancelledProbeSettlesWithoutDisc_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("firstSteps");
-    QTest::addColumn<QString>("settled");
 
     const QString image = QStringLiteral("image");
     const QString player = QStringLiteral("player");
-    QTest::newRow("image printing") << image << QStringList() << QStringLiteral("fileReady");
+    QTest::newRow("image printing") << image << QStringList();
     QTest::newRow("image, extractor ignores SIGTERM")
-        << image << QStringList{QStringLiteral("ignore-term")} << QStringLiteral("fileReady");
-    QTest::newRow("player printing") << player << QStringList() << QStringLiteral("netReady");
-    // Nothing is known yet about a player that has not answered.
-    QTest::newRow("player not answering yet")
-        << QStringLiteral("silent player") << QStringList() << QStringLiteral("idle");
+        << image << QStringList{QStringLiteral("ignore-term")};
+    QTest::newRow("player printing") << player << QStringList();
+    QTest::newRow("player not answering yet") << QStringLiteral("silent player") << QStringList();
 }
 
-// The cancel that a rip start makes leaves no busy status, and no probe extractor, behind.
+// The cancel that a rip start makes leaves no busy status, and no probe extractor, behind. Until
+// the print has ended nothing is established about the disc, so the source shows as not checked
+// (neither idle nor ready).
 void TestSourcePipeline::cancelledProbeSettlesWithoutDisc() {
     QFETCH(QString, source);
     QFETCH(QStringList, firstSteps);
-    QFETCH(QString, settled);
 
     ProbeFixture fixture;
     fixture.useScript(firstSteps + QStringList{QStringLiteral("out Album\\nTrack 1 One\\n"),
@@ -293,22 +292,23 @@ void TestSourcePipeline::cancelledProbeSettlesWithoutDisc() {
         text = QStringLiteral("127.0.0.1:%1").arg(silentPlayer.port());
     const bool prints = source != u"silent player";
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(text);
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(text);
     if (prints)
         QTRY_COMPARE(fixture.runs().size(), 1);
     else
         QTRY_COMPARE(log.currentKind(), QStringLiteral("netProbing"));
     QVERIFY(log.current("isBusy").toBool());
 
-    controller.sourceCheck()->cancel();
-    QCOMPARE(log.currentKind(), settled);
+    check.cancel();
+    QCOMPARE(log.currentKind(), QStringLiteral("unchecked"));
+    QCOMPARE(log.current("isReady").toBool(), false);
     QCOMPARE(log.current("isBusy").toBool(), false);
     QVERIFY(log.current("discInfo").isNull());
     if (prints)
         QTRY_VERIFY_WITH_TIMEOUT(!ProbeFixture::isAlive(fixture.pidOfRun(0)), 5000);
-    QCOMPARE(log.currentKind(), settled);
+    QCOMPARE(log.currentKind(), QStringLiteral("unchecked"));
 }
 
 QTEST_GUILESS_MAIN(TestSourcePipeline)

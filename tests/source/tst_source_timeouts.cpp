@@ -21,9 +21,9 @@ void TestSourceTimeouts::silentPlayerIsUnreachableAfterTheConnectTimeout() {
     fixture.useScript({QStringLiteral("out Album\\n")});
     SilentListener player;
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(QStringLiteral("127.0.0.1:%1").arg(player.port()));
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(QStringLiteral("127.0.0.1:%1").arg(player.port()));
     QTRY_COMPARE(log.currentKind(), QStringLiteral("netProbing"));
     QTest::qWait(1500);
     QCOMPARE(log.currentKind(), QStringLiteral("netProbing"));
@@ -50,9 +50,9 @@ void TestSourceTimeouts::endlessPrintIsTerminatedAndItsOutputUsed() {
                     QStringLiteral("sleep 30000"), QStringLiteral("out Track 2 Never\\n")});
     const QString iso = fixture.makeFile(QStringLiteral("slow.iso"));
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(iso);
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(iso);
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileScanning"));
     QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), QStringLiteral("fileReady"), 15000);
 

@@ -99,7 +99,7 @@ ScreenPage {
                     Accessible.name: qsTr("Repair progress")
                     // Qt Quick gives a progress bar no value a reader can query; the text
                     // carries it.
-                    Accessible.description: RipFormatting.percentText(value)
+                    Accessible.description: KitText.percentText(value)
                 }
             }
             RowLayout {

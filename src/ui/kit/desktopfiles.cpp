@@ -3,6 +3,8 @@
 
 #include "ui/kit/desktopfiles.h"
 
+#include "source/sourcetext.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,10 +27,7 @@ QUrl DesktopFiles::folderOf(const QUrl &file) {
 }
 
 QUrl DesktopFiles::sourceBrowseFolder(const QString &source) {
-    const QString path = source.trimmed();
-    if (!path.startsWith(u'/'))
-        return {};
-    return QUrl::fromLocalFile(QFileInfo(path).path());
+    return SourceText(source).browseFolder();
 }
 
 QStringList DesktopFiles::localFiles(const QList<QUrl> &urls) {

@@ -21,13 +21,6 @@ QString formatElapsed(double seconds) {
     return QString::number(whole / 60) % u':' % twoDigits(whole % 60);
 }
 
-QString percentText(double fraction) {
-    const double clamped = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
-    // Rounded to millionths first: 0.29 * 100 is 28.999… in binary and must still read 29.
-    const qint64 millionths = std::llround(clamped * 1e6);
-    return QString::number(millionths / 10000) % u'%';
-}
-
 QString timeLeftText(int seconds) {
     if (seconds < 60)
         return QCoreApplication::translate("RipFormatting", "less than a minute left");

@@ -10,15 +10,13 @@
 #include <QVariantMap>
 
 #include "rip/ripsettings.h"
+#include "ui/kit/kittext.h"
 
 namespace tolvane {
 
 // A clock text for a duration: "m:ss", or "h:mm:ss" from one hour on. Fractions of a second
 // are cut off and negative durations read 0:00.
 QString formatElapsed(double seconds);
-
-// The whole percent of a fraction clamped to 0…1, cut off rather than rounded (0.999 is 99%).
-QString percentText(double fraction);
 
 // "less than a minute left" under a minute, "about 4 min left" in whole minutes rounded up
 // below an hour, "about 1 h 20 min left" from there on.

@@ -183,14 +183,16 @@ TestCase {
         controller.inputPath = disc
         mouseClick(part("rescanButton"))
         wait(700)
-        compare(controller.sourceCheck.status.kind, "idle")
+        // The rip started before its source was checked: the card names it, not checked.
+        compare(controller.sourceCheck.status.kind, "unchecked")
+        compare(part("statusHeadline").text, "album.iso")
 
         controller.stop()
         tryCompare(controller, "isRunning", false)
         Support.clearScript()
         mouseClick(part("rescanButton"))
         // At once: the probe is under way well inside the 400 ms pause after an edit.
-        tryVerify(() => controller.sourceCheck.status.kind !== "idle", 150)
+        tryVerify(() => controller.sourceCheck.status.kind !== "unchecked", 150)
         tryVerify(() => controller.sourceCheck.status.kind === "fileReady", 8000)
         compare(part("statusHeadline").text, "Rescanned Disc")
     }

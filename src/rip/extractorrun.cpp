@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#include "rip/extractorrun.h"
+
+#include "common/setifchanged.h"
+#include "common/whitespace.h"
+
+#include <cmath>
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+// How long a closing window waits for an interrupted extractor before killing it.
+constexpr int extractorShutdownGraceMs = 3000;
+
+// How long start() waits for the child's exec to be confirmed. A failed exec is reported
+// within milliseconds; the bound only guards against a stalled file system.
+constexpr int launchConfirmationMs = 1000;
+
+// How often a running rip's silence and time left are brought up to date.
+constexpr int timingsTickMs = 250;
+
+std::chrono::milliseconds steadyNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+} // namespace
+
+ExtractorRun::ExtractorRun(QObject *parent)
+    : QObject(parent)
+    , m_clock(steadyNow) {
+    m_timingsTick.setInterval(timingsTickMs);
+    connect(&m_timingsTick, &QTimer::timeout, this, &ExtractorRun::updateTimings);
+}
+
+ExtractorRun::~ExtractorRun() {
+    m_writtenWalk.request_stop();
+    if (m_writtenWalk.joinable())
+        m_writtenWalk.join();
+    if (!m_process)
+        return;
+    // The extractor may close the files it is writing; it must not call back meanwhile.
+    m_process->disconnect(this);
+    interrupt();
+    if (!m_process->waitForFinished(extractorShutdownGraceMs)) {
+        m_process->kill();
+        m_process->waitForFinished();
+    }
+    delete m_process;
+}
+
+void ExtractorRun::setRunning(bool running) {
+    if (!assignIfChanged(m_isRunning, running))
+        return;
+    // The clock ticks only while a rip runs: an idle screen costs nothing.
+    if (m_isRunning)
+        m_timingsTick.start();
+    else
+        m_timingsTick.stop();
+    updateTimings();
+    emit isRunningChanged();
+}
+
+void ExtractorRun::setPhase(const RipPhase &phase) {
+    if (assignIfChanged(m_phase, phase))
+        emit phaseChanged();
+}
+
+void ExtractorRun::setStartDate(const std::optional<QDateTime> &date) {
+    if (assignIfChanged(m_startDate, date))
+        emit startDateChanged();
+}
+
+void ExtractorRun::setProgress(const RipProgress &progress) {
+    const RipProgress old = std::exchange(m_progress, progress);
+    if (old.filePercent != progress.filePercent)
+        emit filePercentChanged();
+    if (old.totalPercent != progress.totalPercent)
+        emit totalPercentChanged();
+    if (old.currentTrack != progress.currentTrack)
+        emit currentTrackChanged();
+    if (old.totalTracks != progress.totalTracks)
+        emit totalTracksChanged();
+    if (old.currentFile != progress.currentFile)
+        emit currentFileChanged();
+    if (::displayProgress(old) != ::displayProgress(progress))
+        emit displayProgressChanged();
+}
+
+void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {
+    if (assignIfChanged(m_written, written))
+        emit writtenChanged();
+}
+
+void ExtractorRun::fail(const QString &message) {
+    setPhase(RipPhase::failed(message, -1));
+    emit ended();
+}
+
+void ExtractorRun::reset() {
+    m_readBuffer.clear();
+    m_outputDecoder.resetState();
+    setProgress(RipProgress{});
+    setStartDate(std::nullopt);
+    if (!m_tail.isEmpty()) {
+        m_tail.clear();
+        emit tailChanged();
+    }
+    ++m_writtenGeneration;
+    setWritten(std::nullopt);
+}
+
+void ExtractorRun::start(const QString &extractor, const QStringList &args,
+                         const QString &writtenFolder) {
+    if (m_isRunning)
+        return;
+    reset();
+    m_writtenFolder = writtenFolder;
+    m_runStart = m_lastOutput = m_clock();
+    m_estimator = RemainingTimeEstimator();
+    setPhase(RipPhase::starting());
+    setStartDate(QDateTime::currentDateTime());
+
+    auto *process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProgram(extractor);
+    process->setArguments(args);
+    // The extractor never reads a question's answer from Tolvane: it gets end-of-file at once.
+    process->setStandardInputFile(QProcess::nullDevice());
+    connect(process, &QProcess::readyRead, this, [this, process] {
+        if (process == m_process)
+            readAvailableOutput();
+    });
+    connect(process, &QProcess::finished, this,
+            [this, process](int exitCode) { handleExit(process, exitCode); });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process](QProcess::ProcessError error) { handleLaunchError(process, error); });
+    m_process = process;
+    process->start(QIODevice::ReadOnly);
+    // QProcess reports a failed exec from the event loop; waiting for it here keeps a launch
+    // that fails from showing as a run for one turn. A failure inside the wait goes through
+    // handleLaunchError, which drops the process.
+    process->waitForStarted(launchConfirmationMs);
+    if (m_process == process)
+        setRunning(true);
+}
+
+void ExtractorRun::interrupt() {
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    const qint64 pid = m_process->processId();
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGINT);
+}
+
+// QProcess fills its buffer with one read of the pipe before each readyRead, so every turn of
+// the event loop handles at most a pipe's worth and a flooding child waits on its full pipe.
+void ExtractorRun::readAvailableOutput() {
+    if (!m_process)
+        return;
+    const QByteArray bytes = m_process->readAll();
+    if (bytes.isEmpty())
+        return;
+    m_lastOutput = m_clock();
+    decodeOutput(bytes);
+    if (m_silentSeconds != 0)
+        updateTimings();
+}
+
+// For a child that a signal ended, QProcess reports the signal number as the exit code.
+void ExtractorRun::handleExit(QProcess *process, int exitCode) {
+    if (process != m_process)
+        return;
+    // Whatever the child wrote before it exited is still buffered: the last lines (with the
+    // elapsed time) must be read before the exit status is judged, the last one even when no
+    // line end follows it.
+    readAvailableOutput();
+    cutLines(m_outputDecoder.finish());
+    m_readBuffer.finish([this](QStringView line) { processLine(line); });
+    m_process = nullptr;
+    process->deleteLater();
+    finish(exitCode);
+}
+
+void ExtractorRun::handleLaunchError(QProcess *process, QProcess::ProcessError error) {
+    if (process != m_process || error != QProcess::FailedToStart)
+        return;
+    m_process = nullptr;
+    process->deleteLater();
+    setRunning(false);
+    setPhase(RipPhase::failed(process->errorString(), -1));
+    emit ended();
+}
+
+void ExtractorRun::decodeOutput(QByteArrayView bytes) {
+    // The decoder keeps an incomplete character for the next chunk and turns invalid bytes
+    // into U+FFFD, so one badly encoded title costs no neighbouring progress lines.
+    const QString text = m_outputDecoder.decode(bytes);
+    cutLines(text);
+}
+
+void ExtractorRun::cutLines(QStringView text) {
+    m_readBuffer.feed(text, [this](QStringView line) { processLine(line); });
+}
+
+void ExtractorRun::processLine(QStringView line) {
+    const QStringView trimmed = trimSpacesAndTabs(line);
+    if (trimmed.isEmpty())
+        return;
+    const LineFacts facts = parseLine(trimmed);
+    if (facts.showsRipping() || facts.totalPercent) {
+        RipProgress progress = m_progress;
+        applyLineFacts(progress, facts);
+        setProgress(progress);
+    }
+    if (facts.showsRipping())
+        setPhase(RipPhase::ripping());
+    if (facts.belongsInTail()) {
+        appendTail(m_tail, trimmed.toString());
+        emit tailChanged();
+    }
+}
+
+void ExtractorRun::finish(qint32 exitCode) {
+    setRunning(false);
+    const RipPhase endPhase = phaseAfterExit(exitCode, m_tail);
+    const bool done = endPhase.kind == RipPhase::Kind::done;
+    if (done) {
+        RipProgress progress = m_progress;
+        progress.filePercent = 100;
+        progress.totalPercent = 100;
+        setProgress(progress);
+    }
+    setPhase(endPhase);
+    if (done && !m_writtenFolder.isEmpty())
+        countWritten();
+    else
+        emit ended();
+}
+
+// The walk runs on a worker thread and posts its count back; a newer start drops it.
+void ExtractorRun::countWritten() {
+    const QString folder = m_writtenFolder;
+    const QDateTime since = m_startDate.value_or(QDateTime::currentDateTime());
+    const quint64 generation = m_writtenGeneration;
+    m_writtenWalk = std::jthread([this, folder, since, generation](std::stop_token stop) {
+        const WrittenFiles written = countWrittenFiles(folder, since, stop);
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, written, generation] {
+                if (generation != m_writtenGeneration)
+                    return;
+                setWritten(written);
+                emit ended();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ExtractorRun::updateTimings() {
+    using namespace std::chrono;
+    const milliseconds now = m_clock();
+    const seconds silence = m_isRunning ? duration_cast<seconds>(now - m_lastOutput) : seconds(0);
+    if (assignIfChanged(m_silentSeconds, int(silence.count())))
+        emit silentSecondsChanged();
+    if (assignIfChanged(m_isStalled, m_isRunning && silence >= m_stallThreshold))
+        emit isStalledChanged();
+
+    std::optional<int> remaining;
+    if (m_isRunning) {
+        m_estimator.addSample(duration<double>(now - m_runStart).count(),
+                              ::displayProgress(m_progress));
+        if (const std::optional<double> estimate = m_estimator.remainingSeconds())
+            remaining = int(std::lround(*estimate));
+    }
+    if (assignIfChanged(m_remainingSeconds, remaining))
+        emit remainingSecondsChanged();
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#pragma once
+
+#include "rip/remainingtime.h"
+#include "rip/ripoutput.h"
+#include "rip/writtenfiles.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+// One extractor run at a time: the child process with its merged output, the decoding and
+// cutting into lines, the progress and the log they give, the silence and time-left timers,
+// and the count of the files a done run wrote. Everything it learns it reports by signals.
+class ExtractorRun : public QObject {
+    Q_OBJECT
+
+public:
+    // A monotonic clock, for the silence and the estimate; tests put in one they move.
+    using Clock = std::function<std::chrono::milliseconds()>;
+
+    explicit ExtractorRun(QObject *parent = nullptr);
+    // A child still running is interrupted the way Stop does it, and killed only when it
+    // ignores that.
+    ~ExtractorRun() override;
+
+    bool isRunning() const { return m_isRunning; }
+    const RipPhase &phase() const { return m_phase; }
+    const std::optional<QDateTime> &startDate() const { return m_startDate; }
+    const QStringList &tail() const { return m_tail; }
+    const RipProgress &progress() const { return m_progress; }
+    const std::optional<WrittenFiles> &written() const { return m_written; }
+    int silentSeconds() const { return m_silentSeconds; }
+    bool isStalled() const { return m_isStalled; }
+    const std::optional<int> &remainingSeconds() const { return m_remainingSeconds; }
+
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // How long the extractor may say nothing before the user is told (30 s).
+    void setStallThreshold(std::chrono::seconds threshold) { m_stallThreshold = threshold; }
+
+    // Launches the extractor. After a done run the files written into writtenFolder since the
+    // start are counted; an empty folder counts nothing.
+    void start(const QString &extractor, const QStringList &args, const QString &writtenFolder);
+    // Ends a run that could not start; the previous run's progress and log stay on screen.
+    void fail(const QString &message);
+    // Sends the running child the interrupt signal.
+    void interrupt();
+
+    // The extractor's merged output as it arrives; bytes may split a character or a line.
+    void decodeOutput(QByteArrayView bytes);
+
+signals:
+    void isRunningChanged();
+    void phaseChanged();
+    void startDateChanged();
+    void tailChanged();
+    void filePercentChanged();
+    void totalPercentChanged();
+    void currentTrackChanged();
+    void totalTracksChanged();
+    void currentFileChanged();
+    void displayProgressChanged();
+    void writtenChanged();
+    void silentSecondsChanged();
+    void isStalledChanged();
+    void remainingSecondsChanged();
+    // The run has ended and everything about it is known, the written files included.
+    void ended();
+
+private:
+    void setRunning(bool running);
+    void setPhase(const RipPhase &phase);
+    void setStartDate(const std::optional<QDateTime> &date);
+    void setProgress(const RipProgress &progress);
+    void setWritten(const std::optional<WrittenFiles> &written);
+    void reset();
+    void readAvailableOutput();
+    void handleExit(QProcess *process, int exitCode);
+    void handleLaunchError(QProcess *process, QProcess::ProcessError error);
+    void cutLines(QStringView text);
+    void processLine(QStringView line);
+    void finish(qint32 exitCode);
+    void countWritten();
+    // Brings the silence and the estimate up to the clock; clears them when no rip runs.
+    void updateTimings();
+
+    bool m_isRunning = false;
+    RipPhase m_phase;
+    std::optional<QDateTime> m_startDate;
+    QStringList m_tail;
+    RipProgress m_progress;
+    QProcess *m_process = nullptr;
+    OutputDecoder m_outputDecoder;
+    LineCutter m_readBuffer;
+    QString m_writtenFolder;
+
+    Clock m_clock;
+    std::chrono::seconds m_stallThreshold{30};
+    QTimer m_timingsTick;
+    std::chrono::milliseconds m_runStart{0};
+    std::chrono::milliseconds m_lastOutput{0};
+    RemainingTimeEstimator m_estimator;
+    int m_silentSeconds = 0;
+    bool m_isStalled = false;
+    std::optional<int> m_remainingSeconds;
+
+    std::optional<WrittenFiles> m_written;
+    // Bumped at every start, so a count of an earlier run is dropped.
+    quint64 m_writtenGeneration = 0;
+    // Declared last: it is stopped and joined before anything it reports to goes.
+    std::jthread m_writtenWalk;
+};
