@@ -4,8 +4,8 @@
 // A source check against an extractor whose disc printout runs to 600 MiB: the peak memory
 // the app gains, how long until the check shows the disc, and the longest hold-up of the
 // event loop meanwhile.
-#include "rip/ripcontroller.h"
 #include "peakmemory.h"
+#include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 #include "stallwatch.h"
 

@@ -80,9 +80,9 @@ void TestSourceTimeouts::floodOfPrintoutIsBounded() {
     const QString iso = fixture.makeFile(QStringLiteral("flood.iso"));
     const qint64 peakBefore = peakResidentKiB();
 
-    RipController controller;
-    StatusLog log(controller);
-    controller.setInputPath(iso);
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(iso);
     // The time limit is 10 s; the printout limit ends the extractor long before.
     QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), QStringLiteral("fileReady"), 6000);
     QCOMPARE(log.kinds(),
