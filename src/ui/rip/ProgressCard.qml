@@ -104,7 +104,9 @@ Card {
                 }
                 ThemedText {
                     objectName: "timeLeftText"
-                    visible: elapsedLabel.ticking && root.controller.remainingSeconds !== null
+                    // A silent extractor says nothing about the time left; the hint says why.
+                    visible: elapsedLabel.ticking && !root.controller.isStalled
+                             && root.controller.remainingSeconds !== null
                     text: visible ? "\u00b7 " + RipFormatting.timeLeftText(
                                         root.controller.remainingSeconds) : ""
                     textStyle: Theme.callout

@@ -80,8 +80,8 @@ TestCase {
 
     // The window at its minimum in the states that show the most text: a rip that failed and an
     // invalid source; a finished queue with an item in each
-    // outcome and its last rip's written files; a queue item ripping with the extractor silent
-    // and a time left; the repair screen with its status.
+    // outcome and its last rip's written files; a queue item ripping with the extractor silent;
+    // the repair screen with its status.
     function surveyScreens(language) {
         verify(Language.use(language), language)
         const window = createTemporaryObject(mainComponent, testCase, {width: 720, height: 560})
@@ -116,7 +116,7 @@ TestCase {
         c.queue.start()
         tryVerify(() => c.filePercent === 40, 10000)
         Support.moveClockAhead(c, 40)
-        tryVerify(() => c.isStalled && c.remainingSeconds !== null)
+        tryVerify(() => c.isStalled)
         settledSurvey(window, "queueRipping", texts)
         c.queue.stop()
         tryVerify(() => !c.isRunning)
