@@ -197,12 +197,18 @@ Card {
             }
         }
 
-        RowLayout {
+        // "Open folder" goes below the count where both do not fit on one line; decided on the
+        // card's width, not on the grid's own, which the choice sets.
+        GridLayout {
             objectName: "writtenRow"
             Layout.fillWidth: true
             visible: root.look.showsWrittenFiles
-            spacing: 10
+            columns: parent.width < writtenText.implicitWidth + columnSpacing
+                                    + openFolderButton.implicitWidth ? 1 : 3
+            columnSpacing: 10
+            rowSpacing: 8
             SymbolLabel {
+                id: writtenText
                 objectName: "writtenText"
                 Layout.fillWidth: true
                 visible: root.controller.written !== null
@@ -212,9 +218,11 @@ Card {
                                                                    : "secondary")
             }
             Item {
+                visible: parent.columns > 1
                 Layout.fillWidth: root.controller.written === null
             }
             BorderedButton {
+                id: openFolderButton
                 objectName: "openFolderButton"
                 text: qsTr("Open folder")
                 symbol: "folder"

@@ -37,59 +37,91 @@ ScreenPage {
                 icon: "tray.and.arrow.down"
             }
             InputFrame {
-                FramedSymbol {
-                    objectName: "sourceIcon"
-                    name: root.controller.sourceCheck.status.sourceIcon
-                    color: Theme.secondary
-                }
-                PlainTextField {
-                    id: sourceField
-                    objectName: "sourceField"
-                    focus: true
-                    placeholderText: qsTr("/path/to/album.iso  or  192.168.1.100:2002")
-                    text: root.controller.inputPath
-                    onTextEdited: root.controller.inputPath = text
-                    Accessible.name: qsTr("Source")
-                    Accessible.description: placeholderText
-                }
-                BusyIndicator {
-                    objectName: "sourceSpinner"
-                    visible: root.controller.sourceCheck.status.isBusy
-                    running: visible
-                    implicitWidth: 18
-                    implicitHeight: 18
-                    padding: 0
-                }
-                IconButton {
-                    objectName: "rescanButton"
-                    symbol: "arrow.clockwise"
-                    text: qsTr("Re-scan input")
-                    onClicked: {
-                        if (!root.controller.settingsLocked)
-                            root.controller.sourceCheck.schedule(0)
+                id: sourceFrame
+                // The source keeps room for a readable path; where the buttons would squeeze
+                // it, they move to a line of their own below it.
+                GridLayout {
+                    id: sourceRow
+                    readonly property real fieldLineMinimum: fieldLine.implicitWidth
+                                                             - sourceField.implicitWidth
+                                                             + sourceField.Layout.minimumWidth
+                    // Decided on the frame's width, not on the row's own, which the choice sets.
+                    readonly property bool stacked: sourceFrame.width - 2 * sourceFrame.horizontalPadding
+                                                    < fieldLineMinimum + columnSpacing
+                                                      + sourceButtons.implicitWidth
+                    Layout.fillWidth: true
+                    columns: stacked ? 1 : 2
+                    columnSpacing: 8
+                    rowSpacing: 8
+                    RowLayout {
+                        id: fieldLine
+                        Layout.fillWidth: true
+                        spacing: 8
+                        FramedSymbol {
+                            objectName: "sourceIcon"
+                            name: root.controller.sourceCheck.status.sourceIcon
+                            color: Theme.secondary
+                        }
+                        PlainTextField {
+                            id: sourceField
+                            objectName: "sourceField"
+                            // The start and the end of a path, "/home/me/…/Album.iso".
+                            Layout.minimumWidth: 20 * sourceMetrics.averageCharacterWidth
+                            focus: true
+                            placeholderText: qsTr("/path/to/album.iso  or  192.168.1.100:2002")
+                            text: root.controller.inputPath
+                            onTextEdited: root.controller.inputPath = text
+                            Accessible.name: qsTr("Source")
+                            Accessible.description: placeholderText
+                            FontMetrics {
+                                id: sourceMetrics
+                                font: sourceField.font
+                            }
+                        }
+                        BusyIndicator {
+                            objectName: "sourceSpinner"
+                            visible: root.controller.sourceCheck.status.isBusy
+                            running: visible
+                            implicitWidth: 18
+                            implicitHeight: 18
+                            padding: 0
+                        }
+                        IconButton {
+                            objectName: "rescanButton"
+                            symbol: "arrow.clockwise"
+                            text: qsTr("Re-scan input")
+                            onClicked: {
+                                if (!root.controller.settingsLocked)
+                                    root.controller.sourceCheck.schedule(0)
+                            }
+                        }
                     }
-                }
-                ScanButton {
-                    objectName: "scanButton"
-                    scanning: root.controller.networkScan.scanning
-                    enabled: !root.controller.settingsLocked
-                    onClicked: {
-                        if (root.controller.networkScan.scanning)
-                            root.controller.networkScan.cancel()
-                        else
-                            root.controller.networkScan.start()
-                    }
-                }
-                BorderedButton {
-                    objectName: "browseIsoButton"
-                    text: qsTr("Browse ISO…")
-                    enabled: !root.controller.networkScan.scanning
-                    onClicked: {
-                        // Open where the current image lies, when the source is one.
-                        const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
-                        if (folder.toString() !== "")
-                            isoDialog.currentFolder = folder
-                        isoDialog.open()
+                    RowLayout {
+                        id: sourceButtons
+                        spacing: 8
+                        ScanButton {
+                            objectName: "scanButton"
+                            scanning: root.controller.networkScan.scanning
+                            enabled: !root.controller.settingsLocked
+                            onClicked: {
+                                if (root.controller.networkScan.scanning)
+                                    root.controller.networkScan.cancel()
+                                else
+                                    root.controller.networkScan.start()
+                            }
+                        }
+                        BorderedButton {
+                            objectName: "browseIsoButton"
+                            text: qsTr("Browse ISO…")
+                            enabled: !root.controller.networkScan.scanning
+                            onClicked: {
+                                // Open where the current image lies, when the source is one.
+                                const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
+                                if (folder.toString() !== "")
+                                    isoDialog.currentFolder = folder
+                                isoDialog.open()
+                            }
+                        }
                     }
                 }
             }
@@ -134,18 +166,25 @@ ScreenPage {
         }
     }
 
-    RowLayout {
+    GridLayout {
         id: choicesRow
-        // The format list and the channel and track cards share the row evenly.
-        readonly property real halfWidth: (parent.width - spacing) / 2
+        // The format list and the channel and track cards share the row evenly; where both do
+        // not fit side by side, the channel and track cards go below the format list.
+        // Decided on the width the screen offers, not on the row's own, which the choice sets.
+        readonly property real offered: parent.width
+        readonly property real halfWidth: (offered - columnSpacing) / 2
+        readonly property real sideBySideMinimum: 240 + columnSpacing
+                                                  + choicesColumn.Layout.minimumWidth
         Layout.fillWidth: true
-        spacing: 16
+        columns: offered < sideBySideMinimum ? 1 : 2
+        columnSpacing: 16
+        rowSpacing: 16
 
         Card {
             objectName: "formatCard"
             Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: false
-            Layout.minimumWidth: 240
+            Layout.fillWidth: choicesRow.columns === 1
+            Layout.minimumWidth: choicesRow.columns === 1 ? 0 : 240
             Layout.preferredWidth: Math.max(240, choicesRow.halfWidth)
             ColumnLayout {
                 spacing: 10
@@ -174,6 +213,7 @@ ScreenPage {
         }
 
         ColumnLayout {
+            id: choicesColumn
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             // Room for the channel picker's labels at the narrowest window.

@@ -237,7 +237,7 @@ TestCase {
         verify(DesktopFont.installed, DesktopFont.family)
         const found = []
         const atEachSize = (window, key) => {
-            for (const size of [[720, 560], [1040, 760]]) {
+            for (const size of [[720, 560], [1040, 760], [720, 560]]) {
                 window.width = size[0]
                 window.height = size[1]
                 waitForRendering(window.contentItem)
