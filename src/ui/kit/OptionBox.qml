@@ -81,7 +81,7 @@ CheckBox {
         color: root.enabled ? Theme.primary : Theme.tertiary
         verticalAlignment: Text.AlignTop
         wrapMode: Text.Wrap
-        maximumLineCount: 2
+        maximumLineCount: 3
         elide: Text.ElideRight
     }
 }

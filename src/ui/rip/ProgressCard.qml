@@ -197,29 +197,24 @@ Card {
             }
         }
 
-        // "Open folder" goes below the count where both do not fit on one line; decided on the
-        // card's width, not on the grid's own, which the choice sets.
-        GridLayout {
+        // "Open folder" goes below the count where both do not fit on one line.
+        WrapRow {
+            id: writtenRow
             objectName: "writtenRow"
-            Layout.fillWidth: true
+            tooNarrow: width < writtenText.implicitWidth + spacing + openFolderButton.implicitWidth
             visible: root.look.showsWrittenFiles
-            columns: parent.width < writtenText.implicitWidth + columnSpacing
-                                    + openFolderButton.implicitWidth ? 1 : 3
-            columnSpacing: 10
-            rowSpacing: 8
+            spacing: 10
             SymbolLabel {
                 id: writtenText
                 objectName: "writtenText"
-                Layout.fillWidth: true
+                width: writtenRow.stacked ? writtenRow.width
+                                          : writtenRow.width - writtenRow.spacing
+                                            - openFolderButton.implicitWidth
                 visible: root.controller.written !== null
                 symbol: root.controller.written !== null ? root.controller.written.symbol : "doc"
                 text: root.controller.written !== null ? root.controller.written.text : ""
                 color: Theme.tint(root.controller.written !== null ? root.controller.written.tint
                                                                    : "secondary")
-            }
-            Item {
-                visible: parent.columns > 1
-                Layout.fillWidth: root.controller.written === null
             }
             BorderedButton {
                 id: openFolderButton

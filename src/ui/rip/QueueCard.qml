@@ -23,17 +23,15 @@ Card {
         }
 
         // Where the buttons and the summary do not fit on one line, the summary goes below.
-        GridLayout {
+        WrapRow {
             id: queueControls
-            Layout.fillWidth: true
-            // Decided on the card's width, not on the grid's own, which the choice sets.
-            columns: parent.width < queueButtons.implicitWidth + columnSpacing
-                                    + summary.implicitWidth ? 1 : 2
-            columnSpacing: 10
-            rowSpacing: 6
+            tooNarrow: width < queueButtons.implicitWidth + spacing + summary.implicitWidth
+            spacing: 10
             RowLayout {
                 id: queueButtons
-                Layout.fillWidth: true
+                width: queueControls.stacked || !summary.visible
+                       ? queueControls.width
+                       : queueControls.width - queueControls.spacing - summary.implicitWidth
                 spacing: 10
                 BorderedButton {
                     objectName: "queueButton"
@@ -58,7 +56,7 @@ Card {
             ThemedText {
                 id: summary
                 objectName: "queueSummary"
-                Layout.fillWidth: queueControls.columns === 1
+                width: queueControls.stacked ? queueControls.width : implicitWidth
                 visible: text !== ""
                 text: root.queue.summary
                 textStyle: Theme.callout
@@ -127,7 +125,7 @@ Card {
             delegate: QueueRow {
                 width: queueList.width - (listScrollBar.visible ? listScrollBar.width : 0)
                 queue: root.queue
-                focusShown: ListView.isCurrentItem && queueList.activeFocus
+                focusRingVisible: ListView.isCurrentItem && queueList.activeFocus
             }
         }
     }

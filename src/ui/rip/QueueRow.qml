@@ -12,7 +12,8 @@ Item {
     required property var modelData
     required property int index
     required property RipQueue queue
-    property bool focusShown: false
+    // The list's keyboard focus, shown on its current row.
+    property bool focusRingVisible: false
     readonly property string name: modelData.name
     readonly property string stateTitle: modelData.stateTitle
     readonly property string icon: modelData.icon
@@ -33,7 +34,7 @@ Item {
         anchors.fill: parent
         radius: 8
         color: "transparent"
-        border.width: root.focusShown ? Theme.focusRingWidth : 0
+        border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
         border.color: Theme.focusRing
     }
 

@@ -40,22 +40,17 @@ ScreenPage {
                 id: sourceFrame
                 // The source keeps room for a readable path; where the buttons would squeeze
                 // it, they move to a line of their own below it.
-                GridLayout {
+                WrapRow {
                     id: sourceRow
                     readonly property real fieldLineMinimum: fieldLine.implicitWidth
                                                              - sourceField.implicitWidth
                                                              + sourceField.Layout.minimumWidth
-                    // Decided on the frame's width, not on the row's own, which the choice sets.
-                    readonly property bool stacked: sourceFrame.width - 2 * sourceFrame.horizontalPadding
-                                                    < fieldLineMinimum + columnSpacing
-                                                      + sourceButtons.implicitWidth
-                    Layout.fillWidth: true
-                    columns: stacked ? 1 : 2
-                    columnSpacing: 8
-                    rowSpacing: 8
+                    tooNarrow: width < fieldLineMinimum + spacing + sourceButtons.implicitWidth
                     RowLayout {
                         id: fieldLine
-                        Layout.fillWidth: true
+                        width: sourceRow.stacked ? sourceRow.width
+                                                 : sourceRow.width - sourceRow.spacing
+                                                   - sourceButtons.implicitWidth
                         spacing: 8
                         FramedSymbol {
                             objectName: "sourceIcon"
@@ -166,26 +161,19 @@ ScreenPage {
         }
     }
 
-    GridLayout {
+    WrapRow {
         id: choicesRow
         // The format list and the channel and track cards share the row evenly; where both do
         // not fit side by side, the channel and track cards go below the format list.
-        // Decided on the width the screen offers, not on the row's own, which the choice sets.
-        readonly property real offered: parent.width
-        readonly property real halfWidth: (offered - columnSpacing) / 2
-        readonly property real sideBySideMinimum: 240 + columnSpacing
-                                                  + choicesColumn.Layout.minimumWidth
-        Layout.fillWidth: true
-        columns: offered < sideBySideMinimum ? 1 : 2
-        columnSpacing: 16
-        rowSpacing: 16
+        readonly property real halfWidth: (width - spacing) / 2
+        tooNarrow: width < 240 + spacing + choicesColumn.Layout.minimumWidth
+        centred: false
+        spacing: 16
 
         Card {
+            id: formatCard
             objectName: "formatCard"
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: choicesRow.columns === 1
-            Layout.minimumWidth: choicesRow.columns === 1 ? 0 : 240
-            Layout.preferredWidth: Math.max(240, choicesRow.halfWidth)
+            width: choicesRow.stacked ? choicesRow.width : Math.max(240, choicesRow.halfWidth)
             ColumnLayout {
                 spacing: 10
                 SectionHeader {
@@ -214,8 +202,8 @@ ScreenPage {
 
         ColumnLayout {
             id: choicesColumn
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
+            width: choicesRow.stacked ? choicesRow.width
+                                      : choicesRow.width - choicesRow.spacing - formatCard.width
             // Room for the channel picker's labels at the narrowest window.
             Layout.minimumWidth: channelPicker.compactWidth + 2 * channelsCard.padding
             spacing: 16

@@ -33,6 +33,8 @@ TestCase {
         Support.installSimulator()
         view = createTemporaryObject(viewComponent, testCase)
         view.controller.outputDir = Support.makeTempDir()
+        // Rows that wrap settle a frame after the screen gets its width.
+        waitForRendering(view)
     }
     function cleanup() {
         if (controller.isRunning) {
