@@ -93,9 +93,12 @@ Card {
             }
 
             Keys.onDeletePressed: {
-                const item = currentItem
-                if (item && item.removable)
-                    root.queue.remove(currentIndex)
+                if (!currentItem || !currentItem.removable)
+                    return
+                // The row below takes the removed one's place, as the keyboard's position.
+                const removed = currentIndex
+                root.queue.remove(removed)
+                currentIndex = Math.min(removed, count - 1)
             }
 
             ScrollBar.vertical: ScrollBar {
