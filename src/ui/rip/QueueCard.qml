@@ -116,12 +116,18 @@ Card {
                 background: null
             }
 
-            // The item that rips stays in view.
+            // The item that rips stays in view, also when the list is rebuilt under it.
+            function keepRippingInView() {
+                if (root.queue.currentIndex !== null)
+                    positionViewAtIndex(root.queue.currentIndex, ListView.Contain)
+            }
             Connections {
                 target: root.queue
                 function onCurrentIndexChanged() {
-                    if (root.queue.currentIndex !== null)
-                        queueList.positionViewAtIndex(root.queue.currentIndex, ListView.Contain)
+                    queueList.keepRippingInView()
+                }
+                function onItemsChanged() {
+                    Qt.callLater(queueList.keepRippingInView)
                 }
             }
 
