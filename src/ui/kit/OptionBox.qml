@@ -81,7 +81,7 @@ CheckBox {
         color: root.enabled ? Theme.primary : Theme.tertiary
         verticalAlignment: Text.AlignTop
         wrapMode: Text.Wrap
-        maximumLineCount: 3
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
 }
