@@ -271,10 +271,6 @@
         <translation>Warteschlange</translation>
     </message>
     <message>
-        <source>Remove %1 from the queue</source>
-        <translation>%1 aus der Warteschlange entfernen</translation>
-    </message>
-    <message>
         <source>Stop queue</source>
         <translation>Warteschlange stoppen</translation>
     </message>
@@ -312,6 +308,13 @@
     <message>
         <source>Skipped</source>
         <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>QueueRow</name>
+    <message>
+        <source>Remove %1 from the queue</source>
+        <translation>%1 aus der Warteschlange entfernen</translation>
     </message>
 </context>
 <context>
