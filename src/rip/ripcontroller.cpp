@@ -355,6 +355,7 @@ void RipController::startRun() {
         return;
     const QString extractor = locateExtractor();
     if (extractor.isEmpty()) {
+        setTail(extractorSearchReport(ExtractorSearch::forThisProcess()));
         failStart(RipPhase::tr("sacd_extract binary not found in app bundle"));
         return;
     }
