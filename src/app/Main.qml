@@ -30,6 +30,30 @@ ApplicationWindow {
     readonly property alias screen: screenLoader.item
     readonly property alias sidebar: sidebar
 
+    // Files named at launch or handed over by a later launch, taken as a drop on the rip
+    // screen: one becomes the source, several join the queue.
+    function openFiles(urls) {
+        selection = "rip"
+        for (let i = 0; i < screen.children.length; ++i) {
+            const child = screen.children[i]
+            if (child.objectName === "fileDrop")
+                return child.take(urls)
+        }
+        return false
+    }
+    function raiseWindow() {
+        show()
+        raise()
+        requestActivate()
+    }
+
+    // Quitting closes the window, as its close button does, and so ends its work the same way.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: root.close()
+    }
+
     DesktopIntegration {
         ripController: root.ripController
         fixController: root.fixController
@@ -60,6 +84,8 @@ ApplicationWindow {
             Loader {
                 id: screenLoader
                 anchors.fill: parent
+                // The screen's own focus (the source field) is the window's when it first shows.
+                focus: true
                 sourceComponent: root.showsFixISO ? fixScreen : ripScreen
             }
             Binding {
