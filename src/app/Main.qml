@@ -86,6 +86,7 @@ ApplicationWindow {
                 anchors.fill: parent
                 // The screen's own focus (the source field) is the window's when it first shows.
                 focus: true
+                Component.onCompleted: forceActiveFocus()
                 sourceComponent: root.showsFixISO ? fixScreen : ripScreen
             }
             Binding {
