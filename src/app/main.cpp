@@ -42,10 +42,7 @@ void reportFirstFrame(QQuickWindow *window) {
         Qt::SingleShotConnection);
 }
 
-// The files named on the command line, as the desktop passes them (Exec=tolvane %F). --help,
-// --version and an unknown option end the process here, as Qt's parser does.
-QList<QUrl> launchFiles(const QGuiApplication &app) {
-    QCommandLineParser parser;
+void describeOptions(QCommandLineParser &parser) {
     parser.setApplicationDescription(
         QCoreApplication::translate("main", "Rips Super Audio CDs with sacd_extract."));
     parser.addHelpOption();
@@ -55,6 +52,33 @@ QList<QUrl> launchFiles(const QGuiApplication &app) {
         QCoreApplication::translate("main", "ISO images to open: one becomes the source, "
                                             "several join the queue."),
         QStringLiteral("[files…]"));
+}
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Tolvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+}
+
+// --help and --version answer before any display is opened, so they work without one.
+void answerInformationOptions(int argc, char *argv[]) {
+    QCoreApplication reader(argc, argv);
+    nameApplication();
+    tolvane::installTranslations(QLocale::system());
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+// The files named on the command line, as the desktop passes them (Exec=tolvane %F). An
+// unknown option ends the process here, as Qt's parser does; Qt's own options (-platform…)
+// are gone by now.
+QList<QUrl> launchFiles(const QGuiApplication &app) {
+    QCommandLineParser parser;
+    describeOptions(parser);
     parser.process(app);
     QList<QUrl> files;
     for (const QString &argument : parser.positionalArguments())
@@ -76,9 +100,9 @@ void connectWindow(QQuickWindow *window, tolvane::ApplicationService &service) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    answerInformationOptions(argc, argv);
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Tolvane"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+    nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tolvane/org.tolvane.Tolvane.svg")));
     tolvane::installTranslations(QLocale::system());
