@@ -59,18 +59,23 @@ void nameApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
 }
 
-// --help and --version answer before any display is opened, so they work without one.
+// --help and --version answer before any display is opened, so they work without one. Only
+// then is an application object made before the GUI's: one made and dropped before it keeps
+// the accessibility bridge from ever announcing the window.
 void answerInformationOptions(int argc, char *argv[]) {
+    const QList<QByteArrayView> informationOptions{"-h",         "--help", "-?",
+                                                   "--help-all", "-v",     "--version"};
+    bool asked = false;
+    for (int i = 1; i < argc; ++i)
+        asked = asked || informationOptions.contains(QByteArrayView(argv[i]));
+    if (!asked)
+        return;
     QCoreApplication reader(argc, argv);
     nameApplication();
     tolvane::installTranslations(QLocale::system());
     QCommandLineParser parser;
     describeOptions(parser);
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp();
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    parser.process(reader);
 }
 
 // The files named on the command line, as the desktop passes them (Exec=tolvane %F). An

@@ -13,10 +13,6 @@ namespace {
 
 const QString extractorName = QStringLiteral("sacd_extract");
 
-QString translate(const char *text) {
-    return QCoreApplication::translate("ExtractorLocation", text);
-}
-
 QString libexecBeside(const QString &executableDir) {
     return QDir::cleanPath(executableDir + QStringLiteral("/../libexec/tolvane"));
 }
@@ -77,17 +73,23 @@ void makeExecutable(const QString &path) {
 }
 
 QStringList extractorSearchReport(const ExtractorSearch &search) {
-    QStringList lines{translate("Tolvane looked for sacd_extract in:")};
+    QStringList lines{
+        QCoreApplication::translate("ExtractorLocation", "Tolvane looked for sacd_extract in:")};
     for (const QString &folder : shippedFolders(search))
         lines << QStringLiteral("  ") + QDir(folder).filePath(extractorName);
     const QStringList onPath = pathFolders(search);
     if (!search.resourceDir.isEmpty())
-        lines << translate("  (only there, as TOLVANE_RESOURCE_DIR is set)");
+        lines << QCoreApplication::translate("ExtractorLocation",
+                                             "  (only there, as TOLVANE_RESOURCE_DIR is set)");
     else if (onPath.isEmpty())
-        lines << translate("  the folders on PATH (PATH is empty)");
+        lines << QCoreApplication::translate("ExtractorLocation",
+                                             "  the folders on PATH (PATH is empty)");
     else
-        lines << translate("  the folders on PATH: %1").arg(onPath.join(QLatin1Char(':')));
-    lines << translate("Install sacd_extract into a folder on PATH, such as /usr/local/bin or "
-                       "~/.local/bin, or set TOLVANE_RESOURCE_DIR to the folder that holds it.");
+        lines << QCoreApplication::translate("ExtractorLocation", "  the folders on PATH: %1")
+                     .arg(onPath.join(QLatin1Char(':')));
+    lines << QCoreApplication::translate(
+        "ExtractorLocation",
+        "Install sacd_extract into a folder on PATH, such as /usr/local/bin or "
+        "~/.local/bin, or set TOLVANE_RESOURCE_DIR to the folder that holds it.");
     return lines;
 }
