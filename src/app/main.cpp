@@ -24,7 +24,7 @@ namespace {
 
 // How long start-up, building the window meanwhile, waits for the session bus to answer before
 // it shows a window of its own: a live bus answers in a few milliseconds, a deaf one never.
-constexpr auto busAnswerBound = 250ms;
+constexpr auto busAnswerBound = 200ms;
 // How long a second launch waits for the first to take its files.
 constexpr auto handOverBound = 800ms;
 

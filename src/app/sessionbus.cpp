@@ -77,8 +77,11 @@ void SessionBus::probe() {
     m_socket = new QLocalSocket(this);
     if (address->abstract)
         m_socket->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    connect(m_socket, &QLocalSocket::connected, this,
-            [this] { m_socket->write(authenticationLine()); });
+    // Sent at once, so that the answer comes while the window is being built.
+    connect(m_socket, &QLocalSocket::connected, this, [this] {
+        m_socket->write(authenticationLine());
+        m_socket->flush();
+    });
     connect(m_socket, &QLocalSocket::readyRead, this, [this] {
         if (m_socket->canReadLine())
             settle(State::answering);
@@ -88,6 +91,9 @@ void SessionBus::probe() {
 }
 
 bool SessionBus::waitForAnswer(QDeadlineTimer deadline) {
+    // An answer that came in meanwhile counts, however long that took.
+    if (m_state == State::probing)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (m_state == State::probing && !deadline.hasExpired()) {
         QEventLoop loop;
         connect(this, &SessionBus::settled, &loop, &QEventLoop::quit);
