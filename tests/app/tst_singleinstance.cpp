@@ -94,6 +94,12 @@ void SingleInstanceTest::secondLaunchHandsItsFileOver() {
     QVERIFY2(extractor.launches().constFirst().endsWith(QStringLiteral(" -P -i ") + iso),
              qPrintable(extractor.launches().constFirst()));
     QCOMPARE(first.process.state(), QProcess::Running);
+
+    // A launch without files only raises the window.
+    AppProcess third(bus.address(), {});
+    QVERIFY(third.process.waitForFinished(generousMs));
+    QCOMPARE(third.process.exitCode(), 0);
+    QCOMPARE(first.process.state(), QProcess::Running);
 }
 
 void SingleInstanceTest::eachLaunchIsItsOwnWindowWithoutAnAnsweringBus_data() {
