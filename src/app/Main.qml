@@ -54,6 +54,17 @@ ApplicationWindow {
         onActivated: root.close()
     }
 
+    // The keyboard starts in the screen, at its source field, once the window has shown its
+    // first frame: the screen is laid out by then, so it does not scroll to reach the field.
+    Connections {
+        id: firstFrame
+        target: root
+        function onFrameSwapped() {
+            screenLoader.forceActiveFocus()
+            firstFrame.enabled = false
+        }
+    }
+
     DesktopIntegration {
         ripController: root.ripController
         fixController: root.fixController
@@ -84,9 +95,6 @@ ApplicationWindow {
             Loader {
                 id: screenLoader
                 anchors.fill: parent
-                // The screen's own focus (the source field) is the window's when it first shows.
-                focus: true
-                Component.onCompleted: forceActiveFocus()
                 sourceComponent: root.showsFixISO ? fixScreen : ripScreen
             }
             Binding {
