@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace tolvane {
