@@ -15,7 +15,7 @@ Card {
     property bool showDetails: false
 
     readonly property var phase: controller.phase
-    readonly property var look: phase.look(controller.totalPercent !== null)
+    readonly property var look: RipLooks.phase(phase, controller.totalPercent !== null)
     readonly property bool hasElapsedText: look.showsFinalTime
     readonly property bool hasTrackCounter: controller.currentTrack !== null
                                             && controller.totalTracks !== null
