@@ -22,6 +22,9 @@ constexpr int launchConfirmationMs = 1000;
 // How often a running rip's silence and time left are brought up to date.
 constexpr int timingsTickMs = 250;
 
+// The least time between two announcements of the progress: a frame of a 60 Hz screen.
+constexpr int announcementIntervalMs = 17;
+
 std::chrono::milliseconds steadyNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
@@ -34,6 +37,10 @@ ExtractorRun::ExtractorRun(QObject *parent)
     , m_clock(steadyNow) {
     m_timingsTick.setInterval(timingsTickMs);
     connect(&m_timingsTick, &QTimer::timeout, this, &ExtractorRun::updateTimings);
+    m_announcement.setSingleShot(true);
+    m_announcement.setTimerType(Qt::PreciseTimer);
+    m_announcement.setInterval(announcementIntervalMs);
+    connect(&m_announcement, &QTimer::timeout, this, &ExtractorRun::announceProgress);
 }
 
 ExtractorRun::~ExtractorRun() {
@@ -53,8 +60,10 @@ ExtractorRun::~ExtractorRun() {
 }
 
 void ExtractorRun::setRunning(bool running) {
-    if (!assignIfChanged(m_isRunning, running))
+    if (m_isRunning == running)
         return;
+    announceProgress();
+    m_isRunning = running;
     // The clock ticks only while a rip runs: an idle screen costs nothing.
     if (m_isRunning)
         m_timingsTick.start();
@@ -64,9 +73,13 @@ void ExtractorRun::setRunning(bool running) {
     emit isRunningChanged();
 }
 
+// A new phase never shows beside the progress of an earlier moment.
 void ExtractorRun::setPhase(const RipPhase &phase) {
-    if (assignIfChanged(m_phase, phase))
-        emit phaseChanged();
+    if (m_phase == phase)
+        return;
+    announceProgress();
+    m_phase = phase;
+    emit phaseChanged();
 }
 
 void ExtractorRun::setStartDate(const std::optional<QDateTime> &date) {
@@ -75,7 +88,19 @@ void ExtractorRun::setStartDate(const std::optional<QDateTime> &date) {
 }
 
 void ExtractorRun::setProgress(const RipProgress &progress) {
-    const RipProgress old = std::exchange(m_progress, progress);
+    if (assignIfChanged(m_progress, progress))
+        scheduleAnnouncement();
+}
+
+void ExtractorRun::scheduleAnnouncement() {
+    if (!m_announcement.isActive())
+        m_announcement.start();
+}
+
+void ExtractorRun::announceProgress() {
+    m_announcement.stop();
+    const RipProgress old = std::exchange(m_announcedProgress, m_progress);
+    const RipProgress &progress = m_progress;
     if (old.filePercent != progress.filePercent)
         emit filePercentChanged();
     if (old.totalPercent != progress.totalPercent)
@@ -88,6 +113,8 @@ void ExtractorRun::setProgress(const RipProgress &progress) {
         emit currentFileChanged();
     if (::displayProgress(old) != ::displayProgress(progress))
         emit displayProgressChanged();
+    if (!std::exchange(m_tailAnnounced, true))
+        emit tailChanged();
 }
 
 void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {
@@ -107,7 +134,7 @@ void ExtractorRun::reset() {
     setStartDate(std::nullopt);
     if (!m_tail.isEmpty()) {
         m_tail.clear();
-        emit tailChanged();
+        m_tailAnnounced = false;
     }
     ++m_writtenGeneration;
     setWritten(std::nullopt);
@@ -220,7 +247,8 @@ void ExtractorRun::processLine(QStringView line) {
         setPhase(RipPhase::ripping());
     if (facts.belongsInTail()) {
         appendTail(m_tail, trimmed.toString());
-        emit tailChanged();
+        m_tailAnnounced = false;
+        scheduleAnnouncement();
     }
 }
 

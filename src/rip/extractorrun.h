@@ -21,6 +21,9 @@
 // One extractor run at a time: the child process with its merged output, the decoding and
 // cutting into lines, the progress and the log they give, the silence and time-left timers,
 // and the count of the files a done run wrote. Everything it learns it reports by signals.
+// Every line is parsed as it comes, but the progress and the log are announced at most once a
+// frame: a flooding extractor must not make the screen redraw per line. A new phase and the
+// end of a run are announced at once, after what was still waiting.
 class ExtractorRun : public QObject {
     Q_OBJECT
 
@@ -81,6 +84,9 @@ private:
     void setPhase(const RipPhase &phase);
     void setStartDate(const std::optional<QDateTime> &date);
     void setProgress(const RipProgress &progress);
+    // Emits the change signals of the progress and the log that changed since the last time.
+    void announceProgress();
+    void scheduleAnnouncement();
     void setWritten(const std::optional<WrittenFiles> &written);
     void reset();
     void readAvailableOutput();
@@ -98,6 +104,10 @@ private:
     std::optional<QDateTime> m_startDate;
     QStringList m_tail;
     RipProgress m_progress;
+    // What the change signals last told: the fields above are always the newest.
+    RipProgress m_announcedProgress;
+    bool m_tailAnnounced = true;
+    QTimer m_announcement;
     QProcess *m_process = nullptr;
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;

@@ -6,6 +6,7 @@
 
 #include "qmlface.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJSEngine>
 #include <QMetaProperty>
@@ -76,6 +77,51 @@ QVariantMap failedPhase(const QString &message, int exitCode) {
     return phaseFace(QStringLiteral("failed"), QVariant::fromValue(nullptr), message, exitCode);
 }
 
+// The progress and log fields as a screen bound to them shows them: each as of its last change
+// signal, and how many signals each sent.
+class ToldFields {
+public:
+    explicit ToldFields(RipController &rip)
+        : m_rip(rip) {
+        watch("filePercent", &RipController::filePercentChanged);
+        watch("totalPercent", &RipController::totalPercentChanged);
+        watch("currentTrack", &RipController::currentTrackChanged);
+        watch("totalTracks", &RipController::totalTracksChanged);
+        watch("currentFile", &RipController::currentFileChanged);
+        watch("displayProgress", &RipController::displayProgressChanged);
+        watch("tail", &RipController::tailChanged);
+        told = now();
+    }
+    // The same fields read now.
+    QVariantMap now() const {
+        QVariantMap fields;
+        for (const QString &name : m_signals.keys())
+            fields.insert(name, m_rip.property(qPrintable(name)));
+        return fields;
+    }
+
+    QVariantMap told;
+    // The most change signals any one field sent.
+    int mostSignals() const {
+        const QList<int> counts = m_signals.values();
+        return *std::max_element(counts.begin(), counts.end());
+    }
+    int signalsOf(const QString &name) const { return m_signals.value(name); }
+
+private:
+    template<typename Signal> void watch(const char *name, Signal changed) {
+        const QString field = QString::fromLatin1(name);
+        m_signals.insert(field, 0);
+        QObject::connect(&m_rip, changed, [this, field] {
+            ++m_signals[field];
+            told.insert(field, m_rip.property(qPrintable(field)));
+        });
+    }
+
+    RipController &m_rip;
+    QMap<QString, int> m_signals;
+};
+
 } // namespace
 
 class RipRunTest : public QObject {
@@ -87,6 +133,8 @@ private slots:
     void formatRefusesUnknownText();
     void runEndsDoneWithElapsed();
     void extractorRunAloneReportsBySignals();
+    void floodIsShownOncePerFrame();
+    void phaseChangeIsNotHeldForAFrame();
     void exitStatus_data();
     void exitStatus();
     void stopInterruptsTheChild();
@@ -244,6 +292,58 @@ void RipRunTest::extractorRunAloneReportsBySignals() {
     QCOMPARE(ended.count(), 2);
     QCOMPARE(run.phase().kind, RipPhase::Kind::failed);
     QCOMPARE(run.tail(), QStringList{QStringLiteral("unknown line")});
+}
+
+// A flood is parsed line by line, but the screen hears of it at most about once a frame, and
+// the last state always arrives.
+void RipRunTest::floodIsShownOncePerFrame() {
+    SimulatedRip sim;
+    ToldFields fields(sim.rip);
+    QStringList staleAtPhase;
+    connect(&sim.rip, &RipController::phaseChanged, this, [&] {
+        if (fields.told != fields.now())
+            staleAtPhase << kindOf(sim.rip);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    sim.start("out Processing [first.dsf] (1/3)\\n\n"
+              "flood 20000000 Completed: 11%\\rTotal: 3%\\rnoise\\nCompleted: 12%\\rTotal: 4%\\r\n"
+              "out Processing [last.dsf] (3/3)\\nCompleted: 77%\\rTotal: 66%\\rfinal words\\n\n"
+              "exit 1\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.rip.isRunning(), 60000);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+
+    QVERIFY2(
+        fields.mostSignals() <= int(seconds * 60) + 6,
+        qPrintable(QStringLiteral("%1 signals in %2 s").arg(fields.mostSignals()).arg(seconds)));
+    QCOMPARE(staleAtPhase, QStringList());
+    QCOMPARE(fields.told, fields.now());
+    QCOMPARE(sim.rip.filePercent(), 77);
+    QCOMPARE(sim.rip.totalPercentForQml(), QVariant(66));
+    QCOMPARE(sim.rip.currentTrackForQml().toInt(), 3);
+    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("last.dsf")));
+    QCOMPARE(sim.rip.displayProgress(), 0.66);
+    QCOMPARE(sim.rip.tail().constLast(), QStringLiteral("final words"));
+    QCOMPARE(sim.phases, (QStringList{QStringLiteral("starting"), QStringLiteral("ripping"),
+                                      QStringLiteral("failed")}));
+}
+
+// A new phase comes at once, with the progress that led to it; what follows waits for a frame.
+void RipRunTest::phaseChangeIsNotHeldForAFrame() {
+    RipController rip;
+    ToldFields fields(rip);
+    QVariantMap toldAtPhase;
+    connect(&rip, &RipController::phaseChanged, this, [&] { toldAtPhase = fields.told; });
+    // The total line moves no phase: it waits, and goes out before the phase the next line sets.
+    rip.decodeOutput("Total: 30%\rCompleted: 5%\r");
+    QCOMPARE(kindOf(rip), QStringLiteral("ripping"));
+    QCOMPARE(toldAtPhase, fields.now());
+    QCOMPARE(toldAtPhase.value(QStringLiteral("totalPercent")), QVariant(30));
+
+    rip.decodeOutput("Completed: 6%\rCompleted: 7%\r");
+    QCOMPARE(fields.told.value(QStringLiteral("filePercent")), QVariant(5));
+    QTRY_COMPARE(fields.told.value(QStringLiteral("filePercent")), QVariant(7));
+    QCOMPARE(fields.signalsOf(QStringLiteral("filePercent")), 2);
 }
 
 void RipRunTest::exitStatus_data() {
