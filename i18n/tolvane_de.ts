@@ -412,6 +412,10 @@
         <source>sacd_extract exited with code %1</source>
         <translation>sacd_extract wurde mit Code %1 beendet</translation>
     </message>
+    <message>
+        <source>sacd_extract was killed by signal %1</source>
+        <translation>sacd_extract wurde durch Signal %1 beendet</translation>
+    </message>
 </context>
 <context>
     <name>RipQueue</name>

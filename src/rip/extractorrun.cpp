@@ -162,10 +162,13 @@ void ExtractorRun::start(const QString &extractor, const QStringList &args,
             readAvailableOutput();
     });
     connect(process, &QProcess::finished, this,
-            [this, process](int exitCode) { handleExit(process, exitCode); });
+            [this, process](int exitCode, QProcess::ExitStatus status) {
+                handleExit(process, exitCode, status);
+            });
     connect(process, &QProcess::errorOccurred, this,
             [this, process](QProcess::ProcessError error) { handleLaunchError(process, error); });
     m_process = process;
+    m_stopRequested = false;
     process->start(QIODevice::ReadOnly);
     // QProcess reports a failed exec from the event loop; waiting for it here keeps a launch
     // that fails from showing as a run for one turn. A failure inside the wait goes through
@@ -178,6 +181,7 @@ void ExtractorRun::start(const QString &extractor, const QStringList &args,
 void ExtractorRun::interrupt() {
     if (!m_process || m_process->state() == QProcess::NotRunning)
         return;
+    m_stopRequested = true;
     const qint64 pid = m_process->processId();
     if (pid > 0)
         ::kill(pid_t(pid), SIGINT);
@@ -198,7 +202,7 @@ void ExtractorRun::readAvailableOutput() {
 }
 
 // For a child that a signal ended, QProcess reports the signal number as the exit code.
-void ExtractorRun::handleExit(QProcess *process, int exitCode) {
+void ExtractorRun::handleExit(QProcess *process, int exitCode, QProcess::ExitStatus status) {
     if (process != m_process)
         return;
     // Whatever the child wrote before it exited is still buffered: the last lines (with the
@@ -209,7 +213,7 @@ void ExtractorRun::handleExit(QProcess *process, int exitCode) {
     m_readBuffer.finish([this](QStringView line) { processLine(line); });
     m_process = nullptr;
     process->deleteLater();
-    finish(exitCode);
+    finish(exitCode, status == QProcess::CrashExit);
 }
 
 void ExtractorRun::handleLaunchError(QProcess *process, QProcess::ProcessError error) {
@@ -252,9 +256,9 @@ void ExtractorRun::processLine(QStringView line) {
     }
 }
 
-void ExtractorRun::finish(qint32 exitCode) {
+void ExtractorRun::finish(qint32 exitCode, bool bySignal) {
     setRunning(false);
-    const RipPhase endPhase = phaseAfterExit(exitCode, m_tail);
+    const RipPhase endPhase = phaseAfterExit(exitCode, m_tail, {bySignal, m_stopRequested});
     const bool done = endPhase.kind == RipPhase::Kind::done;
     if (done) {
         RipProgress progress = m_progress;

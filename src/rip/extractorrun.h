@@ -90,11 +90,11 @@ private:
     void setWritten(const std::optional<WrittenFiles> &written);
     void reset();
     void readAvailableOutput();
-    void handleExit(QProcess *process, int exitCode);
+    void handleExit(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void handleLaunchError(QProcess *process, QProcess::ProcessError error);
     void cutLines(QStringView text);
     void processLine(QStringView line);
-    void finish(qint32 exitCode);
+    void finish(qint32 exitCode, bool bySignal);
     void countWritten();
     // Brings the silence and the estimate up to the clock; clears them when no rip runs.
     void updateTimings();
@@ -109,6 +109,8 @@ private:
     bool m_tailAnnounced = true;
     QTimer m_announcement;
     QProcess *m_process = nullptr;
+    // The user asked the running child to stop.
+    bool m_stopRequested = false;
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
     QString m_writtenFolder;

@@ -348,6 +348,8 @@ void RipRunTest::phaseChangeIsNotHeldForAFrame() {
 
 void RipRunTest::exitStatus_data() {
     QTest::addColumn<QByteArray>("script");
+    // Stop is pressed once the child said "ready".
+    QTest::addColumn<bool>("stop");
     QTest::addColumn<QVariantMap>("phase");
 
     QByteArray tenLines;
@@ -355,39 +357,61 @@ void RipRunTest::exitStatus_data() {
         tenLines += "out line " + QByteArray::number(i) + "\\n\n";
     QTest::newRow("exit 1 shows the last six lines")
         << tenLines + "exit 1\n"
+        << false
         << failedPhase(QStringLiteral("line 5\nline 6\nline 7\nline 8\nline 9\nline 10"), 1);
     QTest::newRow("stderr is part of the log")
-        << QByteArray("err cannot open disc\\n\nexit 3\n")
+        << QByteArray("err cannot open disc\\n\nexit 3\n") << false
         << failedPhase(QStringLiteral("cannot open disc"), 3);
     QTest::newRow("exit 1 without output")
-        << QByteArray("exit 1\n")
+        << QByteArray("exit 1\n") << false
         << failedPhase(QStringLiteral("sacd_extract exited with code 1"), 1);
     QTest::newRow("killed: the signal number is the status")
-        << QByteArray("kill KILL\n")
-        << failedPhase(QStringLiteral("sacd_extract exited with code 9"), 9);
+        << QByteArray("kill KILL\n") << false
+        << failedPhase(QStringLiteral("sacd_extract was killed by signal 9"), 9);
     const QVariantMap cancelled =
         phaseFace(QStringLiteral("cancelled"), QVariant::fromValue(nullptr));
     const QVariantMap doneIn102 = phaseFace(QStringLiteral("done"), QStringLiteral("1:02"));
     QTest::newRow("the elapsed line after a large output survives the exit")
-        << QByteArray("repeat 50000 Writing block\\n\nout [elapsed: 1:02]\\n\nexit 0\n")
+        << QByteArray("repeat 50000 Writing block\\n\nout [elapsed: 1:02]\\n\nexit 0\n") << false
         << doneIn102;
     QTest::newRow("a last line without a line end counts: elapsed")
-        << QByteArray("out Completed: 100%\\n[elapsed: 1:02]\nexit 0\n") << doneIn102;
+        << QByteArray("out Completed: 100%\\n[elapsed: 1:02]\nexit 0\n") << false << doneIn102;
     QTest::newRow("a last line without a line end counts: error")
-        << QByteArray("out error: cannot open disc\nexit 1\n")
+        << QByteArray("out error: cannot open disc\nexit 1\n") << false
         << failedPhase(QStringLiteral("error: cannot open disc"), 1);
     QTest::newRow("a character cut short by the exit is replaced")
-        << QByteArray("out error: cannot open Caf\\xc3\nexit 1\n")
+        << QByteArray("out error: cannot open Caf\\xc3\nexit 1\n") << false
         << failedPhase(QStringLiteral("error: cannot open Caf\ufffd"), 1);
-    QTest::newRow("ended by SIGTERM") << QByteArray("kill TERM\n") << cancelled;
-    QTest::newRow("exit 2") << QByteArray("exit 2\n") << cancelled;
+    QTest::newRow("ended by SIGTERM") << QByteArray("kill TERM\n") << false << cancelled;
+    QTest::newRow("ended by SIGINT") << QByteArray("kill INT\n") << false << cancelled;
+    QTest::newRow("a usage error exits with 2")
+        << QByteArray("err Usage: bad option\\n\nexit 2\n") << false
+        << failedPhase(QStringLiteral("Usage: bad option"), 2);
+    for (int code : {2, 15}) {
+        const QByteArray exit = "exit " + QByteArray::number(code) + "\n";
+        QTest::addRow("exit %d without Stop", code)
+            << exit << false
+            << failedPhase(QStringLiteral("sacd_extract exited with code %1").arg(code), code);
+        QTest::addRow("exit %d after Stop", code)
+            << "out ready\\n\nwait-signal\n" + exit << true << cancelled;
+    }
+    QTest::newRow("dies by the interrupt of Stop")
+        << QByteArray("out ready\\n\nsleep 20000\n") << true << cancelled;
+    QTest::newRow("exit 1 after Stop is a failure")
+        << QByteArray("out ready\\n\nwait-signal\nexit 1\n") << true
+        << failedPhase(QStringLiteral("ready"), 1);
 }
 
 void RipRunTest::exitStatus() {
     QFETCH(QByteArray, script);
+    QFETCH(bool, stop);
     QFETCH(QVariantMap, phase);
     SimulatedRip sim;
     sim.start(script);
+    if (stop) {
+        QTRY_COMPARE(sim.rip.tail(), QStringList{QStringLiteral("ready")});
+        sim.rip.stop();
+    }
     QTRY_VERIFY(!sim.rip.isRunning());
     QCOMPARE(qmlFace(sim.rip.phase()), phase);
 }
