@@ -255,6 +255,10 @@
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
     </message>
+    <message>
+        <source>Stopping sacd_extract…</source>
+        <translation>sacd_extract wird angehalten…</translation>
+    </message>
 </context>
 <context>
     <name>QueueCard</name>

@@ -41,6 +41,8 @@ ExtractorRun::ExtractorRun(QObject *parent)
     m_announcement.setTimerType(Qt::PreciseTimer);
     m_announcement.setInterval(announcementIntervalMs);
     connect(&m_announcement, &QTimer::timeout, this, &ExtractorRun::announceProgress);
+    m_stopGrace.setSingleShot(true);
+    connect(&m_stopGrace, &QTimer::timeout, this, &ExtractorRun::escalateStop);
 }
 
 ExtractorRun::~ExtractorRun() {
@@ -51,7 +53,7 @@ ExtractorRun::~ExtractorRun() {
         return;
     // The extractor may close the files it is writing; it must not call back meanwhile.
     m_process->disconnect(this);
-    interrupt();
+    signalChild(SIGINT);
     if (!m_process->waitForFinished(extractorShutdownGraceMs)) {
         m_process->kill();
         m_process->waitForFinished();
@@ -178,13 +180,41 @@ void ExtractorRun::start(const QString &extractor, const QStringList &args,
         setRunning(true);
 }
 
-void ExtractorRun::interrupt() {
+void ExtractorRun::signalChild(int signal) {
     if (!m_process || m_process->state() == QProcess::NotRunning)
         return;
-    m_stopRequested = true;
     const qint64 pid = m_process->processId();
     if (pid > 0)
-        ::kill(pid_t(pid), SIGINT);
+        ::kill(pid_t(pid), signal);
+}
+
+// SIGINT stays the first word: the extractor may close the files it writes. A child deaf to it
+// must still end, or Stop does nothing.
+void ExtractorRun::interrupt() {
+    if (!m_process || m_process->state() == QProcess::NotRunning || isStopping())
+        return;
+    m_stopRequested = true;
+    signalChild(SIGINT);
+    m_stopStage = StopStage::interrupted;
+    m_stopGrace.start(m_interruptGrace);
+    emit isStoppingChanged();
+}
+
+void ExtractorRun::escalateStop() {
+    if (m_stopStage == StopStage::interrupted) {
+        signalChild(SIGTERM);
+        m_stopStage = StopStage::terminated;
+        m_stopGrace.start(m_terminateGrace);
+    } else if (m_stopStage == StopStage::terminated) {
+        signalChild(SIGKILL);
+        m_stopStage = StopStage::killed;
+    }
+}
+
+void ExtractorRun::endStop() {
+    m_stopGrace.stop();
+    if (std::exchange(m_stopStage, StopStage::none) != StopStage::none)
+        emit isStoppingChanged();
 }
 
 // QProcess fills its buffer with one read of the pipe before each readyRead, so every turn of
@@ -257,6 +287,7 @@ void ExtractorRun::processLine(QStringView line) {
 }
 
 void ExtractorRun::finish(qint32 exitCode, bool bySignal) {
+    endStop();
     setRunning(false);
     const RipPhase endPhase = phaseAfterExit(exitCode, m_tail, {bySignal, m_stopRequested});
     const bool done = endPhase.kind == RipPhase::Kind::done;

@@ -55,8 +55,18 @@ public:
     void start(const QString &extractor, const QStringList &args, const QString &writtenFolder);
     // Ends a run that could not start; the previous run's progress and log stay on screen.
     void fail(const QString &message);
-    // Sends the running child the interrupt signal.
+    // Sends the running child the interrupt signal; one that outlives its grace gets SIGTERM,
+    // and one that outlives that too SIGKILL.
     void interrupt();
+    // Stop has been asked for and the child has not exited yet.
+    bool isStopping() const { return m_stopStage != StopStage::none; }
+    // How long a stopping child may take after SIGINT before SIGTERM (5 s), and after SIGTERM
+    // before SIGKILL (3 s).
+    void setStopGrace(std::chrono::milliseconds afterInterrupt,
+                      std::chrono::milliseconds afterTerminate) {
+        m_interruptGrace = afterInterrupt;
+        m_terminateGrace = afterTerminate;
+    }
 
     // The extractor's merged output as it arrives; bytes may split a character or a line.
     void decodeOutput(QByteArrayView bytes);
@@ -76,6 +86,7 @@ signals:
     void silentSecondsChanged();
     void isStalledChanged();
     void remainingSecondsChanged();
+    void isStoppingChanged();
     // The run has ended and everything about it is known, the written files included.
     void ended();
 
@@ -89,6 +100,9 @@ private:
     void scheduleAnnouncement();
     void setWritten(const std::optional<WrittenFiles> &written);
     void reset();
+    void signalChild(int signal);
+    void escalateStop();
+    void endStop();
     void readAvailableOutput();
     void handleExit(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void handleLaunchError(QProcess *process, QProcess::ProcessError error);
@@ -111,6 +125,12 @@ private:
     QProcess *m_process = nullptr;
     // The user asked the running child to stop.
     bool m_stopRequested = false;
+    // The last signal a stop sent; the next one follows when the grace runs out.
+    enum class StopStage { none, interrupted, terminated, killed };
+    StopStage m_stopStage = StopStage::none;
+    std::chrono::milliseconds m_interruptGrace{5000};
+    std::chrono::milliseconds m_terminateGrace{3000};
+    QTimer m_stopGrace;
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
     QString m_writtenFolder;

@@ -139,6 +139,8 @@ private slots:
     void exitStatus();
     void stopInterruptsTheChild();
     void stopWithoutChildDoesNothing();
+    void stopOutlastsADeafChild_data();
+    void stopOutlastsADeafChild();
     void closingMidRipInterruptsTheChild();
     void missingExtractorFails();
     void launchErrorFails();
@@ -427,6 +429,33 @@ void RipRunTest::stopInterruptsTheChild() {
     QCOMPARE(kindOf(sim.rip), QStringLiteral("cancelled"));
     QCOMPARE(sim.rip.filePercent(), 12);
     QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("a.dsf")));
+}
+
+void RipRunTest::stopOutlastsADeafChild_data() {
+    QTest::addColumn<QByteArray>("script");
+    // Catching SIGINT and carrying on is as deaf to Stop as ignoring it.
+    QTest::newRow("deaf to SIGINT") << QByteArray("out ready\\n\nwait-signal\nsleep 20000\n");
+    QTest::newRow("deaf to SIGINT and SIGTERM")
+        << QByteArray("out ready\\n\nwait-signal\nignore-term\nsleep 20000\n");
+}
+
+// SIGINT first; a child still there after its grace gets SIGTERM, and then SIGKILL.
+void RipRunTest::stopOutlastsADeafChild() {
+    QFETCH(QByteArray, script);
+    SimulatedRip sim;
+    using namespace std::chrono_literals;
+    sim.rip.setStopGrace(300ms, 300ms);
+    QList<bool> stopping;
+    connect(&sim.rip, &RipController::isStoppingChanged, this,
+            [&] { stopping << sim.rip.isStopping(); });
+    sim.start(script);
+    QTRY_COMPARE(sim.rip.tail(), QStringList{QStringLiteral("ready")});
+    sim.rip.stop();
+    QVERIFY(sim.rip.isStopping());
+    sim.rip.stop(); // a second press changes nothing
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.rip.isRunning(), 15000);
+    QCOMPARE(stopping, (QList<bool>{true, false}));
+    QCOMPARE(kindOf(sim.rip), QStringLiteral("cancelled"));
 }
 
 void RipRunTest::stopWithoutChildDoesNothing() {
