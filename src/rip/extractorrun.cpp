@@ -3,6 +3,7 @@
 
 #include "rip/extractorrun.h"
 
+#include "common/childprocess.h"
 #include "common/setifchanged.h"
 #include "common/whitespace.h"
 
@@ -159,6 +160,8 @@ void ExtractorRun::start(const QString &extractor, const QStringList &args,
     process->setArguments(args);
     // The extractor never reads a question's answer from Tolvane: it gets end-of-file at once.
     process->setStandardInputFile(QProcess::nullDevice());
+    // A killed Tolvane must not leave the extractor writing on for init.
+    endWithParent(*process);
     connect(process, &QProcess::readyRead, this, [this, process] {
         if (process == m_process)
             readAvailableOutput();

@@ -433,10 +433,12 @@ void RipRunTest::stopInterruptsTheChild() {
 
 void RipRunTest::stopOutlastsADeafChild_data() {
     QTest::addColumn<QByteArray>("script");
-    // Catching SIGINT and carrying on is as deaf to Stop as ignoring it.
-    QTest::newRow("deaf to SIGINT") << QByteArray("out ready\\n\nwait-signal\nsleep 20000\n");
+    QTest::newRow("deaf to SIGINT") << QByteArray("ignore-int\nout ready\\n\nsleep 20000\n");
     QTest::newRow("deaf to SIGINT and SIGTERM")
-        << QByteArray("out ready\\n\nwait-signal\nignore-term\nsleep 20000\n");
+        << QByteArray("ignore-int\nignore-term\nout ready\\n\nsleep 20000\n");
+    // Catching SIGINT and carrying on is as deaf to Stop as ignoring it.
+    QTest::newRow("carries on after SIGINT")
+        << QByteArray("out ready\\n\nwait-signal\nsleep 20000\n");
 }
 
 // SIGINT first; a child still there after its grace gets SIGTERM, and then SIGKILL.
