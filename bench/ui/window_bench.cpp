@@ -10,7 +10,7 @@
 //   ROW_longest_frame_gap_ms (the longest time between two frames of the window),
 //   ROW_peak_rss_growth_mib (the window's peak resident memory above where the run began)
 // and ROW_window_unfinished when the window missed the time limit. The window's run ends with
-// the first frame after the rip ended, so the last state is on screen.
+// the frame it draws at once after the rip ended, so the last state is on screen.
 //   bench_ui_window SIMULATOR [ROUNDS] [LIMIT_SECONDS]
 
 #include <QElapsedTimer>
@@ -98,7 +98,9 @@ RunFigures runOnce(RipController &rip, QQuickWindow *window, double limitSeconds
     QList<QMetaObject::Connection> watches;
     watches << QObject::connect(&rip, &RipController::runEnded, [&] {
         ended = true;
-        if (!window)
+        if (window)
+            window->update(); // the last state, drawn without waiting for the frame timer
+        else
             loop.quit();
     });
     if (window) {
