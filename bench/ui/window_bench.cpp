@@ -23,13 +23,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "appwindow.h"
+#include "peakmemory.h"
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
+#include "spread.h"
 
 namespace {
 
@@ -69,15 +69,6 @@ const std::vector<Row> rows{
     // One line of 50 MB without a line end, then a failure: its text is the failure message.
     {"long_line", "flood 50000000 0123456789abcdefghijklmnopqrstuvwxyz\nexit 1\n"},
 };
-
-long statusKiB(const std::string &field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stol(line.substr(field.size() + 1));
-    return 0;
-}
 
 struct RunFigures {
     double seconds = 0;
@@ -120,8 +111,8 @@ RunFigures runOnce(RipController &rip, QQuickWindow *window, double limitSeconds
         loop.quit();
     });
 
-    std::ofstream("/proc/self/clear_refs") << "5"; // restarts the peak resident figure
-    const long residentBefore = statusKiB("VmRSS");
+    restartPeakResident();
+    const qint64 residentBefore = statusKiB("VmRSS");
     QElapsedTimer clock;
     clock.start();
     sinceFrame.start();
@@ -146,18 +137,6 @@ RunFigures runOnce(RipController &rip, QQuickWindow *window, double limitSeconds
     return figures;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-void printSpread(const std::string &name, const std::vector<double> &values) {
-    std::printf("%s_min: %.3f\n", name.c_str(), *std::min_element(values.begin(), values.end()));
-    std::printf("%s_median: %.3f\n", name.c_str(), median(values));
-    std::printf("%s_max: %.3f\n", name.c_str(), *std::max_element(values.begin(), values.end()));
-}
-
 void prepare(RipController &rip, const SimulatedExtractor &extractor) {
     // A source that does not exist: the check finds no file and never runs the extractor.
     rip.setInputPath(extractor.path(QStringLiteral("no-such-disc.iso")));
@@ -178,15 +157,10 @@ int main(int argc, char **argv) {
     if (!extractor.isValid())
         return 2;
 
-    tolvane::prepareProcess();
     QQmlApplicationEngine engine;
-    tolvane::prepareEngine(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window) {
-        std::fprintf(stderr, "no window\n");
+    QQuickWindow *window = loadAppWindow(engine);
+    if (!window)
         return 1;
-    }
     RipController &shown = *window->property("ripController").value<RipController *>();
     RipController bare;
     prepare(shown, extractor);
@@ -216,10 +190,8 @@ int main(int argc, char **argv) {
         printSpread(name + "_controller_seconds", controller);
         printSpread(name + "_window_seconds", windowed);
         std::printf("%s_window_over_controller: %.2f\n", row.name, median(ratios));
-        std::printf("%s_longest_frame_gap_ms: %.1f\n", row.name,
-                    *std::max_element(gaps.begin(), gaps.end()));
-        std::printf("%s_peak_rss_growth_mib: %.1f\n", row.name,
-                    *std::max_element(growth.begin(), growth.end()));
+        std::printf("%s_longest_frame_gap_ms: %.1f\n", row.name, largest(gaps));
+        std::printf("%s_peak_rss_growth_mib: %.1f\n", row.name, largest(growth));
         if (unfinished) {
             std::printf("%s_window_unfinished: after %.0f s\n", row.name, limitSeconds);
             status = 1;
