@@ -53,8 +53,9 @@ public:
     // Launches the extractor. After a done run the files written into writtenFolder since the
     // start are counted; an empty folder counts nothing.
     void start(const QString &extractor, const QStringList &args, const QString &writtenFolder);
-    // Ends a run that could not start; the previous run's progress and log stay on screen.
-    void fail(const QString &message);
+    // Ends a run that could not start; the previous run's progress and log stay on screen,
+    // unless a log of why it could not start replaces the log.
+    void fail(const QString &message, const QStringList &log = {});
     // Sends the running child the interrupt signal; one that outlives its grace gets SIGTERM,
     // and one that outlives that too SIGKILL.
     void interrupt();

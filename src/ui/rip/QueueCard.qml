@@ -6,7 +6,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// The sources waiting to be ripped one after another, and how each went.
+// The sources waiting to be ripped one after another, and how each went. The buttons sit above
+// the list, which scrolls on its own beyond about six rows, so neither moves as items finish; the
+// list follows the item that rips. The list is one Tab stop: the arrow keys move between rows,
+// Delete removes a waiting one.
 Card {
     id: root
     required property RipController controller
@@ -19,113 +22,119 @@ Card {
             icon: "square.stack.3d.up"
         }
 
-        Repeater {
-            model: root.queue.items
-            delegate: RowLayout {
-                id: itemRow
-                required property var modelData
-                required property int index
-                readonly property bool finished: modelData.isFinished
-                objectName: "queueItem_" + index
-                Layout.fillWidth: true
-                spacing: 10
-                Accessible.role: Accessible.ListItem
-                Accessible.name: modelData.name + ", " + modelData.stateTitle
-
-                // Centred on the name line, whose height the remove button may set.
-                Item {
-                    Layout.alignment: Qt.AlignTop
-                    implicitWidth: stateIcon.implicitWidth
-                    implicitHeight: nameRow.implicitHeight
-                    SymbolIcon {
-                        id: stateIcon
-                        anchors.centerIn: parent
-                        name: itemRow.modelData.icon
-                        color: Theme.tint(itemRow.modelData.tint)
-                    }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 2
-                    RowLayout {
-                        id: nameRow
-                        Layout.fillWidth: true
-                        spacing: 8
-                        ThemedText {
-                            objectName: "queueItemName"
-                            Layout.fillWidth: true
-                            text: itemRow.modelData.name
-                            textStyle: Theme.callout
-                            weight: Font.Medium
-                            elide: Text.ElideMiddle
-                            maximumLineCount: 1
-                        }
-                        ThemedText {
-                            objectName: "queueItemState"
-                            text: itemRow.modelData.stateTitle
-                            textStyle: Theme.caption
-                            color: Theme.tint(itemRow.modelData.tint)
-                        }
-                        IconButton {
-                            objectName: "queueItemRemove"
-                            visible: itemRow.modelData.isWaiting
-                                     && root.queue.currentIndex !== itemRow.index
-                            symbol: "xmark.circle.fill"
-                            text: qsTr("Remove %1 from the queue").arg(itemRow.modelData.name)
-                            onClicked: root.queue.remove(itemRow.index)
-                        }
-                    }
-                    ThemedText {
-                        objectName: "queueItemWritten"
-                        visible: itemRow.modelData.writtenText !== null
-                        text: itemRow.modelData.writtenText ?? ""
-                        textStyle: Theme.caption
-                        color: Theme.secondary
-                    }
-                    ThemedText {
-                        objectName: "queueItemMessage"
-                        Layout.fillWidth: true
-                        visible: itemRow.finished && (itemRow.modelData.message ?? "") !== ""
-                        text: itemRow.modelData.message ?? ""
-                        textStyle: Theme.caption
-                        color: Theme.secondary
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
-                    }
-                }
-            }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
+        // Where the buttons and the summary do not fit on one line, the summary goes below.
+        WrapRow {
+            id: queueControls
+            tooNarrow: width < queueButtons.implicitWidth + spacing + summary.implicitWidth
             spacing: 10
-            BorderedButton {
-                objectName: "queueButton"
-                readonly property bool stops: root.queue.running
-                text: stops ? qsTr("Stop queue")
-                            : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
-                symbol: stops ? "stop.fill" : "play.fill"
-                tint: stops ? Theme.red : Theme.accent
-                enabled: stops || (root.queue.waitingCount > 0 && !root.controller.isRunning)
-                onClicked: stops ? root.queue.stop() : root.queue.start()
-            }
-            BorderedButton {
-                objectName: "clearFinishedButton"
-                visible: root.queue.hasFinished
-                text: qsTr("Clear finished")
-                onClicked: root.queue.clearFinished()
-            }
-            Item {
-                Layout.fillWidth: true
+            RowLayout {
+                id: queueButtons
+                width: queueControls.stacked || !summary.visible
+                       ? queueControls.width
+                       : queueControls.width - queueControls.spacing - summary.implicitWidth
+                spacing: 10
+                BorderedButton {
+                    objectName: "queueButton"
+                    readonly property bool stops: root.queue.running
+                    text: stops ? qsTr("Stop queue")
+                                : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
+                    symbol: stops ? "stop.fill" : "play.fill"
+                    tint: stops ? Theme.red : Theme.accent
+                    enabled: stops || (root.queue.waitingCount > 0 && !root.controller.isRunning)
+                    onClicked: stops ? root.queue.stop() : root.queue.start()
+                }
+                BorderedButton {
+                    objectName: "clearFinishedButton"
+                    visible: root.queue.hasFinished
+                    text: qsTr("Clear finished")
+                    onClicked: root.queue.clearFinished()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
             }
             ThemedText {
+                id: summary
                 objectName: "queueSummary"
+                width: queueControls.stacked ? queueControls.width : implicitWidth
                 visible: text !== ""
                 text: root.queue.summary
                 textStyle: Theme.callout
                 color: Theme.secondary
+                wrapMode: Text.Wrap
+            }
+        }
+
+        ListView {
+            id: queueList
+            objectName: "queueList"
+            // A name line and a line of what it wrote.
+            readonly property real rowHeight: nameMetrics.height + captionMetrics.height + 2 + spacing
+                                              + 8
+            Layout.fillWidth: true
+            implicitHeight: Math.min(contentHeight, 6.5 * rowHeight)
+            model: root.queue.items
+            spacing: 8
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Queue")
+
+            FontMetrics {
+                id: nameMetrics
+                font: Theme.callout
+            }
+            FontMetrics {
+                id: captionMetrics
+                font: Theme.caption
+            }
+
+            Keys.onDeletePressed: {
+                if (!currentItem || !currentItem.removable)
+                    return
+                // The row below takes the removed one's place, as the keyboard's position.
+                const removed = currentIndex
+                root.queue.remove(removed)
+                currentIndex = Math.min(removed, count - 1)
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                id: listScrollBar
+                policy: queueList.contentHeight > queueList.height ? ScrollBar.AlwaysOn
+                                                                   : ScrollBar.AlwaysOff
+                implicitWidth: 10
+                padding: 2
+                contentItem: Rectangle {
+                    implicitWidth: 6
+                    radius: width / 2
+                    color: Theme.alpha(Theme.primary, listScrollBar.pressed ? 0.45
+                                                      : listScrollBar.hovered ? 0.35 : 0.22)
+                }
+                background: null
+            }
+
+            // The item that rips stays in view, also when the list is rebuilt under it.
+            function keepRippingInView() {
+                if (root.queue.currentIndex !== null)
+                    positionViewAtIndex(root.queue.currentIndex, ListView.Contain)
+            }
+            Connections {
+                target: root.queue
+                function onCurrentIndexChanged() {
+                    queueList.keepRippingInView()
+                }
+                function onItemsChanged() {
+                    Qt.callLater(queueList.keepRippingInView)
+                }
+            }
+
+            delegate: QueueRow {
+                width: queueList.width - (listScrollBar.visible ? listScrollBar.width : 0)
+                queue: root.queue
+                focusRingVisible: ListView.isCurrentItem && queueList.activeFocus
             }
         }
     }
