@@ -126,9 +126,10 @@ void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {
 }
 
 void ExtractorRun::fail(const QString &message, const QStringList &log) {
+    // The phase announces the log with it.
     if (!log.isEmpty()) {
         m_tail = log;
-        emit tailChanged();
+        m_tailAnnounced = false;
     }
     setPhase(RipPhase::failed(message, -1));
     emit ended();
