@@ -126,10 +126,11 @@ void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {
 }
 
 void ExtractorRun::fail(const QString &message, const QStringList &log) {
-    // The phase announces the log with it.
+    // A new phase announces the log with it.
     if (!log.isEmpty()) {
         m_tail = log;
         m_tailAnnounced = false;
+        scheduleAnnouncement();
     }
     setPhase(RipPhase::failed(message, -1));
     emit ended();
