@@ -116,8 +116,10 @@ void ExtractorRun::announceProgress() {
         emit currentFileChanged();
     if (::displayProgress(old) != ::displayProgress(progress))
         emit displayProgressChanged();
-    if (!std::exchange(m_tailAnnounced, true))
+    if (!std::exchange(m_tailAnnounced, true)) {
+        m_announcedTail = m_tail;
         emit tailChanged();
+    }
 }
 
 void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {

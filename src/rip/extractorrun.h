@@ -39,8 +39,9 @@ public:
     bool isRunning() const { return m_isRunning; }
     const RipPhase &phase() const { return m_phase; }
     const std::optional<QDateTime> &startDate() const { return m_startDate; }
-    const QStringList &tail() const { return m_tail; }
-    const RipProgress &progress() const { return m_progress; }
+    // The log and the progress as last announced: what the screen shows.
+    const QStringList &tail() const { return m_announcedTail; }
+    const RipProgress &progress() const { return m_announcedProgress; }
     const std::optional<WrittenFiles> &written() const { return m_written; }
     int silentSeconds() const { return m_silentSeconds; }
     bool isStalled() const { return m_isStalled; }
@@ -121,6 +122,7 @@ private:
     RipProgress m_progress;
     // What the change signals last told: the fields above are always the newest.
     RipProgress m_announcedProgress;
+    QStringList m_announcedTail;
     bool m_tailAnnounced = true;
     QTimer m_announcement;
     QProcess *m_process = nullptr;
