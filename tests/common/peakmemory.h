@@ -6,14 +6,27 @@
 #include <QByteArray>
 #include <QFile>
 
-// The most this process has held in memory so far (VmHWM), in KiB; 0 when unknown.
-inline qint64 peakResidentKiB() {
+// A memory figure of this process from /proc/self/status ("VmRSS", "VmHWM"), in KiB; 0 when
+// unknown.
+inline qint64 statusKiB(const QByteArray &field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+// The most this process has held in memory so far (VmHWM), in KiB; 0 when unknown.
+inline qint64 peakResidentKiB() {
+    return statusKiB("VmHWM");
+}
+
+// Starts the peak over from what the process holds now.
+inline void restartPeakResident() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }
