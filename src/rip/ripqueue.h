@@ -37,6 +37,7 @@ struct QueueItem {
 
 public:
     enum class State { waiting, ripping, done, failed, cancelled, skipped };
+    Q_ENUM(State)
 
     QString source;
     State state = State::waiting;

@@ -73,6 +73,22 @@ constexpr std::array phaseRows = {
 };
 static_assert(phaseRows.size() == std::size_t(RipPhase::Kind::cancelled) + 1);
 
+constexpr std::array queueRows = {
+    LookRow{"circle", "secondary", QT_TRANSLATE_NOOP("QueueItem", "Waiting")},
+    LookRow{"waveform", "accent", QT_TRANSLATE_NOOP("QueueItem", "Ripping")},
+    LookRow{"checkmark.circle.fill", "green", QT_TRANSLATE_NOOP("QueueItem", "Done")},
+    LookRow{"xmark.octagon.fill", "red", QT_TRANSLATE_NOOP("QueueItem", "Failed")},
+    LookRow{"stop.circle.fill", "orange", QT_TRANSLATE_NOOP("QueueItem", "Cancelled")},
+    LookRow{"exclamationmark.triangle.fill", "yellow", QT_TRANSLATE_NOOP("QueueItem", "Skipped")},
+};
+static_assert(queueRows.size() == std::size_t(QueueItem::State::skipped) + 1);
+
+// What a rip wrote, by whether it wrote anything: a done rip that wrote nothing is a warning.
+constexpr std::array writtenRows = {
+    LookRow{"doc", "secondary"},                        // files
+    LookRow{"exclamationmark.triangle.fill", "orange"}, // nothing
+};
+
 // A format's title is the name the controller takes.
 constexpr std::array formatRows = {
     LookRow{"waveform"},           // dsf
@@ -144,6 +160,20 @@ PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal) {
     return shown;
 }
 
+KindLook queueLook(QueueItem::State state, bool wroteNothing) {
+    KindLook look = lookOf(rowOf(queueRows, state), "QueueItem");
+    if (wroteNothing) {
+        const KindLook warning = writtenLook(0);
+        look.symbol = warning.symbol;
+        look.tint = warning.tint;
+    }
+    return look;
+}
+
+KindLook writtenLook(std::optional<qint64> files) {
+    return lookOf(rowOf(writtenRows, files == 0), "WrittenFiles");
+}
+
 KindLook formatLook(RipFormat format) {
     KindLook look = lookOf(rowOf(formatRows, format), "RipFormatting");
     look.title = displayName(format);
@@ -164,6 +194,15 @@ KindLook RipLooks::status(const QString &kind) const {
 KindLook RipLooks::source(const QString &source) const {
     const auto known = kindNamed<SourceStatus::Source>(source);
     return known ? tolvane::sourceLook(*known) : KindLook{};
+}
+
+KindLook RipLooks::queueItem(const QString &state, bool wroteNothing) const {
+    const auto known = kindNamed<QueueItem::State>(state);
+    return known ? tolvane::queueLook(*known, wroteNothing) : KindLook{};
+}
+
+KindLook RipLooks::written(const QVariant &files) const {
+    return tolvane::writtenLook(files.isNull() ? std::nullopt : std::optional(files.toLongLong()));
 }
 
 PhaseLook RipLooks::phase(const RipPhase &phase, bool reportsTotal) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rip/ripoutput.h"
+#include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
 #include "source/sourcestatus.h"
 
@@ -11,6 +12,8 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 // How one kind shows: its symbol, its tint (a theme role name) and its title, where the
 // kind's family has them; the others are empty.
@@ -70,6 +73,11 @@ KindLook statusLook(SourceStatus::Case kind);
 KindLook sourceLook(SourceStatus::Source source);
 // A rip that reports a total percentage writes an ISO and tracks at once.
 PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal);
+// A queue row's symbol, tint and state title; a done rip that wrote nothing warns as the
+// progress card does.
+KindLook queueLook(QueueItem::State state, bool wroteNothing);
+// How the count of what a rip wrote shows, nothing when it was not counted.
+KindLook writtenLook(std::optional<qint64> files);
 // How a choice shows in the format list and the channel picker.
 KindLook formatLook(RipFormat format);
 KindLook channelLook(RipChannels channels);
@@ -88,5 +96,8 @@ public:
     // An unknown name gets an empty look.
     Q_INVOKABLE KindLook status(const QString &kind) const;
     Q_INVOKABLE KindLook source(const QString &source) const;
+    Q_INVOKABLE KindLook queueItem(const QString &state, bool wroteNothing) const;
+    // `files` is null when the rip's output was not counted.
+    Q_INVOKABLE KindLook written(const QVariant &files) const;
     Q_INVOKABLE PhaseLook phase(const RipPhase &phase, bool reportsTotal) const;
 };

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "rip/ripoutput.h"
+#include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
 #include "source/sourcestatus.h"
 #include "ui/kit/symboltable.h"
@@ -74,6 +75,19 @@ private slots:
                 QVERIFY(!look.title.isEmpty());
             }
         }
+        for (QueueItem::State state : allKinds<QueueItem::State>()) {
+            for (bool wroteNothing : {false, true}) {
+                const KindLook look = queueLook(state, wroteNothing);
+                verifySymbol(look.symbol, nameOf(state));
+                verifyTint(look.tint, nameOf(state));
+                QVERIFY(!look.title.isEmpty());
+            }
+        }
+        for (std::optional<qint64> files :
+             {std::optional<qint64>(), std::optional<qint64>(0), std::optional<qint64>(7)}) {
+            verifySymbol(writtenLook(files).symbol, QStringLiteral("written"));
+            verifyTint(writtenLook(files).tint, QStringLiteral("written"));
+        }
         for (RipFormat format : allRipFormats)
             verifySymbol(formatLook(format).symbol, displayName(format));
         for (RipChannels channels : allRipChannels)
@@ -85,6 +99,7 @@ private slots:
         QCOMPARE(looks.status(QStringLiteral("ready")), KindLook{});
         QCOMPARE(looks.status(QString()), KindLook{});
         QCOMPARE(looks.source(QStringLiteral("folder")), KindLook{});
+        QCOMPARE(looks.queueItem(QStringLiteral("paused"), false), KindLook{});
     }
 
     void statusLooks_data() {
@@ -266,6 +281,66 @@ private slots:
         QCOMPARE(look.showsFinalTime, shows[1] != u'-');
         QCOMPARE(look.showsFailure, shows[2] != u'-');
         QCOMPARE(look.showsWrittenFiles, shows[3] != u'-');
+    }
+
+    void queueLooks_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("wroteNothing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("tint");
+
+        QTest::newRow("waiting") << QStringLiteral("waiting") << false << QStringLiteral("Waiting")
+                                 << QStringLiteral("circle") << QStringLiteral("secondary");
+        QTest::newRow("ripping") << QStringLiteral("ripping") << false << QStringLiteral("Ripping")
+                                 << QStringLiteral("waveform") << QStringLiteral("accent");
+        QTest::newRow("done") << QStringLiteral("done") << false << QStringLiteral("Done")
+                              << QStringLiteral("checkmark.circle.fill") << QStringLiteral("green");
+        // Done, but nothing written: the row warns as the progress card does.
+        QTest::newRow("done, nothing written")
+            << QStringLiteral("done") << true << QStringLiteral("Done")
+            << QStringLiteral("exclamationmark.triangle.fill") << QStringLiteral("orange");
+        QTest::newRow("failed") << QStringLiteral("failed") << false << QStringLiteral("Failed")
+                                << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red");
+        QTest::newRow("cancelled")
+            << QStringLiteral("cancelled") << false << QStringLiteral("Cancelled")
+            << QStringLiteral("stop.circle.fill") << QStringLiteral("orange");
+        QTest::newRow("skipped") << QStringLiteral("skipped") << false << QStringLiteral("Skipped")
+                                 << QStringLiteral("exclamationmark.triangle.fill")
+                                 << QStringLiteral("yellow");
+    }
+    // QML asks by the state's name, as the item gives it.
+    void queueLooks() {
+        QFETCH(QString, state);
+        QFETCH(bool, wroteNothing);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        QFETCH(QString, tint);
+        const KindLook look = RipLooks().queueItem(state, wroteNothing);
+        QCOMPARE(look.title, title);
+        QCOMPARE(look.symbol, icon);
+        QCOMPARE(look.tint, tint);
+    }
+
+    void writtenLooks_data() {
+        QTest::addColumn<QVariant>("files");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("tint");
+        QTest::newRow("not counted")
+            << QVariant::fromValue(nullptr) << QStringLiteral("doc") << QStringLiteral("secondary");
+        QTest::newRow("nothing written")
+            << QVariant(qint64(0)) << QStringLiteral("exclamationmark.triangle.fill")
+            << QStringLiteral("orange");
+        QTest::newRow("files written")
+            << QVariant(qint64(3)) << QStringLiteral("doc") << QStringLiteral("secondary");
+    }
+    void writtenLooks() {
+        QFETCH(QVariant, files);
+        QFETCH(QString, symbol);
+        QFETCH(QString, tint);
+        const KindLook look = RipLooks().written(files);
+        QCOMPARE(look.symbol, symbol);
+        QCOMPARE(look.tint, tint);
     }
 
     void formatLooks_data() {
