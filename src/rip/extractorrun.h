@@ -47,12 +47,14 @@ public:
     // How long the extractor may say nothing before the user is told (30 s).
     void setStallThreshold(std::chrono::seconds threshold) { m_stallThreshold = threshold; }
 
-    // Launches the extractor. After a done run the files written into writtenFolder since the
-    // start are counted; an empty folder counts nothing.
+    // Launches the extractor. After a done run the rip output files it wrote into writtenFolder
+    // are counted: new ones and those it changed; an empty folder name counts nothing. A
+    // folder that holds anything is recorded first, off the GUI thread, so the launch may come
+    // a moment later; the phase is starting meanwhile.
     void start(const QString &extractor, const QStringList &args, const QString &writtenFolder);
     // Ends a run that could not start; the previous run's progress and log stay on screen.
     void fail(const QString &message);
-    // Sends the running child the interrupt signal.
+    // Sends the running child the interrupt signal; before the launch, the run ends cancelled.
     void interrupt();
 
     // The extractor's merged output as it arrives; bytes may split a character or a line.
@@ -83,6 +85,7 @@ private:
     void setProgress(const RipProgress &progress);
     void setWritten(const std::optional<WrittenFiles> &written);
     void reset();
+    void launch(const QString &extractor, const QStringList &args);
     void readAvailableOutput();
     void handleExit(QProcess *process, int exitCode);
     void handleLaunchError(QProcess *process, QProcess::ProcessError error);
@@ -102,6 +105,9 @@ private:
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
     QString m_writtenFolder;
+    // The folder recorded before the launch, which waits for it meanwhile.
+    FolderSnapshot m_writtenBefore;
+    bool m_launchPending = false;
 
     Clock m_clock;
     std::chrono::seconds m_stallThreshold{30};

@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -52,13 +53,21 @@ RipController::RipController(QObject *parent)
         m_sourceCheck->requestVerdict();
     });
     connect(m_sourceCheck, &SourceCheck::verdictReached, m_queue, &RipQueue::sourceChecked);
-    connect(m_queue, &RipQueue::ripRequested, this, &RipController::startRun);
+    connect(m_queue, &RipQueue::ripRequested, this, [this] {
+        const std::optional<DiscInfo> &disc = m_sourceCheck->status().disc();
+        m_queue->noteRip(format(), disc ? std::optional(disc->headline()) : std::nullopt);
+        startRun();
+    });
     connect(m_queue, &RipQueue::interruptRequested, this, &RipController::interruptRun);
     connect(this, &RipController::runEnded, m_queue,
             [this] { m_queue->ripEnded(phase(), written()); });
     connect(m_queue, &RipQueue::runningChanged, this, [this] {
-        if (!m_queue->running())
+        if (m_queue->running()) {
+            m_sourceBeforeQueue = m_settings.inputPath;
+        } else {
             m_sourceCheck->dropVerdict();
+            setInputPath(m_sourceBeforeQueue);
+        }
         updateDerived();
     });
 }
@@ -107,7 +116,7 @@ void RipController::updateDerived() {
         emit concatenateAppliesChanged();
     const bool queueRuns = m_queue->running();
     const bool running = m_run->isRunning();
-    if (assignIfChanged(m_canStart, !queueRuns && (running || hasSource(m_settings))))
+    if (assignIfChanged(m_canStart, queueRuns || running || hasSource(m_settings)))
         emit canStartChanged();
     if (assignIfChanged(m_settingsLocked, queueRuns || running))
         emit settingsLockedChanged();
@@ -263,12 +272,37 @@ void RipController::start() {
 }
 
 void RipController::stop() {
-    if (!m_queue->running())
+    if (m_queue->running())
+        m_queue->stop();
+    else
         interruptRun();
 }
 
+void RipController::queueSource() {
+    if (m_settingsLocked || !hasSource(m_settings))
+        return;
+    const qsizetype before = m_queue->items().size();
+    m_queue->add({m_settings.inputPath});
+    if (m_queue->items().size() > before)
+        setInputPath(QString());
+}
+
+void RipController::takePaths(const QStringList &paths) {
+    if (paths.size() == 1 && !QFileInfo(paths.first()).isDir())
+        setInputPath(paths.first());
+    else
+        m_queue->add(paths);
+}
+
+QString RipController::lockReason() const {
+    if (m_queue->running())
+        return tr("Locked while the queue runs");
+    return m_settingsLocked ? tr("Locked while a rip runs") : QString();
+}
+
 void RipController::startRun() {
-    if (m_run->isRunning())
+    // Starting covers the moment before the launch, while the output folder is recorded.
+    if (m_run->isRunning() || m_run->phase().kind == RipPhase::Kind::starting)
         return;
     const QString extractor = locateExtractor();
     if (extractor.isEmpty()) {
@@ -289,8 +323,7 @@ void RipController::startRun() {
 }
 
 void RipController::interruptRun() {
-    if (m_run->isRunning())
-        m_run->interrupt();
+    m_run->interrupt();
 }
 
 void RipController::openOutputFolder() const {

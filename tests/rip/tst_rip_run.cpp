@@ -218,7 +218,7 @@ void RipRunTest::extractorRunAloneReportsBySignals() {
     const QString folder = extractor.path(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(extractor.useScript(
-        QStringList{QStringLiteral("args ") + folder + QStringLiteral("/args.txt"),
+        QStringList{QStringLiteral("args ") + folder + QStringLiteral("/args.dsf"),
                     QStringLiteral("out Processing [01 - Intro.dsf] (1/2)\\nCompleted: 50%\\r"),
                     QStringLiteral("out unknown line\\n"), QStringLiteral("exit 0")}));
 
