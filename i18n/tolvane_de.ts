@@ -48,6 +48,14 @@
         <source>Warning: size not multiple of %1; trailing bytes ignored</source>
         <translation>Warnung: Größe kein Vielfaches von %1; überzählige Bytes am Ende werden ignoriert</translation>
     </message>
+    <message>
+        <source>Input changed while it was read</source>
+        <translation>Die Eingabe hat sich beim Lesen verändert</translation>
+    </message>
+    <message>
+        <source>Input is already a standard ISO image with 2048-byte sectors</source>
+        <translation>Die Eingabe ist bereits ein Standard-ISO-Abbild mit 2048-Byte-Sektoren</translation>
+    </message>
 </context>
 <context>
     <name>FixISOController</name>

@@ -11,4 +11,5 @@ target_sources(tolvane_core PRIVATE
     common/decimal.h common/decimal.cpp
     common/setifchanged.h
     common/sizetext.h common/sizetext.cpp
+    common/childprocess.h common/childprocess.cpp
 )

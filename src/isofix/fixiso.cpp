@@ -8,11 +8,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +39,17 @@ FixISOFailed outputNotRegular() {
 FixISOFailed outputIsInput() {
     return {QStringLiteral("fixiso"), outputIsInputCode,
             QCoreApplication::translate("FixISO", "Output must differ from input")};
+}
+
+FixISOFailed inputChanged() {
+    return {QStringLiteral("fixiso"), inputChangedCode,
+            QCoreApplication::translate("FixISO", "Input changed while it was read")};
+}
+
+FixISOFailed alreadyStandard() {
+    return {QStringLiteral("fixiso"), alreadyStandardCode,
+            QCoreApplication::translate(
+                "FixISO", "Input is already a standard ISO image with 2048-byte sectors")};
 }
 
 QString progressText(std::uint64_t consumed, std::uint64_t size) {
@@ -146,6 +159,27 @@ std::optional<FixISOFailed> refuseToReplace(int in, const char *outputPath) {
     return std::nullopt;
 }
 
+// Whether `signature` stands at `offset` of the open input.
+bool holdsAt(int fd, std::uint64_t offset, std::string_view signature) {
+    char found[16];
+    return ::pread(fd, found, signature.size(), off_t(offset)) == ssize_t(signature.size()) &&
+           std::string_view(found, signature.size()) == signature;
+}
+
+// The ISO 9660 volume descriptor ("CD001" after its type byte, sector 16) or the SACD master
+// TOC (sector 510), found where sectors of `sectorSize` bytes put it.
+bool hasDiscSignature(int fd, std::uint64_t sectorSize, std::uint64_t dataOffset) {
+    return holdsAt(fd, 16 * sectorSize + dataOffset + 1, "CD001") ||
+           holdsAt(fd, 510 * sectorSize + dataOffset, "SACDMTOC");
+}
+
+// A standard image shows its signatures at the 2048-byte positions and not at the raw ones
+// (where a raw image has them); stripping it would shift every sector by 12 bytes.
+bool isStandardImage(int fd) {
+    return hasDiscSignature(fd, isoSectorSize, 0) &&
+           !hasDiscSignature(fd, rawSectorSize, rawSectorHeaderSize);
+}
+
 // Header and tail of every sector are dropped; the user data is packed back to back.
 void stripSectors(const char *raw, std::uint64_t sectors, char *iso) {
     for (std::uint64_t i = 0; i < sectors; ++i)
@@ -158,25 +192,27 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
     const auto raw = std::make_unique_for_overwrite<char[]>(rawChunkSize);
     const auto iso = std::make_unique_for_overwrite<char[]>(isoChunkSize);
     Writeback writeback(out);
+    // Only the whole sectors of the size at the start are read: bytes that grow on later are
+    // not part of the image, and fewer bytes mean the input changed.
+    const std::uint64_t wanted = size - size % rawSectorSize;
     std::uint64_t consumed = 0;
     std::uint64_t written = 0;
-    for (;;) {
-        const ssize_t got = readChunk(in, raw.get(), rawChunkSize);
+    while (consumed < wanted) {
+        const std::size_t request = std::min(rawChunkSize, wanted - consumed);
+        const ssize_t got = readChunk(in, raw.get(), request);
         if (got < 0)
             return systemError(errno);
-        const std::uint64_t sectors = std::uint64_t(got) / rawSectorSize;
-        if (sectors == 0)
-            break;
+        if (std::size_t(got) < request)
+            return inputChanged();
+        const std::uint64_t sectors = request / rawSectorSize;
         stripSectors(raw.get(), sectors, iso.get());
         if (!writeAll(out, iso.get(), sectors * isoSectorSize))
             return systemError(errno);
         written += sectors * isoSectorSize;
         writeback.advance(written);
-        consumed += sectors * rawSectorSize;
+        consumed += request;
         report(double(consumed) / double(size), progressText(consumed, size));
-        if (std::uint64_t(got) < rawChunkSize)
-            break;
-        if (cancellation.stop_requested())
+        if (consumed < wanted && cancellation.stop_requested())
             return FixISOCancelled{};
     }
     if (::fsync(out) != 0)
@@ -216,6 +252,8 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
         return systemError(errno);
     if (const auto refusal = refuseToReplace(in.get(), outputName.constData()))
         return *refusal;
+    if (isStandardImage(in.get()))
+        return alreadyStandard();
     if (const auto refusal = clearOutput(outputName.constData()))
         return *refusal;
     // Declared after the input, so it is closed first. The path was just cleared: whatever

@@ -24,6 +24,8 @@ inline constexpr std::uint64_t isoChunkSize = sectorsPerChunk * isoSectorSize;
 inline constexpr int inputEmptyCode = 1;
 inline constexpr int outputNotRegularCode = 2;
 inline constexpr int outputIsInputCode = 3;
+inline constexpr int inputChangedCode = 4;
+inline constexpr int alreadyStandardCode = 5;
 
 struct FixISOSucceeded {
     bool operator==(const FixISOSucceeded &) const = default;
@@ -49,6 +51,9 @@ using FixISOReport = std::function<void(double fraction, const QString &text)>;
 // Copies the user data of every whole sector of `input` into a new file at `output`,
 // replacing a regular file already there, but never the input itself under another name. Blocks
 // until done; `cancellation` is honoured after the output is created and after every full chunk.
+// An input that already is a standard 2048-byte-sector image is refused before the output is
+// touched; one that ends before its size at the start fails with inputChangedCode, and its
+// partial output is for the caller to remove, as after a cancel.
 FixISOOutcome fixISO(const QString &input, const QString &output, const FixISOReport &report,
                      std::stop_token cancellation);
 

@@ -173,7 +173,10 @@ void FixISOController::run(FixISOConversion conversion, QString input, QString o
     };
     const FixISOOutcome outcome = conversion(input, output, report, cancellation);
     // No partial image stays behind, also when the controller is gone; a failure is ignored.
-    if (std::holds_alternative<FixISOCancelled>(outcome))
+    // An input that changed under the copy leaves as little of a usable image as a cancel.
+    const auto *failure = std::get_if<FixISOFailed>(&outcome);
+    if (std::holds_alternative<FixISOCancelled>(outcome) ||
+        (failure && failure->domain == u"fixiso" && failure->code == inputChangedCode))
         ::unlink(QFile::encodeName(output).constData());
     link->post([outcome](FixISOController &controller) { controller.applyOutcome(outcome); });
 }

@@ -77,7 +77,69 @@ PatternWords patternWordsIn(QStringView line) {
     return words;
 }
 
+constexpr char16_t escape = 0x1B;
+constexpr char16_t bell = 0x07;
+
+bool isControl(char16_t c) {
+    return c < 0x20 && c != u'\t';
+}
+
+// Where the escape sequence that starts at `start` (an ESC) ends. CSI: parameters and
+// intermediates up to a final byte. OSC: up to BEL or ST (ESC \), else the end of the line.
+// Others: intermediates and one final character. A sequence broken off by a character that
+// cannot belong to it ends there.
+qsizetype escapeSequenceEnd(QStringView line, qsizetype start) {
+    const qsizetype size = line.size();
+    qsizetype i = start + 1;
+    const auto at = [&line](qsizetype index) { return line[index].unicode(); };
+    if (i < size && at(i) == u'[') {
+        for (++i; i < size && at(i) >= 0x20 && at(i) <= 0x3F; ++i) {
+        }
+        return i < size && at(i) >= 0x40 && at(i) <= 0x7E ? i + 1 : i;
+    }
+    if (i < size && at(i) == u']') {
+        for (++i; i < size; ++i) {
+            if (at(i) == bell)
+                return i + 1;
+            if (at(i) == escape && i + 1 < size && at(i + 1) == u'\\')
+                return i + 2;
+        }
+        return size;
+    }
+    for (; i < size && at(i) >= 0x20 && at(i) <= 0x2F; ++i) {
+    }
+    return i < size && at(i) >= 0x30 && at(i) <= 0x7E ? i + 1 : i;
+}
+
+bool hasControls(QStringView line) {
+    return std::any_of(line.begin(), line.end(), [](QChar c) { return isControl(c.unicode()); });
+}
+
 } // namespace
+
+QString withoutControls(QStringView line) {
+    QString kept;
+    kept.reserve(line.size());
+    for (qsizetype i = 0; i < line.size();) {
+        const char16_t c = line[i].unicode();
+        if (c == escape)
+            i = escapeSequenceEnd(line, i);
+        else if (isControl(c))
+            ++i;
+        else
+            kept.append(line[i++]);
+    }
+    return kept;
+}
+
+QString boundedForDisplay(QStringView line) {
+    if (line.size() <= shownLineLimit)
+        return line.toString();
+    qsizetype cut = shownLineLimit - 1;
+    if (line[cut - 1].isHighSurrogate())
+        --cut;
+    return line.first(cut).toString() + QChar(0x2026);
+}
 
 QString kindName(RipPhase::Kind kind) {
     switch (kind) {
@@ -167,7 +229,10 @@ double displayProgress(const RipProgress &progress) {
     return progress.filePercent / 100.0;
 }
 
-LineFacts parseLine(QStringView line) {
+LineFacts parseLine(QStringView rawLine) {
+    // Almost every line is plain text and is matched as it stands.
+    const QString cleaned = hasControls(rawLine) ? withoutControls(rawLine) : QString();
+    const QStringView line = cleaned.isNull() ? rawLine : QStringView(cleaned);
     const PatternWords words = patternWordsIn(line);
     LineFacts facts;
     if (words.processing)
@@ -204,7 +269,11 @@ std::optional<QString> lastElapsedText(const QStringList &tail) {
 void appendTail(QStringList &tail, const QString &line) {
     constexpr qsizetype trimAt = 81;
     constexpr qsizetype keepAfterTrim = 60;
-    tail.append(line);
+    const QString cleaned = hasControls(line) ? withoutControls(line) : line;
+    const QStringView shown = trimSpacesAndTabs(cleaned);
+    if (shown.isEmpty())
+        return;
+    tail.append(boundedForDisplay(shown));
     if (tail.size() >= trimAt)
         tail.remove(0, tail.size() - keepAfterTrim);
 }
@@ -215,8 +284,10 @@ RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail) {
     if (exitCode == 2 || exitCode == 15 || exitCode == -15)
         return RipPhase::cancelled();
     constexpr qsizetype messageLines = 6;
-    const QString lastLines =
-        tail.mid(std::max<qsizetype>(0, tail.size() - messageLines)).join(QLatin1Char('\n'));
+    QStringList shown;
+    for (const QString &line : tail.mid(std::max<qsizetype>(0, tail.size() - messageLines)))
+        shown.append(boundedForDisplay(line));
+    const QString lastLines = shown.join(QLatin1Char('\n'));
     if (!lastLines.isEmpty())
         return RipPhase::failed(lastLines, exitCode);
     return RipPhase::failed(RipPhase::tr("sacd_extract exited with code %1").arg(exitCode),

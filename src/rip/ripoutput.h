@@ -114,17 +114,29 @@ struct LineFacts {
     bool belongsInTail() const { return !showsRipping() && !totalPercent; }
 };
 
+// The line without terminal escape sequences (CSI, OSC and the short ones) and without C0
+// control characters other than tab, which would defeat the patterns and show on screen.
+QString withoutControls(QStringView line);
+
+// The longest a line shown in the tail or a failure message gets; longer ones are cut and end
+// in "…", so one endless line cannot hold up the layout.
+inline constexpr qsizetype shownLineLimit = 500;
+QString boundedForDisplay(QStringView line);
+
+// Matches the line without its control characters.
 LineFacts parseLine(QStringView line);
 void applyLineFacts(RipProgress &progress, const LineFacts &facts);
 
 // The extractor's "[elapsed: …]" text in the newest tail line that has one.
 std::optional<QString> lastElapsedText(const QStringList &tail);
 
-// Adds a line to the log tail, which holds at most 80 lines and drops back to 60 each time it
+// Adds a line to the log tail without its control characters and bounded for display; a line
+// left blank is dropped. The tail holds at most 80 lines and drops back to 60 each time it
 // reaches 81, so trimming happens in batches.
 void appendTail(QStringList &tail, const QString &line);
 
-// The end phase for the extractor's exit status: 0 done, 2/15/-15 cancelled, else failed.
+// The end phase for the extractor's exit status: 0 done, 2/15/-15 cancelled, else failed with
+// the tail's last lines, each bounded for display.
 RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail);
 
 // Decodes the extractor's output as UTF-8 chunk by chunk. A character split between chunks is

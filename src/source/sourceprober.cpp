@@ -3,6 +3,7 @@
 
 #include "source/sourceprober.h"
 
+#include "common/childprocess.h"
 #include "common/extractorlocation.h"
 #include "common/setifchanged.h"
 #include "source/inputkind.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -170,12 +172,29 @@ void SourceProber::probeDisc(const QStringList &args, std::chrono::milliseconds 
     process->setStandardInputFile(QProcess::nullDevice());
     // Nothing on standard error is used, and a pipe nobody reads could stall the child.
     process->setStandardErrorFile(QProcess::nullDevice());
+    endWithParent(*process);
 
-    // QProcess buffers standard output as it arrives, so the whole of it is there at exit,
-    // also after a termination at the time limit.
-    connect(process, &QProcess::finished, this, [process, done] {
+    // Read as it arrives and kept up to printoutLimit: an extractor that prints without end is
+    // ended as at the time limit, and what was kept is its printout. Bytes past the limit are
+    // read and dropped, so neither the child nor QProcess's buffer waits on them.
+    const auto printout = std::make_shared<QByteArray>();
+    const auto keep = [process, printout] {
+        const QByteArray chunk = process->readAllStandardOutput();
+        const qsizetype room = printoutLimit - printout->size();
+        if (room <= 0)
+            return;
+        printout->append(chunk.first(std::min(room, chunk.size())));
+        if (printout->size() == printoutLimit)
+            endProbeProcess(process);
+    };
+    connect(process, &QProcess::readyReadStandardOutput, this, keep);
+    connect(process, &QProcess::finished, this, [process, printout, keep, done] {
+        keep();
         process->deleteLater();
-        done(discInfoFromPrintout(process->readAllStandardOutput()));
+        // Only whole lines of a printout cut at the limit count: the cut may split a character.
+        if (printout->size() == printoutLimit)
+            printout->truncate(printout->lastIndexOf('\n') + 1);
+        done(discInfoFromPrintout(*printout));
     });
     connect(process, &QProcess::errorOccurred, this, [process, done](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)

@@ -18,7 +18,8 @@
 // accepts a TCP connection, then the extractor prints the disc. Each step is published as
 // status(). A newer schedule or a cancel supersedes the running probe, which then writes nothing
 // more; its socket or extractor still runs to its own end or timeout. An extractor that ignores
-// SIGTERM at its time limit is killed killGrace later.
+// SIGTERM at its time limit is killed killGrace later; one that prints more than printoutLimit
+// is ended the same way.
 class SourceProber : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
     static constexpr std::chrono::milliseconds networkPrintTimeout{12000};
     // How long a probe extractor may ignore SIGTERM before it is killed.
     static constexpr std::chrono::milliseconds killGrace{2000};
+    // The most of a printout that is kept, far more than any disc listing.
+    static constexpr qsizetype printoutLimit = 1024 * 1024;
 
     explicit SourceProber(QObject *parent = nullptr);
 

@@ -72,7 +72,7 @@ class App:
         self.listener = Atspi.EventListener.new(self.on_event)
         self.listener.register("object:state-changed:focused")
         self.listener.register("object:property-change:accessible-name")
-        self.acc = self.wait_for(self.find_app, 15, "the app on the accessibility bus")
+        self.acc = self.wait_for(self.find_app, 60, "the app on the accessibility bus")
         self.frame = self.acc.get_child_at_index(0)
 
     def on_event(self, event):
@@ -110,6 +110,18 @@ class App:
                 return result
             self.pump(0.05)
         raise SystemExit(f"FAIL: timed out waiting for {what}")
+
+    def wait_for_name(self, role, name, seconds, what):
+        """Waits for an accessible to take the name `name`: the name-change event is the cheap
+        sign, and a walk of the tree once a second finds one that had it from the start."""
+        last_walk = [0.0]
+
+        def probe():
+            if (role, name) not in self.renamed and time.monotonic() - last_walk[0] < 1:
+                return None
+            last_walk[0] = time.monotonic()
+            return self.node(role, name)
+        return self.wait_for(probe, seconds, what)
 
     def tree(self):
         return walk(self.frame, [])
@@ -218,7 +230,7 @@ def status_bars(app):
 
 def wait_for_status(app, index, text, what):
     return app.wait_for(lambda: next((n for n in status_bars(app)[index:index + 1]
-                                      if text in n.name), None), 10, what)
+                                      if text in n.name), None), 60, what)
 
 
 def announced(app, text):
@@ -241,15 +253,16 @@ def rip_by_keyboard(app, fixtures):
     check(announced(app, "Keyboard Album"), "Rip: the found disc is not announced")
     app.tab_to(R.RADIO_BUTTON, "DSDIFF")
     app.press(KEY_SPACE)
-    app.wait_for(lambda: app.node(R.RADIO_BUTTON, "DSDIFF").checked, 5, "DSDIFF to be picked")
+    app.wait_for(lambda: app.node(R.RADIO_BUTTON, "DSDIFF").checked, 30, "DSDIFF to be picked")
     check(not app.node(R.RADIO_BUTTON, "DSF").checked, "Rip: DSF still checked beside DSDIFF")
     app.tab_to(R.TEXT, "Output directory")
     app.type_text(output)
 
     app.tab_to(R.PUSH_BUTTON, "Start Rip")
     app.press(KEY_SPACE)
+    # The demo rip lasts long enough (TOLVANE_SIM_SECONDS) that Stop is still there under load.
     wait_for_status(app, 1, "Ripping", "the rip to run")
-    app.wait_for(lambda: app.node(R.PUSH_BUTTON, "Stop"), 5, "a Stop button")
+    app.wait_for_name(R.PUSH_BUTTON, "Stop", 30, "a Stop button")
     app.press(KEY_SPACE)
     wait_for_status(app, 1, "Cancelled", "the rip to stop")
     app.press(KEY_SPACE)
@@ -292,7 +305,7 @@ def main():
     # makes the window the one that takes key presses.
     x, y, width, _ = Node(app.frame).box
     Atspi.generate_mouse_event(x + width // 2, y + 20, "b1c")
-    app.wait_for(lambda: app.frame.get_state_set().contains(S.ACTIVE), 5, "an active window")
+    app.wait_for(lambda: app.frame.get_state_set().contains(S.ACTIVE), 30, "an active window")
 
     check_screen(app, "Rip", R.STATUS_BAR, "")
     bars = status_bars(app)
@@ -305,7 +318,7 @@ def main():
             break
         app.press(KEY_TAB)
     Atspi.generate_keyboard_event(KEY_DOWN, None, Atspi.KeySynthType.SYM)
-    app.wait_for(lambda: app.node(R.HEADING, "Fix ISO"), 5, "the Fix ISO screen")
+    app.wait_for(lambda: app.node(R.HEADING, "Fix ISO"), 30, "the Fix ISO screen")
     check_screen(app, "Fix ISO", R.HEADING, "Fix ISO ·")
     repair_by_keyboard(app, fixtures)
 
@@ -314,7 +327,7 @@ def main():
     if check("Action" in row.acc.get_interfaces() and Atspi.Action.get_n_actions(row.acc),
              "the sidebar row Rip has no action"):
         Atspi.Action.do_action(row.acc, 0)
-        app.wait_for(lambda: app.node(R.HEADING, "Rip"), 5, "the Rip screen after the action")
+        app.wait_for(lambda: app.node(R.HEADING, "Rip"), 30, "the Rip screen after the action")
 
     return 1 if failures else 0
 

@@ -38,6 +38,23 @@ inline QByteArray iso(qsizetype sectors) {
     return image;
 }
 
+// `image` with `signature` written into the user data of `sector`, for sectors of `sectorSize`
+// bytes whose user data starts `dataOffset` bytes in.
+inline QByteArray withSignature(QByteArray image, qsizetype sectorSize, qsizetype dataOffset,
+                                qsizetype sector, qsizetype offset, const QByteArray &signature) {
+    image.replace(sector * sectorSize + dataOffset + offset, signature.size(), signature);
+    return image;
+}
+
+// The ISO 9660 volume descriptor and the SACD master TOC where a disc has them.
+inline QByteArray withVolumeDescriptor(QByteArray image, qsizetype sectorSize,
+                                       qsizetype dataOffset) {
+    return withSignature(std::move(image), sectorSize, dataOffset, 16, 1, "CD001");
+}
+inline QByteArray withMasterToc(QByteArray image, qsizetype sectorSize, qsizetype dataOffset) {
+    return withSignature(std::move(image), sectorSize, dataOffset, 510, 0, "SACDMTOC");
+}
+
 inline bool write(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

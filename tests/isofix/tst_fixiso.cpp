@@ -279,6 +279,68 @@ private slots:
         QVERIFY(rawimage::read(path(u"old.iso"_qs)) == image);
     }
 
+    // Recognised by their signatures at the 2048-byte positions, before the output is cleared.
+    // 516 sectors of 2048 bytes are also 512 of 2064, so the size alone cannot tell.
+    void standardImagesRefused_data() {
+        QTest::addColumn<QByteArray>("image");
+        const QByteArray plain = rawimage::iso(516);
+        QTest::newRow("ISO 9660") << rawimage::withVolumeDescriptor(plain, 2048, 0);
+        QTest::newRow("SACD master TOC") << rawimage::withMasterToc(plain, 2048, 0);
+    }
+
+    void standardImagesRefused() {
+        QFETCH(QByteArray, image);
+        QCOMPARE(image.size() % 2064, 0);
+        QVERIFY(rawimage::write(path(u"in.iso"_qs), image));
+        QVERIFY(rawimage::write(path(u"out.iso"_qs), "left from before"));
+        QCOMPARE(convert(path(u"in.iso"_qs), path(u"out.iso"_qs)),
+                 FixISOOutcome(FixISOFailed{
+                     u"fixiso"_qs, alreadyStandardCode,
+                     u"Input is already a standard ISO image with 2048-byte sectors"_qs}));
+        QCOMPARE(rawimage::read(path(u"out.iso"_qs)), QByteArray("left from before"));
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    // A raw image has the same signatures at the 2064-byte positions, and is repaired.
+    void rawImagesWithSignaturesRepaired_data() {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray raw = rawimage::raw(600);
+        const QByteArray iso = rawimage::iso(600);
+        QTest::newRow("ISO 9660") << rawimage::withVolumeDescriptor(raw, 2064, 12)
+                                  << rawimage::withVolumeDescriptor(iso, 2048, 0);
+        QTest::newRow("SACD master TOC")
+            << rawimage::withMasterToc(raw, 2064, 12) << rawimage::withMasterToc(iso, 2048, 0);
+        QTest::newRow("both")
+            << rawimage::withMasterToc(rawimage::withVolumeDescriptor(raw, 2064, 12), 2064, 12)
+            << rawimage::withMasterToc(rawimage::withVolumeDescriptor(iso, 2048, 0), 2048, 0);
+    }
+
+    void rawImagesWithSignaturesRepaired() {
+        QFETCH(QByteArray, image);
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), image));
+        QCOMPARE(convert(path(u"in.raw"_qs), path(u"out.iso"_qs)),
+                 FixISOOutcome(FixISOSucceeded{}));
+        QTEST(rawimage::read(path(u"out.iso"_qs)), "expected");
+    }
+
+    // Cut short after the first chunk: an error, not a short image reported as done, and the
+    // progress never reaches the end.
+    void inputShrinkingMidRun() {
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), rawimage::raw(3 * 512)));
+        const FixISOOutcome outcome = fixISO(
+            path(u"in.raw"_qs), path(u"out.iso"_qs),
+            [this](double fraction, const QString &text) {
+                m_reports.append({fraction, text});
+                QVERIFY(QFile::resize(path(u"in.raw"_qs), 768 * 2064));
+            },
+            m_stop.get_token());
+        QCOMPARE(outcome, FixISOOutcome(FixISOFailed{u"fixiso"_qs, inputChangedCode,
+                                                     u"Input changed while it was read"_qs}));
+        QCOMPARE(m_reports.size(), 1);
+        QVERIFY(m_reports.last().fraction < 1.0);
+    }
+
     // A full disk, made small by a file-size limit: the short write and then the refusal.
     void writeFailure() {
         QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(4 * 512)));

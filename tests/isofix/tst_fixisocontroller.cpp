@@ -240,6 +240,9 @@ private slots:
         QTest::newRow("output is a FIFO")
             << QStringLiteral("in.raw") << QStringLiteral("fifo")
             << QStringLiteral("Error: Output exists and is not a regular file");
+        QTest::newRow("input already standard")
+            << u"standard.iso"_qs << u"out.iso"_qs
+            << u"Error: Input is already a standard ISO image with 2048-byte sectors"_qs;
     }
 
     void failedRun() {
@@ -248,6 +251,8 @@ private slots:
         QFETCH(QString, status);
         QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(600)));
         QVERIFY(rawimage::write(path(QStringLiteral("empty.raw")), {}));
+        QVERIFY(rawimage::write(path(u"standard.iso"_qs),
+                                rawimage::withVolumeDescriptor(rawimage::iso(516), 2048, 0)));
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
         QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
         const bool outputExisted = QFileInfo::exists(path(output));
@@ -288,6 +293,26 @@ private slots:
         QCOMPARE(controller.status(), QStringLiteral("Cancelled"));
         QCOMPARE(controller.progress(), reported);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.iso"))));
+    }
+
+    // An input cut short during the run ends in an error, its partial output removed as after a
+    // cancel and the progress left where it was.
+    void inputShrinkingMidRun() {
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), rawimage::raw(4 * 512)));
+        GatedController gated;
+        FixISOController &controller = *gated.controller;
+        setPaths(controller, path(u"in.raw"_qs), path(u"out.iso"_qs));
+
+        controller.start();
+        gated.gate->step();
+        QTRY_COMPARE(controller.progress(), 0.25);
+        QVERIFY(QFile::resize(path(u"in.raw"_qs), 600 * 2064));
+        gated.gate->openForGood();
+        QTRY_VERIFY(!controller.isRunning());
+
+        QCOMPARE(controller.status(), u"Error: Input changed while it was read"_qs);
+        QCOMPARE(controller.progress(), 0.25);
+        QVERIFY(!QFileInfo::exists(path(u"out.iso"_qs)));
     }
 
     // A start while running is ignored before any check: no status, no second run.

@@ -61,6 +61,11 @@ QList<double> estimates(const QList<QPointF> &samples) {
     return found;
 }
 
+// The whole literal, NUL characters in it included.
+template<std::size_t N> QString withNul(const char16_t (&text)[N]) {
+    return QString::fromUtf16(text, qsizetype(N - 1));
+}
+
 } // namespace
 
 char *toString(const RipPhase &phase) {
@@ -105,6 +110,9 @@ private slots:
     void lineCutting_data();
     void lineCutting();
     void tailTrimsInBatches();
+    void controlsStripped_data();
+    void controlsStripped();
+    void longLinesBoundedForDisplay();
     void phaseAfterExit_data();
     void phaseAfterExit();
     void decimalSizeText_data();
@@ -328,6 +336,20 @@ void RipLogicTest::parseLine_data() {
     QTest::newRow("a total line on a processing line keeps the line out of the log")
         << QStringLiteral("Processing [04 - Song.dsf] (4/12) Total: 100%") << midTrack << finalTotal
         << true << false;
+
+    RipProgress fiftyFive;
+    fiftyFive.filePercent = 55;
+    QTest::newRow("escape sequences around the percentage")
+        << QStringLiteral("\x1b[2KCompleted: \x1b[1m55\x1b[0m%") << RipProgress{} << fiftyFive
+        << true << false;
+    RipProgress nulInName = processing;
+    nulInName.currentFile = QStringLiteral("04 - Song.dsf");
+    QTest::newRow("NUL in a file name") << withNul(u"Processing [04 - So\0ng.dsf] (4/12)")
+                                        << midTrack << nulInName << true << false;
+    QTest::newRow("OSC title before a progress line")
+        << QStringLiteral("\x1b]0;sacd_extract 55%\x07"
+                          "Completed: 55%")
+        << RipProgress{} << fiftyFive << true << false;
 }
 
 void RipLogicTest::parseLine() {
@@ -438,6 +460,56 @@ void RipLogicTest::tailTrimsInBatches() {
 
     appendTail(tail, QStringLiteral("82"));
     QCOMPARE(tail.size(), 61);
+}
+
+void RipLogicTest::controlsStripped_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("CSI erase and colours")
+        << QStringLiteral("\x1b[2K\x1b[31mError:\x1b[0m disc not found")
+        << QStringLiteral("Error: disc not found");
+    QTest::newRow("OSC title ended by BEL")
+        << QStringLiteral("\x1b]0;title\x07Opening disc") << QStringLiteral("Opening disc");
+    QTest::newRow("OSC title ended by ST")
+        << QStringLiteral("\x1b]2;title\x1b\\Opening disc") << QStringLiteral("Opening disc");
+    QTest::newRow("unterminated OSC drops the rest")
+        << QStringLiteral("Opening\x1b]0;title") << QStringLiteral("Opening");
+    QTest::newRow("short escape and a lone ESC")
+        << QStringLiteral("\x1b(BOpening\x1b") << QStringLiteral("Opening");
+    QTest::newRow("C0 controls and NUL")
+        << withNul(u"Ope\0ning\x07 d\x08isc\x0c") << QStringLiteral("Opening disc");
+    QTest::newRow("tab kept") << QStringLiteral("Track\t1") << QStringLiteral("Track\t1");
+    QTest::newRow("text otherwise unchanged")
+        << QStringLiteral("  Grüße [x] 100% \u00b7 \U0001F3B5")
+        << QStringLiteral("Grüße [x] 100% \u00b7 \U0001F3B5");
+    QTest::newRow("nothing left") << QStringLiteral("\x1b[2K\r") << QString();
+}
+
+// What the tail keeps of a line: no escape sequence and no control character but tab; a line
+// left blank is dropped.
+void RipLogicTest::controlsStripped() {
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QStringList tail;
+    appendTail(tail, line);
+    QCOMPARE(tail, shown.isEmpty() ? QStringList() : QStringList{shown});
+}
+
+// One endless line neither floods the tail nor the failure message; the cut keeps a character
+// whole and says that it cut.
+void RipLogicTest::longLinesBoundedForDisplay() {
+    const QString music = QStringLiteral("\U0001F3B5");
+    const QString longLine = QString(shownLineLimit - 2, u'x') + music.repeated(1000);
+    QStringList tail;
+    appendTail(tail, longLine);
+    QCOMPARE(tail.size(), 1);
+    QCOMPARE(tail.first(), QString(shownLineLimit - 2, u'x') + u'…');
+    appendTail(tail, QString(100000, u'y'));
+    QCOMPARE(tail.last().size(), shownLineLimit);
+    QVERIFY(tail.last().endsWith(u'…'));
+
+    const RipPhase failed = ::phaseAfterExit(1, {QString(100000, u'z'), QStringLiteral("last")});
+    QCOMPARE(failed.message, QString(shownLineLimit - 1, u'z') + u'…' + u'\n' + u"last");
 }
 
 void RipLogicTest::phaseAfterExit_data() {

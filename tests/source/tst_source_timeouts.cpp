@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
+#include "peakmemory.h"
 #include "probefixture.h"
+
+#include <QTcpServer>
 
 // The fixed time limits: a connect that never completes and a print that never ends.
 class TestSourceTimeouts : public QObject {
@@ -11,6 +14,8 @@ private slots:
     void silentPlayerIsUnreachableAfterTheConnectTimeout();
     void endlessPrintIsTerminatedAndItsOutputUsed_data();
     void endlessPrintIsTerminatedAndItsOutputUsed();
+    void floodOfPrintoutIsBounded_data();
+    void floodOfPrintoutIsBounded();
 };
 
 void TestSourceTimeouts::silentPlayerIsUnreachableAfterTheConnectTimeout() {
@@ -56,6 +61,46 @@ void TestSourceTimeouts::endlessPrintIsTerminatedAndItsOutputUsed() {
     QCOMPARE(log.current("headline").toString(), QStringLiteral("Partial Album"));
     QCOMPARE(log.current("detail").toString(), QStringLiteral("slow.iso · 1 track · ready to rip"));
     QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
+}
+
+void TestSourceTimeouts::floodOfPrintoutIsBounded_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("player");
+    const QStringList floodThenSilence{QStringLiteral("flood 300000000 Flood line\\n"),
+                                       QStringLiteral("sleep 30000")};
+    // Ends by the signal, well before the time limit.
+    QTest::newRow("flood, then silence") << floodThenSilence << false;
+    // Read and dropped until the kill, without end.
+    QTest::newRow("endless flood, SIGTERM ignored")
+        << QStringList{QStringLiteral("ignore-term"), QStringLiteral("flood forever Flood line\\n")}
+        << false;
+    QTest::newRow("a player's printout") << floodThenSilence << true;
+}
+
+// A printout past the limit ends the extractor; its first lines still make the disc, and the
+// memory held stays near the limit.
+void TestSourceTimeouts::floodOfPrintoutIsBounded() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, player);
+    ProbeFixture fixture;
+    fixture.useScript(QStringList{QStringLiteral("out Flood Album\\n")} + steps);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    const QString source = player ? QStringLiteral("127.0.0.1:%1").arg(listener.serverPort())
+                                  : fixture.makeFile(QStringLiteral("flood.iso"));
+    const QString ready = player ? QStringLiteral("netReady") : QStringLiteral("fileReady");
+    const qint64 peakBefore = peakResidentKiB();
+
+    SourceCheck check;
+    StatusLog log(check);
+    check.setSource(source);
+    // The time limit is 10 s (12 s for a player); the printout limit ends the extractor long
+    // before.
+    QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), ready, 6000);
+    QCOMPARE(log.current("headline").toString(), QStringLiteral("Flood Album"));
+    QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
+    const qint64 growthKiB = peakResidentKiB() - peakBefore;
+    QVERIFY2(growthKiB < 50 * 1024, QByteArray::number(growthKiB));
 }
 
 QTEST_GUILESS_MAIN(TestSourceTimeouts)

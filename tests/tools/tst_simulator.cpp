@@ -30,6 +30,7 @@ private slots:
     void stopSignals();
     void argumentsFile();
     void readStdinCountsToEnd();
+    void vanishedReader_data();
     void vanishedReader();
     void commandLine_data();
     void commandLine();
@@ -188,6 +189,8 @@ void SimulatorTest::malformedScript_data() {
     QTest::newRow("unknown signal") << QByteArray("kill NOPE");
     QTest::newRow("wait-signal with text") << QByteArray("wait-signal now");
     QTest::newRow("ignore-term with text") << QByteArray("ignore-term all");
+    QTest::newRow("ignore-int with text") << QByteArray("ignore-int all");
+    QTest::newRow("flood forever without text") << QByteArray("flood forever");
     QTest::newRow("args without file") << QByteArray("args");
     QTest::newRow("read-stdin with text") << QByteArray("read-stdin now");
 }
@@ -225,6 +228,12 @@ void SimulatorTest::stopSignals_data() {
     QTest::newRow("ignore-term outlives SIGTERM")
         << QByteArray("ignore-term\nout ready\\n\nsleep 300\nout after\\n\nexit 5\n") << SIGTERM
         << 5 << QByteArray("ready\nafter\n");
+    QTest::newRow("ignore-int outlives SIGINT")
+        << QByteArray("ignore-int\nout ready\\n\nsleep 300\nout after\\n\nexit 5\n") << SIGINT << 5
+        << QByteArray("ready\nafter\n");
+    QTest::newRow("ignore-int still dies of SIGTERM")
+        << QByteArray("ignore-int\nout ready\\n\nsleep 60000\n") << SIGTERM << -SIGTERM
+        << QByteArray("ready\n");
 }
 
 void SimulatorTest::stopSignals() {
@@ -269,15 +278,32 @@ void SimulatorTest::readStdinCountsToEnd() {
     QCOMPARE(process.readAllStandardOutput(), QByteArray("stdin: 4 bytes\nafter"));
 }
 
+void SimulatorTest::vanishedReader_data() {
+    QTest::addColumn<QByteArray>("flood");
+    QTest::addColumn<QByteArray>("reader");
+    QTest::newRow("reader exits without reading")
+        << QByteArray("flood 500000000 0123456789abcdef\nexit 9\n") << QByteArray("exit 0\n");
+    // Goes on past any fixed size: only the reader's end stops it.
+    QTest::newRow("endless flood, reader killed")
+        << QByteArray("flood forever 0123456789abcdef\nexit 9\n") << QByteArray("read-stdin\n");
+}
+
 // A reader that goes away mid-flood ends the simulator quietly instead of by SIGPIPE. The reader
-// is a second simulator that exits without reading.
+// is a second simulator.
 void SimulatorTest::vanishedReader() {
+    QFETCH(QByteArray, flood);
+    QFETCH(QByteArray, reader);
     QProcess writer;
-    QProcess reader;
-    writer.setStandardOutputProcess(&reader);
-    start(writer, minimalArguments, "flood 500000000 0123456789abcdef\nexit 9\n");
-    start(reader, minimalArguments, "exit 0\n");
-    finish(reader);
+    QProcess readerProcess;
+    writer.setStandardOutputProcess(&readerProcess);
+    start(writer, minimalArguments, flood);
+    start(readerProcess, minimalArguments, reader);
+    if (reader.startsWith("read-stdin")) {
+        QTest::qWait(300);
+        QCOMPARE(writer.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(readerProcess.processId()), SIGTERM), 0);
+    }
+    finish(readerProcess);
     finish(writer);
     QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
     QCOMPARE(writer.exitCode(), 0);

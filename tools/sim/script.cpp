@@ -11,6 +11,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -95,7 +96,10 @@ std::string parseStep(std::string_view line, Step &step) {
     if (command == "repeat" || command == "flood") {
         step.kind = command == "repeat" ? Step::Kind::repeat : Step::Kind::flood;
         const auto [count, text] = splitWord(rest);
-        if (!needNumber(count))
+        // "flood forever TEXT" writes until the reader goes or a signal ends the simulator.
+        if (step.kind == Step::Kind::flood && count == "forever")
+            step.number = std::numeric_limits<std::uint64_t>::max();
+        else if (!needNumber(count))
             return "expected a count";
         if (!needText(text))
             return "bad escape in text";
@@ -113,9 +117,9 @@ std::string parseStep(std::string_view line, Step &step) {
         step.kind = Step::Kind::readStdin;
         return rest.empty() ? "" : "read-stdin takes nothing";
     }
-    if (command == "ignore-term") {
-        step.kind = Step::Kind::ignoreTerm;
-        return rest.empty() ? "" : "ignore-term takes nothing";
+    if (command == "ignore-term" || command == "ignore-int") {
+        step.kind = command == "ignore-term" ? Step::Kind::ignoreTerm : Step::Kind::ignoreInt;
+        return rest.empty() ? "" : std::string(command) + " takes nothing";
     }
     if (command == "exit") {
         step.kind = Step::Kind::exit;
@@ -309,6 +313,10 @@ int runScript(const Script &script, int argc, char **argv) {
         case Step::Kind::ignoreTerm:
             // A stuck child: only SIGKILL ends it from here on.
             std::signal(SIGTERM, SIG_IGN);
+            break;
+        case Step::Kind::ignoreInt:
+            // Deaf to Stop: SIGTERM or SIGKILL has to follow.
+            std::signal(SIGINT, SIG_IGN);
             break;
         case Step::Kind::exit:
             return int(step.number);

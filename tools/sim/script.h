@@ -20,6 +20,7 @@ struct Step {
         sleep,
         waitSignal,
         ignoreTerm,
+        ignoreInt,
         exit,
         kill,
         args,

@@ -30,17 +30,29 @@ Item {
         font: root.font
     }
 
+    // The cells are made once and kept: a change of text only retexts them, and one with more
+    // runs than ever before adds the missing cells. Cells past the text's runs are hidden.
+    readonly property var pieces: text.match(/\d|\D+/g) ?? []
+    property int cellCount: 0
+    function growCells() {
+        cellCount = Math.max(cellCount, pieces.length)
+    }
+    onPiecesChanged: growCells()
+    Component.onCompleted: growCells()
+
     Row {
         id: runs
         Repeater {
-            model: root.text.match(/\d|\D+/g) ?? []
+            model: root.cellCount
             Text {
-                required property string modelData
-                readonly property bool digit: modelData >= "0" && modelData <= "9"
+                required property int index
+                readonly property string piece: index < root.pieces.length ? root.pieces[index] : ""
+                readonly property bool digit: piece >= "0" && piece <= "9"
+                visible: piece !== ""
                 // advanceWidth, unlike a Text's own width, counts the spaces at a run's ends.
-                width: digit ? root.digitWidth : metrics.advanceWidth(modelData)
+                width: digit ? root.digitWidth : metrics.advanceWidth(piece)
                 horizontalAlignment: digit ? Text.AlignHCenter : Text.AlignLeft
-                text: modelData
+                text: piece
                 textFormat: Text.PlainText
                 font: root.font
                 color: root.color
