@@ -40,9 +40,6 @@ RipController::RipController(QObject *parent)
     };
     connect(m_run, &ExtractorRun::phaseChanged, m_sourceCheck, blockCheck);
     connect(m_run, &ExtractorRun::isRunningChanged, m_sourceCheck, blockCheck);
-    // During a rip or a queue run no scan starts.
-    connect(this, &RipController::settingsLockedChanged, m_networkScan,
-            [this] { m_networkScan->setBlocked(m_settingsLocked); });
     // A player found by the scan, the only one or the one picked, becomes the source.
     connect(m_networkScan, &NetworkScan::hitChosen, this, &RipController::setInputPath);
 
@@ -118,8 +115,12 @@ void RipController::updateDerived() {
     const bool running = m_run->isRunning();
     if (assignIfChanged(m_canStart, queueRuns || running || hasSource(m_settings)))
         emit canStartChanged();
-    if (assignIfChanged(m_settingsLocked, queueRuns || running))
+    if (assignIfChanged(m_canQueueSource, !queueRuns && hasSource(m_settings)))
+        emit canQueueSourceChanged();
+    if (assignIfChanged(m_settingsLocked, queueRuns))
         emit settingsLockedChanged();
+    // During a rip or a queue run no scan starts.
+    m_networkScan->setBlocked(queueRuns || running);
 }
 
 QString RipController::inputPath() const {
@@ -279,7 +280,7 @@ void RipController::stop() {
 }
 
 void RipController::queueSource() {
-    if (m_settingsLocked || !hasSource(m_settings))
+    if (!m_canQueueSource)
         return;
     const qsizetype before = m_queue->items().size();
     m_queue->add({m_settings.inputPath});
@@ -295,9 +296,7 @@ void RipController::takePaths(const QStringList &paths) {
 }
 
 QString RipController::lockReason() const {
-    if (m_queue->running())
-        return tr("Locked while the queue runs");
-    return m_settingsLocked ? tr("Locked while a rip runs") : QString();
+    return m_settingsLocked ? tr("Locked while the queue runs") : QString();
 }
 
 void RipController::startRun() {

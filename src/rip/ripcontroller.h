@@ -53,10 +53,13 @@ class RipController : public QObject {
     Q_PROPERTY(bool concatenateApplies READ concatenateApplies NOTIFY concatenateAppliesChanged)
     // A blank source only holds back a start: a running rip or queue can always be stopped.
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
-    // The settings hold still during a rip and a whole queue run.
+    // The settings and the source hold still during a queue run, so every disc of it gets the
+    // same; a single rip leaves them free for the next.
     Q_PROPERTY(bool settingsLocked READ settingsLocked NOTIFY settingsLockedChanged)
     // Why the settings are locked, for the locked controls' readers; empty when they are not.
     Q_PROPERTY(QString lockReason READ lockReason NOTIFY settingsLockedChanged)
+    // The source can join the queue: there is one, and the queue is not running.
+    Q_PROPERTY(bool canQueueSource READ canQueueSource NOTIFY canQueueSourceChanged)
 
     // --- run and progress ---
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
@@ -118,6 +121,7 @@ public:
     bool canStart() const { return m_canStart; }
     bool settingsLocked() const { return m_settingsLocked; }
     QString lockReason() const;
+    bool canQueueSource() const { return m_canQueueSource; }
 
     Q_INVOKABLE QStringList buildArgs() const;
 
@@ -177,6 +181,7 @@ signals:
     void concatenateAppliesChanged();
     void canStartChanged();
     void settingsLockedChanged();
+    void canQueueSourceChanged();
 
     void isRunningChanged();
     void phaseChanged();
@@ -211,6 +216,7 @@ private:
     bool m_concatenateApplies = false;
     bool m_canStart = false;
     bool m_settingsLocked = false;
+    bool m_canQueueSource = false;
     ExtractorRun *const m_run;
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;

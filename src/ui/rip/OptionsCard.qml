@@ -49,8 +49,11 @@ Card {
             columns: 3
             columnSpacing: 28
             rowSpacing: 8
+            // During a rip and a queue run the options hold still.
+            enabled: !root.controller.settingsLocked
             Accessible.role: Accessible.Grouping
             Accessible.name: disclosure.title
+            Accessible.description: root.controller.lockReason
 
             OptionBox {
                 text: qsTr("Convert DST → DSD")
@@ -72,7 +75,8 @@ Card {
                 text: qsTr("DSF no-pad")
                 enabled: root.controller.dsfNoPadApplies
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
-                Accessible.description: enabled ? "" : qsTr("Applies to DSF output only")
+                Accessible.description: root.controller.settingsLocked ? root.controller.lockReason
+                                        : enabled ? "" : qsTr("Applies to DSF output only")
                 checked: root.controller.dsfNoPad
                 onToggled: root.controller.dsfNoPad = checked
             }
@@ -106,7 +110,9 @@ Card {
                     enabled: root.controller.concatenateApplies
                     checked: root.controller.concatenate
                     onToggled: root.controller.concatenate = checked
-                    Accessible.description: concatenateCell.ToolTip.text
+                    Accessible.description: root.controller.settingsLocked
+                                            ? root.controller.lockReason
+                                            : concatenateCell.ToolTip.text
                 }
                 HoverHandler {
                     id: concatenateHover

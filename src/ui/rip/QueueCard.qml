@@ -19,18 +19,40 @@ Card {
             icon: "square.stack.3d.up"
         }
 
+        // Why the last add queued nothing.
+        ThemedText {
+            objectName: "queueNotice"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.queue.notice
+            textStyle: Theme.caption
+            color: Theme.orange
+            wrapMode: Text.Wrap
+        }
+
         Repeater {
-            model: root.queue.items
+            model: root.queue
             delegate: RowLayout {
                 id: itemRow
-                required property var modelData
                 required property int index
-                readonly property bool finished: modelData.isFinished
+                required property string name
+                required property var album
+                required property var format
+                required property string stateTitle
+                required property string icon
+                required property string tint
+                required property var writtenText
+                required property string writtenTint
+                required property var message
+                required property bool isWaiting
+                required property bool isFinished
+                // The album the check found, once known; the file or player it is on.
+                readonly property string title: album ?? name
                 objectName: "queueItem_" + index
                 Layout.fillWidth: true
                 spacing: 10
                 Accessible.role: Accessible.ListItem
-                Accessible.name: modelData.name + ", " + modelData.stateTitle
+                Accessible.name: [title, format, stateTitle].filter(part => part).join(", ")
 
                 // Centred on the name line, whose height the remove button may set.
                 Item {
@@ -40,8 +62,8 @@ Card {
                     SymbolIcon {
                         id: stateIcon
                         anchors.centerIn: parent
-                        name: itemRow.modelData.icon
-                        color: Theme.tint(itemRow.modelData.tint)
+                        name: itemRow.icon
+                        color: Theme.tint(itemRow.tint)
                     }
                 }
                 ColumnLayout {
@@ -55,39 +77,57 @@ Card {
                         ThemedText {
                             objectName: "queueItemName"
                             Layout.fillWidth: true
-                            text: itemRow.modelData.name
+                            text: itemRow.title
                             textStyle: Theme.callout
                             weight: Font.Medium
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
                         }
                         ThemedText {
-                            objectName: "queueItemState"
-                            text: itemRow.modelData.stateTitle
+                            objectName: "queueItemFormat"
+                            visible: itemRow.format !== null
+                            text: itemRow.format ?? ""
                             textStyle: Theme.caption
-                            color: Theme.tint(itemRow.modelData.tint)
+                            color: Theme.secondary
+                        }
+                        ThemedText {
+                            objectName: "queueItemState"
+                            text: itemRow.stateTitle
+                            textStyle: Theme.caption
+                            color: Theme.tint(itemRow.tint)
                         }
                         IconButton {
                             objectName: "queueItemRemove"
-                            visible: itemRow.modelData.isWaiting
-                                     && root.queue.currentIndex !== itemRow.index
+                            visible: itemRow.isWaiting && root.queue.currentIndex !== itemRow.index
                             symbol: "xmark.circle.fill"
-                            text: qsTr("Remove %1 from the queue").arg(itemRow.modelData.name)
+                            text: qsTr("Remove %1 from the queue").arg(itemRow.name)
                             onClicked: root.queue.remove(itemRow.index)
                         }
                     }
                     ThemedText {
-                        objectName: "queueItemWritten"
-                        visible: itemRow.modelData.writtenText !== null
-                        text: itemRow.modelData.writtenText ?? ""
+                        objectName: "queueItemSource"
+                        Layout.fillWidth: true
+                        visible: itemRow.album !== null
+                        text: itemRow.name
                         textStyle: Theme.caption
                         color: Theme.secondary
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                    }
+                    ThemedText {
+                        objectName: "queueItemWritten"
+                        Layout.fillWidth: true
+                        visible: itemRow.writtenText !== null
+                        text: itemRow.writtenText ?? ""
+                        textStyle: Theme.caption
+                        color: Theme.tint(itemRow.writtenTint)
+                        wrapMode: Text.Wrap
                     }
                     ThemedText {
                         objectName: "queueItemMessage"
                         Layout.fillWidth: true
-                        visible: itemRow.finished && (itemRow.modelData.message ?? "") !== ""
-                        text: itemRow.modelData.message ?? ""
+                        visible: itemRow.isFinished && (itemRow.message ?? "") !== ""
+                        text: itemRow.message ?? ""
                         textStyle: Theme.caption
                         color: Theme.secondary
                         wrapMode: Text.Wrap
