@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>ExtractorLocation</name>
+    <message>
+        <source>Tolvane looked for sacd_extract in:</source>
+        <translation>Tolvane hat sacd_extract hier gesucht:</translation>
+    </message>
+    <message>
+        <source>  (only there, as TOLVANE_RESOURCE_DIR is set)</source>
+        <translation>  (nur dort, da TOLVANE_RESOURCE_DIR gesetzt ist)</translation>
+    </message>
+    <message>
+        <source>  the folders on PATH (PATH is empty)</source>
+        <translation>  in den Ordnern von PATH (PATH ist leer)</translation>
+    </message>
+    <message>
+        <source>  the folders on PATH: %1</source>
+        <translation>  in den Ordnern von PATH: %1</translation>
+    </message>
+    <message>
+        <source>Install sacd_extract into a folder on PATH, such as /usr/local/bin or ~/.local/bin, or set TOLVANE_RESOURCE_DIR to the folder that holds it.</source>
+        <translation>Installieren Sie sacd_extract in einen Ordner von PATH, etwa /usr/local/bin oder ~/.local/bin, oder setzen Sie TOLVANE_RESOURCE_DIR auf den Ordner, der es enthält.</translation>
+    </message>
+</context>
+<context>
     <name>FileFieldCard</name>
     <message>
         <source>%1: Browse…</source>
@@ -271,10 +294,6 @@
         <translation>Warteschlange</translation>
     </message>
     <message>
-        <source>Remove %1 from the queue</source>
-        <translation>%1 aus der Warteschlange entfernen</translation>
-    </message>
-    <message>
         <source>Stop queue</source>
         <translation>Warteschlange stoppen</translation>
     </message>
@@ -312,6 +331,13 @@
     <message>
         <source>Skipped</source>
         <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>QueueRow</name>
+    <message>
+        <source>Remove %1 from the queue</source>
+        <translation>%1 aus der Warteschlange entfernen</translation>
     </message>
 </context>
 <context>
@@ -724,6 +750,17 @@
     <message>
         <source>%1 written</source>
         <translation>%1 geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Rips Super Audio CDs with sacd_extract.</source>
+        <translation>Rippt Super Audio CDs mit sacd_extract.</translation>
+    </message>
+    <message>
+        <source>ISO images to open: one becomes the source, several join the queue.</source>
+        <translation>Zu öffnende ISO-Abbilder: eines wird zur Quelle, mehrere kommen in die Warteschlange.</translation>
     </message>
 </context>
 </TS>

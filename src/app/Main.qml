@@ -30,6 +30,41 @@ ApplicationWindow {
     readonly property alias screen: screenLoader.item
     readonly property alias sidebar: sidebar
 
+    // Files named at launch or handed over by a later launch, taken as a drop on the rip
+    // screen: one becomes the source, several join the queue.
+    function openFiles(urls) {
+        selection = "rip"
+        for (let i = 0; i < screen.children.length; ++i) {
+            const child = screen.children[i]
+            if (child.objectName === "fileDrop")
+                return child.take(urls)
+        }
+        return false
+    }
+    function raiseWindow() {
+        show()
+        raise()
+        requestActivate()
+    }
+
+    // Quitting closes the window, as its close button does, and so ends its work the same way.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: root.close()
+    }
+
+    // The keyboard starts in the screen, at its source field, once the window has shown its
+    // first frame: the screen is laid out by then, so it does not scroll to reach the field.
+    Connections {
+        id: firstFrame
+        target: root
+        function onFrameSwapped() {
+            screenLoader.forceActiveFocus()
+            firstFrame.enabled = false
+        }
+    }
+
     DesktopIntegration {
         ripController: root.ripController
         fixController: root.fixController

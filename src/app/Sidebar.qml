@@ -133,7 +133,8 @@ Rectangle {
                             text: row.subtitle
                             textStyle: Theme.caption
                             color: Theme.secondary
-                            elide: Text.ElideRight
+                            // A large desktop font wraps the subtitle rather than cutting it.
+                            wrapMode: Text.Wrap
                             Layout.fillWidth: true
                         }
                     }

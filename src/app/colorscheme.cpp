@@ -3,6 +3,8 @@
 
 #include "app/colorscheme.h"
 
+#include "app/sessionbus.h"
+
 #include <QColor>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -64,7 +66,16 @@ QPalette tolvanePalette(bool dark) {
 ColorSchemeFollower::ColorSchemeFollower(QObject *parent)
     : QObject(parent)
     , m_platformPalette(QGuiApplication::palette()) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    SessionBus &sessionBus = SessionBus::instance();
+    if (sessionBus.state() == SessionBus::State::probing)
+        connect(&sessionBus, &SessionBus::answered, this,
+                [this] { follow(SessionBus::connection()); });
+    else
+        follow(SessionBus::connection());
+}
+
+void ColorSchemeFollower::follow(const QDBusConnection &connection) {
+    QDBusConnection bus = connection;
     if (!bus.isConnected())
         return;
     bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"),

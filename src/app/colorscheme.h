@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPalette>
 
+class QDBusConnection;
 class QDBusVariant;
 
 namespace tolvane {
@@ -16,7 +17,8 @@ QPalette tolvanePalette(bool dark);
 
 // Keeps the application palette in step with the desktop's light or dark preference, as the
 // settings portal publishes it (org.freedesktop.appearance color-scheme), for platforms whose
-// own palette stays light when the desktop is dark. Does nothing without a session bus.
+// own palette stays light when the desktop is dark. Starts once the session bus answers, and
+// does nothing without one.
 class ColorSchemeFollower : public QObject {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ private slots:
     void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
 
 private:
+    void follow(const QDBusConnection &bus);
     void apply(uint scheme);
 
     QPalette m_platformPalette;

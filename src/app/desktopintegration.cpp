@@ -3,8 +3,18 @@
 
 #include "app/desktopintegration.h"
 
+#include "app/sessionbus.h"
+
 DesktopIntegration::DesktopIntegration(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , m_notifier({}, tolvane::SessionBus::connection())
+    , m_launcher(tolvane::SessionBus::connection()) {
+    // A bus that answers late still gets the notices of the jobs that end after it.
+    connect(&tolvane::SessionBus::instance(), &tolvane::SessionBus::answered, this, [this] {
+        m_notifier.setBus(tolvane::SessionBus::connection());
+        m_launcher.setBus(tolvane::SessionBus::connection());
+    });
+}
 
 void DesktopIntegration::setRipController(RipController *rip) {
     if (m_rip == rip)

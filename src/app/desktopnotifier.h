@@ -57,6 +57,8 @@ public:
     void queueEnded(const QString &summary);
     // A repair ended: ok with the output's path, else with the error text.
     void repairEnded(bool ok, const QString &outputPathOrError);
+    // The bus to send on from now on.
+    void setBus(const QDBusConnection &bus) { m_bus = bus; }
     // Sends `notification` unless the window is active.
     void notify(const Notification &notification);
 

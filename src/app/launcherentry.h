@@ -22,6 +22,8 @@ public:
     // Hides the progress if it still shows.
     ~LauncherEntry() override;
 
+    // The bus to publish on from now on.
+    void setBus(const QDBusConnection &bus) { m_bus = bus; }
     // Shows `progress` (0…1, clamped) while a job runs.
     void setProgress(double progress);
     // Hides the progress when the job has ended.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
+#include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -8,20 +10,28 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/colorscheme.h"
+#include "app/sessionbus.h"
+#include "app/singleinstance.h"
 #include "app/startup.h"
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// How long start-up, building the window meanwhile, waits for the session bus to answer before
+// it shows a window of its own: a live bus answers in a few milliseconds, a deaf one never.
+constexpr auto busAnswerBound = 200ms;
+// How long a second launch waits for the first to take its files.
+constexpr auto handOverBound = 800ms;
 
 // With TOLVANE_REPORT_FIRST_FRAME set, the app writes "tolvane: first frame" to stderr when
 // its window has shown its first frame and quits a few seconds later: the start-up benchmark
 // times this line and reads the idle memory in between.
-void reportFirstFrame(QQmlApplicationEngine &engine) {
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window)
-        return;
+void reportFirstFrame(QQuickWindow *window) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [] {
@@ -32,23 +42,108 @@ void reportFirstFrame(QQmlApplicationEngine &engine) {
         Qt::SingleShotConnection);
 }
 
+void describeOptions(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Rips Super Audio CDs with sacd_extract."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("main", "ISO images to open: one becomes the source, "
+                                            "several join the queue."),
+        QStringLiteral("[files…]"));
+}
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Tolvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+}
+
+// --help and --version answer before any display is opened, so they work without one. Only
+// then is an application object made before the GUI's: one made and dropped before it keeps
+// the accessibility bridge from ever announcing the window.
+void answerInformationOptions(int argc, char *argv[]) {
+    const QList<QByteArrayView> informationOptions{"-h",         "--help", "-?",
+                                                   "--help-all", "-v",     "--version"};
+    bool asked = false;
+    for (int i = 1; i < argc; ++i)
+        asked = asked || informationOptions.contains(QByteArrayView(argv[i]));
+    if (!asked)
+        return;
+    QCoreApplication reader(argc, argv);
+    nameApplication();
+    tolvane::installTranslations(QLocale::system());
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(reader);
+}
+
+// The files named on the command line, as the desktop passes them (Exec=tolvane %F). An
+// unknown option ends the process here, as Qt's parser does; Qt's own options (-platform…)
+// are gone by now.
+QList<QUrl> launchFiles(const QGuiApplication &app) {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(app);
+    QList<QUrl> files;
+    for (const QString &argument : parser.positionalArguments())
+        files << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
+    return files;
+}
+
+// Files go to the window as a drop on the rip screen; a hand-over also raises it.
+void connectWindow(QQuickWindow *window, tolvane::ApplicationService &service) {
+    QObject::connect(&service, &tolvane::ApplicationService::openRequested, window,
+                     [window](const QList<QUrl> &files) {
+                         QMetaObject::invokeMethod(window, "openFiles",
+                                                   Q_ARG(QVariant, QVariant::fromValue(files)));
+                     });
+    QObject::connect(&service, &tolvane::ApplicationService::activated, window,
+                     [window] { QMetaObject::invokeMethod(window, "raiseWindow"); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    answerInformationOptions(argc, argv);
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Tolvane"));
+    nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tolvane/org.tolvane.Tolvane.svg")));
     tolvane::installTranslations(QLocale::system());
+    const QList<QUrl> files = launchFiles(app);
+
+    // The bus is asked while the window is built, hidden: without an answering bus each launch
+    // is a window of its own; with one, a second launch hands its files to the first and ends.
+    tolvane::SessionBus &bus = tolvane::SessionBus::instance();
+    const QDeadlineTimer busDeadline(busAnswerBound);
+    bus.probe();
     tolvane::prepareProcess();
     tolvane::ColorSchemeFollower colorScheme;
-
     QQmlApplicationEngine engine;
     tolvane::prepareEngine(engine);
+    engine.setInitialProperties({{QStringLiteral("visible"), false}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
         return 1;
+
+    tolvane::ApplicationService service;
+    if (bus.waitForAnswer(busDeadline)) {
+        const QDBusConnection connection = tolvane::SessionBus::connection();
+        if (service.claim(connection) == tolvane::ApplicationService::Claim::heldElsewhere &&
+            tolvane::handOver(connection, files, handOverBound))
+            return 0;
+    } else {
+        // A bus that answers late still gets this window's name, for later launches.
+        QObject::connect(&bus, &tolvane::SessionBus::answered, &service,
+                         [&service] { service.claim(tolvane::SessionBus::connection()); });
+    }
+    connectWindow(window, service);
     if (qEnvironmentVariableIsSet("TOLVANE_REPORT_FIRST_FRAME"))
-        reportFirstFrame(engine);
+        reportFirstFrame(window);
+    window->show();
+    if (!files.isEmpty())
+        emit service.openRequested(files);
     return QGuiApplication::exec();
 }

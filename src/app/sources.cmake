@@ -8,12 +8,15 @@ target_sources(tolvane_core PRIVATE
     app/desktopnotifier.h app/desktopnotifier.cpp
     app/launcherentry.h app/launcherentry.cpp
     app/desktopintegration.h app/desktopintegration.cpp
+    app/sessionbus.h app/sessionbus.cpp
+    app/singleinstance.h app/singleinstance.cpp
 )
 target_link_libraries(tolvane_core PUBLIC Qt6::DBus)
 qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml)
 
 qt_add_executable(tolvane app/main.cpp)
 target_link_libraries(tolvane PRIVATE tolvane_core)
+target_compile_definitions(tolvane PRIVATE TOLVANE_VERSION="${PROJECT_VERSION}")
 set_target_properties(tolvane PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/tolvane")

@@ -7,35 +7,89 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
 const QString extractorName = QStringLiteral("sacd_extract");
 
-QString resourceDirectory() {
-    const QString fromEnvironment = qEnvironmentVariable("TOLVANE_RESOURCE_DIR");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    if (QCoreApplication::instance()) {
-        const QString besideExecutable = QCoreApplication::applicationDirPath();
-        if (QFileInfo::exists(QDir(besideExecutable).filePath(extractorName)))
-            return besideExecutable;
-    }
-    return QStringLiteral(TOLVANE_LIBEXEC_DIR);
+QString libexecBeside(const QString &executableDir) {
+    return QDir::cleanPath(executableDir + QStringLiteral("/../libexec/tolvane"));
+}
+
+// The folders Tolvane ships its copy in, in lookup order.
+QStringList shippedFolders(const ExtractorSearch &search) {
+    if (!search.resourceDir.isEmpty())
+        return {search.resourceDir};
+    if (search.executableDir.isEmpty())
+        return {};
+    return {search.executableDir, libexecBeside(search.executableDir)};
+}
+
+QStringList pathFolders(const ExtractorSearch &search) {
+    if (!search.resourceDir.isEmpty())
+        return {};
+    return search.pathVariable.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+// A shipped copy need not be executable yet: the launch makes it so.
+QString shippedCopyIn(const QString &folder) {
+    const QFileInfo candidate(QDir(folder).filePath(extractorName));
+    return candidate.exists() && !candidate.isDir() ? candidate.absoluteFilePath() : QString();
 }
 
 } // namespace
 
-QString locateExtractor() {
-    const QFileInfo extractor(QDir(resourceDirectory()).filePath(extractorName));
-    if (!extractor.exists() || extractor.isDir())
+ExtractorSearch ExtractorSearch::forThisProcess() {
+    return {qEnvironmentVariable("TOLVANE_RESOURCE_DIR"),
+            QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(),
+            qEnvironmentVariable("PATH")};
+}
+
+ExtractorLookup findExtractor(const ExtractorSearch &search) {
+    for (const QString &folder : shippedFolders(search)) {
+        const QString copy = shippedCopyIn(folder);
+        if (!copy.isEmpty())
+            return {copy, true};
+    }
+    const QStringList onPath = pathFolders(search);
+    if (onPath.isEmpty())
         return {};
-    return extractor.absoluteFilePath();
+    return {QStandardPaths::findExecutable(extractorName, onPath), false};
+}
+
+QString locateExtractor() {
+    return findExtractor(ExtractorSearch::forThisProcess()).path;
 }
 
 void makeExecutable(const QString &path) {
+    const ExtractorLookup lookup = findExtractor(ExtractorSearch::forThisProcess());
+    if (!lookup.shipped || lookup.path != path)
+        return;
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                     QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                     QFileDevice::ExeOther);
+}
+
+QStringList extractorSearchReport(const ExtractorSearch &search) {
+    QStringList lines{
+        QCoreApplication::translate("ExtractorLocation", "Tolvane looked for sacd_extract in:")};
+    for (const QString &folder : shippedFolders(search))
+        lines << QStringLiteral("  ") + QDir(folder).filePath(extractorName);
+    const QStringList onPath = pathFolders(search);
+    if (!search.resourceDir.isEmpty())
+        lines << QCoreApplication::translate("ExtractorLocation",
+                                             "  (only there, as TOLVANE_RESOURCE_DIR is set)");
+    else if (onPath.isEmpty())
+        lines << QCoreApplication::translate("ExtractorLocation",
+                                             "  the folders on PATH (PATH is empty)");
+    else
+        lines << QCoreApplication::translate("ExtractorLocation", "  the folders on PATH: %1")
+                     .arg(onPath.join(QLatin1Char(':')));
+    lines << QCoreApplication::translate(
+        "ExtractorLocation",
+        "Install sacd_extract into a folder on PATH, such as /usr/local/bin or "
+        "~/.local/bin, or set TOLVANE_RESOURCE_DIR to the folder that holds it.");
+    return lines;
 }

@@ -97,7 +97,11 @@ void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {
         emit writtenChanged();
 }
 
-void ExtractorRun::fail(const QString &message) {
+void ExtractorRun::fail(const QString &message, const QStringList &log) {
+    if (!log.isEmpty()) {
+        m_tail = log;
+        emit tailChanged();
+    }
     setPhase(RipPhase::failed(message, -1));
     emit ended();
 }

@@ -52,8 +52,9 @@ public:
     // folder that holds anything is recorded first, off the GUI thread, so the launch may come
     // a moment later; the phase is starting meanwhile.
     void start(const QString &extractor, const QStringList &args, const QString &writtenFolder);
-    // Ends a run that could not start; the previous run's progress and log stay on screen.
-    void fail(const QString &message);
+    // Ends a run that could not start; the previous run's progress and log stay on screen,
+    // unless a log of why it could not start replaces the log.
+    void fail(const QString &message, const QStringList &log = {});
     // Sends the running child the interrupt signal; before the launch, the run ends cancelled.
     void interrupt();
 

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double paceWindowSeconds = 60;
 constexpr std::size_t paceWindowSteps = 4;
+// A pause longer than this and than four usual steps is a silence: the pace before it says
+// nothing about the pace after it. As long as the rip screen's silence hint waits.
+constexpr double silenceSeconds = 30;
 // How quickly the estimate follows a changed pace: the gap to it shrinks by two thirds in
 // this time.
 constexpr double followSeconds = 10;
@@ -24,6 +27,10 @@ void RemainingTimeEstimator::addSample(double seconds, double progress) {
         return;
     const double elapsed = seconds - std::exchange(m_lastSeconds, seconds);
     if (progress > m_steps.back().progress) {
+        // After a silence the pace is measured afresh, from where output resumed; a lone step
+        // has no usual pace to tell a silence from.
+        if (m_steps.size() > 1 && seconds - m_steps.back().seconds > silenceBound())
+            m_steps.clear();
         m_steps.push_back({seconds, std::min(progress, 1.0)});
         // One step at or before the window's start stays, to read the progress there.
         while (m_steps.size() > paceWindowSteps + 1 &&
@@ -53,23 +60,35 @@ double RemainingTimeEstimator::progressAt(double seconds) const {
     return before.progress + share * (after->progress - before.progress);
 }
 
+double RemainingTimeEstimator::windowStart() const {
+    const Point &latest = m_steps.back();
+    double since = latest.seconds - paceWindowSeconds;
+    if (m_steps.size() > paceWindowSteps)
+        since = std::min(since, m_steps[m_steps.size() - 1 - paceWindowSteps].seconds);
+    return std::max(since, m_steps.front().seconds);
+}
+
+double RemainingTimeEstimator::usualStep() const {
+    const double since = windowStart();
+    const auto steps = std::count_if(m_steps.begin(), m_steps.end(),
+                                     [since](const Point &p) { return p.seconds > since; });
+    return steps > 0 ? (m_steps.back().seconds - since) / double(steps) : 0;
+}
+
+double RemainingTimeEstimator::silenceBound() const {
+    return std::max(silenceSeconds, 4 * usualStep());
+}
+
 std::optional<double> RemainingTimeEstimator::paceEstimate(double now) const {
     const Point latest = m_steps.back();
     if (latest.progress < minimumProgress || now < minimumSeconds)
         return std::nullopt;
-    double since = latest.seconds - paceWindowSeconds;
-    if (m_steps.size() > paceWindowSteps)
-        since = std::min(since, m_steps[m_steps.size() - 1 - paceWindowSteps].seconds);
-    since = std::max(since, m_steps.front().seconds);
+    const double since = windowStart();
     const double grown = latest.progress - progressAt(since);
-    if (grown <= 0)
-        return std::nullopt;
-    const auto steps = std::count_if(m_steps.begin(), m_steps.end(),
-                                     [since](const Point &p) { return p.seconds > since; });
-    const double usualStep = (latest.seconds - since) / double(steps);
     const double waited = now - latest.seconds;
-    if (waited > std::max(paceWindowSeconds, 4 * usualStep))
+    if (grown <= 0 || waited > silenceBound())
         return std::nullopt;
+    const double usualStep = this->usualStep();
     // A step long overdue slows the pace down to now.
     if (waited > 2 * usualStep)
         return (1 - latest.progress) * (now - since) / grown;

@@ -13,8 +13,8 @@
 class RemainingTimeEstimator {
 public:
     void addSample(double seconds, double progress);
-    // Null until progress reaches 2 % and 10 s have passed, and while progress is stuck for a
-    // minute and for four times its usual step.
+    // Null until progress reaches 2 % and 10 s have passed, while progress is stuck for 30 s
+    // and for four times its usual step, and after such a silence until progress has grown twice.
     std::optional<double> remainingSeconds() const { return m_estimate; }
 
 private:
@@ -24,6 +24,10 @@ private:
     };
     // The progress at `seconds`, on the line through the points where it grew.
     double progressAt(double seconds) const;
+    // Where the pace is read from: a minute back, or four steps when they take longer.
+    double windowStart() const;
+    double usualStep() const;
+    double silenceBound() const;
     std::optional<double> paceEstimate(double now) const;
 
     // Where progress grew, oldest first, from the run's start.

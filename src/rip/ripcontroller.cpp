@@ -305,7 +305,8 @@ void RipController::startRun() {
         return;
     const QString extractor = locateExtractor();
     if (extractor.isEmpty()) {
-        m_run->fail(RipPhase::tr("sacd_extract binary not found in app bundle"));
+        m_run->fail(RipPhase::tr("sacd_extract binary not found in app bundle"),
+                    extractorSearchReport(ExtractorSearch::forThisProcess()));
         return;
     }
     // A blank source keeps the previous run's progress and log on screen.

@@ -12,13 +12,20 @@ endif()
 foreach(file bin/tolvane
              share/applications/org.tolvane.Tolvane.desktop
              share/metainfo/org.tolvane.Tolvane.metainfo.xml
-             share/icons/hicolor/scalable/apps/org.tolvane.Tolvane.svg)
+             share/icons/hicolor/scalable/apps/org.tolvane.Tolvane.svg
+             share/icons/hicolor/48x48/apps/org.tolvane.Tolvane.png
+             share/icons/hicolor/128x128/apps/org.tolvane.Tolvane.png
+             share/dbus-1/services/org.tolvane.Tolvane.service
+             share/man/man1/tolvane.1.gz
+             share/doc/tolvane/copyright)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
 file(READ ${prefix}/share/applications/org.tolvane.Tolvane.desktop entry)
-foreach(line "Exec=tolvane" "Icon=org.tolvane.Tolvane" "Type=Application")
+foreach(line "Exec=tolvane %F" "Icon=org.tolvane.Tolvane" "Type=Application" "DBusActivatable=true"
+             "MimeType=application/x-cd-image;application/x-iso9660-image;"
+             "Categories=AudioVideo;Audio;\n" "Name[de]=" "Comment[de]=" "Keywords[de]=")
     string(FIND "${entry}" "${line}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the desktop entry lacks ${line}")
@@ -29,4 +36,20 @@ string(FIND "${metainfo}" "<launchable type=\"desktop-id\">org.tolvane.Tolvane.d
 if(at EQUAL -1)
     message(FATAL_ERROR "the metainfo does not launch the desktop entry")
 endif()
+# The release the metainfo announces is the version the app reports.
+string(FIND "${metainfo}" "<release version=\"${VERSION}\"" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "the metainfo has no release ${VERSION}")
+endif()
+string(FIND "${metainfo}" "<project_license>GPL-3.0-or-later</project_license>" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "the metainfo names no project licence")
+endif()
+file(READ ${prefix}/share/dbus-1/services/org.tolvane.Tolvane.service service)
+foreach(line "Name=org.tolvane.Tolvane" "Exec=${prefix}/bin/tolvane")
+    string(FIND "${service}" "${line}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the D-Bus service file lacks ${line}")
+    endif()
+endforeach()
 file(REMOVE_RECURSE ${prefix})

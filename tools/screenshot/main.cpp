@@ -3,7 +3,8 @@
 
 // Renders scenes of the Tolvane window offscreen into PNG files, in a light or a dark palette.
 //
-//   tolvane_screenshot --palette light|dark --out DIR [--size WxH] [--language de] SCENE.qml...
+//   tolvane_screenshot --palette light|dark --out DIR [--size WxH] [--language de]
+//                      [--font FAMILY:POINTS] SCENE.qml...
 //
 // Scene contract. A scene is a QML file in tools/screenshot/scenes/, named <screen>-<state>.qml;
 // the picture is written to DIR/<screen>-<state>-<palette>.png, or with a language other than
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -125,11 +127,21 @@ int main(int argc, char *argv[]) {
                       QStringLiteral("WxH"), QStringLiteral("1040x760")});
     parser.addOption({QStringLiteral("language"), QStringLiteral("Language of the texts"),
                       QStringLiteral("code"), QStringLiteral("en")});
+    parser.addOption({QStringLiteral("font"),
+                      QStringLiteral("Interface font instead of the pictures' own, as a desktop "
+                                     "hands it over"),
+                      QStringLiteral("family:points")});
     parser.addPositionalArgument(QStringLiteral("scenes"), QStringLiteral("Scene QML files"));
     parser.process(app);
 
     // A typical desktop's interface font, so pictures look as on a user's machine.
     usePictureFont();
+    if (parser.isSet(QStringLiteral("font"))) {
+        const QStringList font = parser.value(QStringLiteral("font")).split(QLatin1Char(':'));
+        QFont desktopFont(font.value(0));
+        desktopFont.setPointSizeF(font.value(1).toDouble());
+        QGuiApplication::setFont(desktopFont);
+    }
 
     const QString paletteName = parser.value(QStringLiteral("palette"));
     QGuiApplication::setPalette(tolvane::tolvanePalette(paletteName == QLatin1String("dark")));

@@ -45,8 +45,17 @@ Card {
         ]
 
         GridLayout {
+            id: optionGrid
+            // The widest label whole: three columns where the card has room, fewer where not.
+            readonly property real widestOption: {
+                let widest = 0
+                for (let i = 0; i < children.length; ++i)
+                    widest = Math.max(widest, children[i].implicitWidth)
+                return widest
+            }
             Layout.fillWidth: true
-            columns: 3
+            columns: Math.max(1, Math.min(3, Math.floor((parent.width + columnSpacing)
+                                                        / (widestOption + columnSpacing))))
             columnSpacing: 28
             rowSpacing: 8
             // During a rip and a queue run the options hold still.
@@ -101,6 +110,7 @@ Card {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
+                implicitWidth: concatenateBox.implicitWidth
                 implicitHeight: concatenateBox.implicitHeight
                 OptionBox {
                     id: concatenateBox

@@ -104,7 +104,9 @@ Card {
                 }
                 ThemedText {
                     objectName: "timeLeftText"
-                    visible: elapsedLabel.ticking && root.controller.remainingSeconds !== null
+                    // A silent extractor says nothing about the time left; the hint says why.
+                    visible: elapsedLabel.ticking && !root.controller.isStalled
+                             && root.controller.remainingSeconds !== null
                     text: visible ? "\u00b7 " + RipFormatting.timeLeftText(
                                         root.controller.remainingSeconds) : ""
                     textStyle: Theme.callout
@@ -195,24 +197,27 @@ Card {
             }
         }
 
-        RowLayout {
+        // "Open folder" goes below the count where both do not fit on one line.
+        WrapRow {
+            id: writtenRow
             objectName: "writtenRow"
-            Layout.fillWidth: true
+            tooNarrow: width < writtenText.implicitWidth + spacing + openFolderButton.implicitWidth
             visible: root.look.showsWrittenFiles
             spacing: 10
             SymbolLabel {
+                id: writtenText
                 objectName: "writtenText"
-                Layout.fillWidth: true
+                width: writtenRow.stacked ? writtenRow.width
+                                          : writtenRow.width - writtenRow.spacing
+                                            - openFolderButton.implicitWidth
                 visible: root.controller.written !== null
                 symbol: root.controller.written !== null ? root.controller.written.symbol : "doc"
                 text: root.controller.written !== null ? root.controller.written.text : ""
                 color: Theme.tint(root.controller.written !== null ? root.controller.written.tint
                                                                    : "secondary")
             }
-            Item {
-                Layout.fillWidth: root.controller.written === null
-            }
             BorderedButton {
+                id: openFolderButton
                 objectName: "openFolderButton"
                 text: qsTr("Open folder")
                 symbol: "folder"

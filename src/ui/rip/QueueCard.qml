@@ -6,7 +6,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// The sources waiting to be ripped one after another, and how each went.
+// The sources waiting to be ripped one after another, and how each went. The buttons sit above
+// the list, which scrolls on its own beyond about six rows, so neither moves as items finish; the
+// list follows the item that rips. The list is one Tab stop: the arrow keys move between rows,
+// Delete removes a waiting one.
 Card {
     id: root
     required property RipController controller
@@ -17,6 +20,49 @@ Card {
         SectionHeader {
             title: qsTr("Queue")
             icon: "square.stack.3d.up"
+        }
+
+        // Where the buttons and the summary do not fit on one line, the summary goes below.
+        WrapRow {
+            id: queueControls
+            tooNarrow: width < queueButtons.implicitWidth + spacing + summary.implicitWidth
+            spacing: 10
+            RowLayout {
+                id: queueButtons
+                width: queueControls.stacked || !summary.visible
+                       ? queueControls.width
+                       : queueControls.width - queueControls.spacing - summary.implicitWidth
+                spacing: 10
+                BorderedButton {
+                    objectName: "queueButton"
+                    readonly property bool stops: root.queue.running
+                    text: stops ? qsTr("Stop queue")
+                                : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
+                    symbol: stops ? "stop.fill" : "play.fill"
+                    tint: stops ? Theme.red : Theme.accent
+                    enabled: stops || (root.queue.waitingCount > 0 && !root.controller.isRunning)
+                    onClicked: stops ? root.queue.stop() : root.queue.start()
+                }
+                BorderedButton {
+                    objectName: "clearFinishedButton"
+                    visible: root.queue.hasFinished
+                    text: qsTr("Clear finished")
+                    onClicked: root.queue.clearFinished()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
+            ThemedText {
+                id: summary
+                objectName: "queueSummary"
+                width: queueControls.stacked ? queueControls.width : implicitWidth
+                visible: text !== ""
+                text: root.queue.summary
+                textStyle: Theme.callout
+                color: Theme.secondary
+                wrapMode: Text.Wrap
+            }
         }
 
         // Why the last add queued nothing.
@@ -30,142 +76,76 @@ Card {
             wrapMode: Text.Wrap
         }
 
-        Repeater {
-            model: root.queue
-            delegate: RowLayout {
-                id: itemRow
-                required property int index
-                required property string name
-                required property var album
-                required property var format
-                required property string stateTitle
-                required property string icon
-                required property string tint
-                required property var writtenText
-                required property string writtenTint
-                required property var message
-                required property bool isWaiting
-                required property bool isFinished
-                // The album the check found, once known; the file or player it is on.
-                readonly property string title: album ?? name
-                objectName: "queueItem_" + index
-                Layout.fillWidth: true
-                spacing: 10
-                Accessible.role: Accessible.ListItem
-                Accessible.name: [title, format, stateTitle].filter(part => part).join(", ")
-
-                // Centred on the name line, whose height the remove button may set.
-                Item {
-                    Layout.alignment: Qt.AlignTop
-                    implicitWidth: stateIcon.implicitWidth
-                    implicitHeight: nameRow.implicitHeight
-                    SymbolIcon {
-                        id: stateIcon
-                        anchors.centerIn: parent
-                        name: itemRow.icon
-                        color: Theme.tint(itemRow.tint)
-                    }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 2
-                    RowLayout {
-                        id: nameRow
-                        Layout.fillWidth: true
-                        spacing: 8
-                        ThemedText {
-                            objectName: "queueItemName"
-                            Layout.fillWidth: true
-                            text: itemRow.title
-                            textStyle: Theme.callout
-                            weight: Font.Medium
-                            elide: Text.ElideMiddle
-                            maximumLineCount: 1
-                        }
-                        ThemedText {
-                            objectName: "queueItemFormat"
-                            visible: itemRow.format !== null
-                            text: itemRow.format ?? ""
-                            textStyle: Theme.caption
-                            color: Theme.secondary
-                        }
-                        ThemedText {
-                            objectName: "queueItemState"
-                            text: itemRow.stateTitle
-                            textStyle: Theme.caption
-                            color: Theme.tint(itemRow.tint)
-                        }
-                        IconButton {
-                            objectName: "queueItemRemove"
-                            visible: itemRow.isWaiting && root.queue.currentIndex !== itemRow.index
-                            symbol: "xmark.circle.fill"
-                            text: qsTr("Remove %1 from the queue").arg(itemRow.name)
-                            onClicked: root.queue.remove(itemRow.index)
-                        }
-                    }
-                    ThemedText {
-                        objectName: "queueItemSource"
-                        Layout.fillWidth: true
-                        visible: itemRow.album !== null
-                        text: itemRow.name
-                        textStyle: Theme.caption
-                        color: Theme.secondary
-                        elide: Text.ElideMiddle
-                        maximumLineCount: 1
-                    }
-                    ThemedText {
-                        objectName: "queueItemWritten"
-                        Layout.fillWidth: true
-                        visible: itemRow.writtenText !== null
-                        text: itemRow.writtenText ?? ""
-                        textStyle: Theme.caption
-                        color: Theme.tint(itemRow.writtenTint)
-                        wrapMode: Text.Wrap
-                    }
-                    ThemedText {
-                        objectName: "queueItemMessage"
-                        Layout.fillWidth: true
-                        visible: itemRow.isFinished && (itemRow.message ?? "") !== ""
-                        text: itemRow.message ?? ""
-                        textStyle: Theme.caption
-                        color: Theme.secondary
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
-                    }
-                }
-            }
-        }
-
-        RowLayout {
+        ListView {
+            id: queueList
+            objectName: "queueList"
+            // A name line and a line of what it wrote.
+            readonly property real rowHeight: nameMetrics.height + captionMetrics.height + 2 + spacing
+                                              + 8
             Layout.fillWidth: true
-            spacing: 10
-            BorderedButton {
-                objectName: "queueButton"
-                readonly property bool stops: root.queue.running
-                text: stops ? qsTr("Stop queue")
-                            : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
-                symbol: stops ? "stop.fill" : "play.fill"
-                tint: stops ? Theme.red : Theme.accent
-                enabled: stops || (root.queue.waitingCount > 0 && !root.controller.isRunning)
-                onClicked: stops ? root.queue.stop() : root.queue.start()
+            implicitHeight: Math.min(contentHeight, 6.5 * rowHeight)
+            model: root.queue
+            spacing: 8
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Queue")
+
+            FontMetrics {
+                id: nameMetrics
+                font: Theme.callout
             }
-            BorderedButton {
-                objectName: "clearFinishedButton"
-                visible: root.queue.hasFinished
-                text: qsTr("Clear finished")
-                onClicked: root.queue.clearFinished()
+            FontMetrics {
+                id: captionMetrics
+                font: Theme.caption
             }
-            Item {
-                Layout.fillWidth: true
+
+            Keys.onDeletePressed: {
+                if (!currentItem || !currentItem.removable)
+                    return
+                // The row below takes the removed one's place, as the keyboard's position.
+                const removed = currentIndex
+                root.queue.remove(removed)
+                currentIndex = Math.min(removed, count - 1)
             }
-            ThemedText {
-                objectName: "queueSummary"
-                visible: text !== ""
-                text: root.queue.summary
-                textStyle: Theme.callout
-                color: Theme.secondary
+
+            ScrollBar.vertical: ScrollBar {
+                id: listScrollBar
+                policy: queueList.contentHeight > queueList.height ? ScrollBar.AlwaysOn
+                                                                   : ScrollBar.AlwaysOff
+                implicitWidth: 10
+                padding: 2
+                contentItem: Rectangle {
+                    implicitWidth: 6
+                    radius: width / 2
+                    color: Theme.alpha(Theme.primary, listScrollBar.pressed ? 0.45
+                                                      : listScrollBar.hovered ? 0.35 : 0.22)
+                }
+                background: null
+            }
+
+            // The item that rips stays in view, also when the list is rebuilt under it.
+            function keepRippingInView() {
+                if (root.queue.currentIndex !== null)
+                    positionViewAtIndex(root.queue.currentIndex, ListView.Contain)
+            }
+            Connections {
+                target: root.queue
+                function onCurrentIndexChanged() {
+                    queueList.keepRippingInView()
+                }
+                function onItemsChanged() {
+                    Qt.callLater(queueList.keepRippingInView)
+                }
+            }
+
+            delegate: QueueRow {
+                width: queueList.width - (listScrollBar.visible ? listScrollBar.width : 0)
+                queue: root.queue
+                focusRingVisible: ListView.isCurrentItem && queueList.activeFocus
             }
         }
     }

@@ -40,72 +40,101 @@ ScreenPage {
                 icon: "tray.and.arrow.down"
             }
             InputFrame {
-                FramedSymbol {
-                    objectName: "sourceIcon"
-                    name: root.controller.sourceCheck.status.sourceIcon
-                    color: Theme.secondary
-                }
-                PlainTextField {
-                    id: sourceField
-                    objectName: "sourceField"
-                    focus: true
-                    placeholderText: qsTr("/path/to/album.iso  or  192.168.1.100:2002")
-                    enabled: !root.locked
-                    text: root.controller.inputPath
-                    onTextEdited: root.controller.inputPath = text
-                    Accessible.name: qsTr("Source")
-                    Accessible.description: root.locked ? root.lockReason : placeholderText
-                }
-                BusyIndicator {
-                    objectName: "sourceSpinner"
-                    visible: root.controller.sourceCheck.status.isBusy
-                    running: visible
-                    implicitWidth: 18
-                    implicitHeight: 18
-                    padding: 0
-                }
-                IconButton {
-                    objectName: "rescanButton"
-                    symbol: "arrow.clockwise"
-                    text: qsTr("Re-scan input")
-                    onClicked: {
-                        if (!root.locked && !root.controller.isRunning)
-                            root.controller.sourceCheck.schedule(0)
+                id: sourceFrame
+                // The source keeps room for a readable path; where the buttons would squeeze
+                // it, they move to a line of their own below it.
+                WrapRow {
+                    id: sourceRow
+                    readonly property real fieldLineMinimum: fieldLine.implicitWidth
+                                                             - sourceField.implicitWidth
+                                                             + sourceField.Layout.minimumWidth
+                    tooNarrow: width < fieldLineMinimum + spacing + sourceButtons.implicitWidth
+                    RowLayout {
+                        id: fieldLine
+                        width: sourceRow.stacked ? sourceRow.width
+                                                 : sourceRow.width - sourceRow.spacing
+                                                   - sourceButtons.implicitWidth
+                        spacing: 8
+                        FramedSymbol {
+                            objectName: "sourceIcon"
+                            name: root.controller.sourceCheck.status.sourceIcon
+                            color: Theme.secondary
+                        }
+                        PlainTextField {
+                            id: sourceField
+                            objectName: "sourceField"
+                            // The start and the end of a path, "/home/me/…/Album.iso".
+                            Layout.minimumWidth: 20 * sourceMetrics.averageCharacterWidth
+                            focus: true
+                            placeholderText: qsTr("/path/to/album.iso  or  192.168.1.100:2002")
+                            enabled: !root.locked
+                            text: root.controller.inputPath
+                            onTextEdited: root.controller.inputPath = text
+                            Accessible.name: qsTr("Source")
+                            Accessible.description: root.locked ? root.lockReason
+                                                                : placeholderText
+                            FontMetrics {
+                                id: sourceMetrics
+                                font: sourceField.font
+                            }
+                        }
+                        BusyIndicator {
+                            objectName: "sourceSpinner"
+                            visible: root.controller.sourceCheck.status.isBusy
+                            running: visible
+                            implicitWidth: 18
+                            implicitHeight: 18
+                            padding: 0
+                        }
+                        IconButton {
+                            objectName: "rescanButton"
+                            symbol: "arrow.clockwise"
+                            text: qsTr("Re-scan input")
+                            onClicked: {
+                                if (!root.locked && !root.controller.isRunning)
+                                    root.controller.sourceCheck.schedule(0)
+                            }
+                        }
                     }
-                }
-                ScanButton {
-                    objectName: "scanButton"
-                    scanning: root.controller.networkScan.scanning
-                    enabled: !root.locked && !root.controller.isRunning
-                    onClicked: {
-                        if (root.controller.networkScan.scanning)
-                            root.controller.networkScan.cancel()
-                        else
-                            root.controller.networkScan.start()
+                    RowLayout {
+                        id: sourceButtons
+                        spacing: 8
+                        ScanButton {
+                            objectName: "scanButton"
+                            scanning: root.controller.networkScan.scanning
+                            enabled: !root.locked && !root.controller.isRunning
+                            onClicked: {
+                                if (root.controller.networkScan.scanning)
+                                    root.controller.networkScan.cancel()
+                                else
+                                    root.controller.networkScan.start()
+                            }
+                        }
+                        BorderedButton {
+                            objectName: "browseIsoButton"
+                            text: qsTr("Browse ISO…")
+                            enabled: !root.controller.networkScan.scanning && !root.locked
+                            Accessible.description: root.lockReason
+                            onClicked: {
+                                // Open where the current image lies, when the source is one.
+                                const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
+                                if (folder.toString() !== "")
+                                    isoDialog.currentFolder = folder
+                                isoDialog.open()
+                            }
+                        }
+                        IconButton {
+                            objectName: "addToQueueButton"
+                            symbol: "text.badge.plus"
+                            text: qsTr("Add to queue")
+                            enabled: root.controller.canQueueSource
+                            // Qt Quick does not tell a reader that a control is disabled; this
+                            // says why.
+                            Accessible.description: enabled ? "" : root.locked ? root.lockReason
+                                                                               : qsTr("Needs a source")
+                            onClicked: root.controller.queueSource()
+                        }
                     }
-                }
-                BorderedButton {
-                    objectName: "browseIsoButton"
-                    text: qsTr("Browse ISO…")
-                    enabled: !root.controller.networkScan.scanning && !root.locked
-                    Accessible.description: root.lockReason
-                    onClicked: {
-                        // Open where the current image lies, when the source is one.
-                        const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
-                        if (folder.toString() !== "")
-                            isoDialog.currentFolder = folder
-                        isoDialog.open()
-                    }
-                }
-                IconButton {
-                    objectName: "addToQueueButton"
-                    symbol: "text.badge.plus"
-                    text: qsTr("Add to queue")
-                    enabled: root.controller.canQueueSource
-                    // Qt Quick does not tell a reader that a control is disabled; this says why.
-                    Accessible.description: enabled ? "" : root.locked ? root.lockReason
-                                                                       : qsTr("Needs a source")
-                    onClicked: root.controller.queueSource()
                 }
             }
             ScanArea {
@@ -151,19 +180,19 @@ ScreenPage {
         }
     }
 
-    RowLayout {
+    WrapRow {
         id: choicesRow
-        // The format list and the channel and track cards share the row evenly.
-        readonly property real halfWidth: (parent.width - spacing) / 2
-        Layout.fillWidth: true
+        // The format list and the channel and track cards share the row evenly; where both do
+        // not fit side by side, the channel and track cards go below the format list.
+        readonly property real halfWidth: (width - spacing) / 2
+        tooNarrow: width < 240 + spacing + choicesColumn.Layout.minimumWidth
+        centred: false
         spacing: 16
 
         Card {
+            id: formatCard
             objectName: "formatCard"
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: false
-            Layout.minimumWidth: 240
-            Layout.preferredWidth: Math.max(240, choicesRow.halfWidth)
+            width: choicesRow.stacked ? choicesRow.width : Math.max(240, choicesRow.halfWidth)
             ColumnLayout {
                 spacing: 10
                 SectionHeader {
@@ -193,8 +222,9 @@ ScreenPage {
         }
 
         ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
+            id: choicesColumn
+            width: choicesRow.stacked ? choicesRow.width
+                                      : choicesRow.width - choicesRow.spacing - formatCard.width
             // Room for the channel picker's labels at the narrowest window.
             Layout.minimumWidth: channelPicker.compactWidth + 2 * channelsCard.padding
             spacing: 16
@@ -239,7 +269,8 @@ ScreenPage {
                             text: root.controller.trackSelection
                             onTextEdited: root.controller.trackSelection = text
                             Accessible.name: qsTr("Tracks")
-                            Accessible.description: root.locked ? root.lockReason : placeholderText
+                            Accessible.description: root.locked ? root.lockReason
+                                                                : placeholderText
                         }
                     }
                 }

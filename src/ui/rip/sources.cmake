@@ -9,6 +9,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/rip/RipView.qml
     ui/rip/StatusCard.qml
     ui/rip/QueueCard.qml
+    ui/rip/QueueRow.qml
     ui/rip/PulseDot.qml
     ui/rip/ProgressCard.qml
     ui/rip/FormatRow.qml

@@ -9,12 +9,15 @@ import RipViewTest
 
 // Both screens at the minimum window size, in English and in German: a label German elides
 // where English does not, or a text that runs out of its card, is a translation that does
-// not fit.
+// not fit. And both screens with the fonts desktops hand Qt, at the minimum and the default
+// size: no control leaves its card, no card leaves the screen, the source stays readable.
 TestCase {
     id: testCase
     name: "GermanLayout"
     when: windowShown
     visible: true
+    // While set, each state of surveyScreens is handed to these instead of surveyed for texts.
+    property var looks: null
 
     Component {
         id: mainComponent
@@ -62,6 +65,10 @@ TestCase {
     // The survey once the window has settled: reveals and fades run when a text's length
     // changes a height, so two surveys a moment apart must agree.
     function settledSurvey(window, key, texts) {
+        if (testCase.looks) {
+            testCase.looks.forEach(look => look(window, key))
+            return
+        }
         let last = ""
         for (let attempt = 0; attempt < 40; ++attempt) {
             waitForRendering(window.contentItem)
@@ -80,9 +87,10 @@ TestCase {
 
     // The window at its minimum in the states that show the most text: a rip that failed and an
     // invalid source; a finished queue with an item in each
-    // outcome and its last rip's written files; a queue item ripping with the extractor silent
-    // and a time left; the repair screen with its status.
-    function surveyScreens(language) {
+    // outcome and its last rip's written files; a queue item ripping with the extractor silent;
+    // the repair screen with its status.
+    function surveyScreens(language, looks) {
+        testCase.looks = looks ?? null
         verify(Language.use(language), language)
         const window = createTemporaryObject(mainComponent, testCase, {width: 720, height: 560})
         verify(window)
@@ -117,7 +125,7 @@ TestCase {
         c.queue.start()
         tryVerify(() => c.filePercent === 40, 25000)
         Support.moveClockAhead(c, 40)
-        tryVerify(() => c.isStalled && c.remainingSeconds !== null)
+        tryVerify(() => c.isStalled)
         settledSurvey(window, "queueRipping", texts)
         c.queue.stop()
         tryVerify(() => !c.isRunning)
@@ -140,6 +148,8 @@ TestCase {
     }
 
     function test_germanFitsWhereEnglishFits() {
+        if (DesktopFont.family !== "")
+            skip("compared in the pictures' font")
         const english = surveyScreens("en")
         const german = surveyScreens("de")
         compare(Object.keys(german).length, Object.keys(english).length)
@@ -155,5 +165,90 @@ TestCase {
         }
         compare(misfits.join("\n"), "")
         verify(!Object.values(english).some(shown => shown.overflows))
+    }
+
+    FontMetrics {
+        id: sourceMetrics
+    }
+
+    // Where `item` lies in `ancestor`, by the width it paints for a text.
+    function extent(item, ancestor) {
+        if (item.truncated !== undefined && item.contentWidth !== undefined)
+            return paintedRect(item, ancestor)
+        return item.mapToItem(ancestor, 0, 0, item.width, item.height)
+    }
+
+    function findItem(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function describe(item) {
+        const name = item.objectName !== "" ? item.objectName : String(item).split("(")[0]
+        return item.text ? name + " \"" + item.text + "\"" : name
+    }
+
+    // Every shown item under `item` that leaves its card sideways, and every card that leaves
+    // the screen.
+    function misfitsUnder(item, screen, found) {
+        if (!item.visible || item.opacity === 0 || item.width <= 0)
+            return
+        const card = item instanceof Card ? null : cardOf(item)
+        const outer = card ?? screen
+        const rect = extent(item, outer)
+        if (rect.x < -0.5 || rect.x + rect.width > outer.width + 0.5)
+            found.push(describe(item) + (card ? " leaves its card " + describe(card)
+                                              : " leaves the screen") + " by "
+                       + Math.round(Math.max(-rect.x, rect.x + rect.width - outer.width)))
+        for (let i = 0; i < item.children.length; ++i)
+            misfitsUnder(item.children[i], screen, found)
+    }
+
+    function fitsTheWindow(window, key, found) {
+        const screen = window.screen
+        const misfits = []
+        if (screen.flickable.contentWidth > screen.flickable.width + 0.5)
+            misfits.push("the screen scrolls sideways")
+        const cards = screen.flickable.contentItem
+        for (let i = 0; i < cards.children.length; ++i)
+            misfitsUnder(cards.children[i], screen, misfits)
+        const source = findItem(screen, "sourceField")
+        if (source) {
+            sourceMetrics.font = source.font
+            // The start and the end of a path, "/home/me/…/Album.iso", stay in view.
+            if (source.width < 20 * sourceMetrics.averageCharacterWidth)
+                misfits.push("the source field is " + Math.round(source.width) + " wide")
+        }
+        misfits.forEach(misfit => found.push(key + " at " + window.width + " × " + window.height
+                                             + ": " + misfit))
+    }
+
+    // In the font this run was given (see CMakeLists.txt), in both languages.
+    function test_fitsTheDesktopFonts_data() {
+        return [{tag: "en", language: "en"}, {tag: "de", language: "de"}]
+    }
+
+    function test_fitsTheDesktopFonts(data) {
+        verify(DesktopFont.installed, DesktopFont.family)
+        const found = []
+        const atEachSize = (window, key) => {
+            for (const size of [[720, 560], [1040, 760], [720, 560]]) {
+                window.width = size[0]
+                window.height = size[1]
+                waitForRendering(window.contentItem)
+                wait(Theme.revealDuration + 100)
+                fitsTheWindow(window, key, found)
+            }
+            window.width = 720
+            window.height = 560
+        }
+        surveyScreens(data.language, [atEachSize])
+        compare(found.join("\n"), "")
     }
 }

@@ -72,6 +72,51 @@ TestCase {
         compare(row.background.border.width, 0)
     }
 
+    // Files named at launch or handed over go where drops go: one becomes the source, several
+    // join the queue, and anything but local files changes nothing.
+    function test_launchFilesAreADrop_data() {
+        return [
+            {tag: "one file", names: ["one.iso"], source: "one.iso", queued: 0},
+            {tag: "several files", names: ["a.iso", "b.iso", "c.iso"], source: "", queued: 3},
+            {tag: "a missing file", names: ["missing.iso"], missing: true, source: "", queued: 0},
+            {tag: "a folder", urls: ["file://" + SceneKit.pathFor("")], source: "", queued: 0},
+            {tag: "not a local file", urls: ["https://example.invalid/disc.iso"], source: "",
+             queued: 0},
+        ]
+    }
+    function test_launchFilesAreADrop(data) {
+        const window = makeWindow()
+        window.selection = "fixISO"
+        const urls = data.urls ? data.urls : data.names.map(name => "file://"
+            + (data.missing ? SceneKit.pathFor(name) : SceneKit.makeEmptyFile(name)))
+        window.openFiles(urls)
+        compare(window.selection, "rip")
+        compare(window.ripController.inputPath, data.source ? SceneKit.pathFor(data.source) : "")
+        compare(window.ripController.queue.items.length, data.queued)
+    }
+
+    // Typing right after launch fills the source field.
+    function test_sourceFieldHasTheFocusAtFirstShow() {
+        const window = makeWindow()
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        tryCompare(findChild(window.screen, "sourceField"), "activeFocus", true)
+        keyClick(Qt.Key_A)
+        compare(window.ripController.inputPath, "a")
+    }
+
+    // Ctrl+Q goes the way of the close button.
+    function test_ctrlQClosesTheWindow() {
+        const window = makeWindow()
+        let closings = 0
+        window.closing.connect(() => ++closings)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        keyClick(Qt.Key_Q, Qt.ControlModifier)
+        compare(closings, 1)
+        verify(!window.visible)
+    }
+
     function test_minimumSizeAndSidebarLimitsHold() {
         const window = makeWindow()
         compare(window.minimumWidth, 720)

@@ -262,10 +262,23 @@ TestCase {
                            "wait-signal", "exit 2"])
         tryVerify(() => card.controller.filePercent === 10)
         verify(!shown("timeLeftText"))
-        Support.moveClockAhead(card.controller, 30)
-        // 10 % in 30 s leaves 270 s.
+        Support.moveClockAhead(card.controller, 25)
+        // 10 % in 25 s leaves 225 s.
         tryVerify(() => shown("timeLeftText"))
-        compare(part("timeLeftText").text, "\u00b7 about 5 min left")
+        compare(part("timeLeftText").text, "\u00b7 about 4 min left")
+    }
+
+    function test_silenceHidesTheTimeLeft() {
+        Run.startScripted(Support, card.controller,
+                          ["out Processing [01 - Intro.dsf] (1/1)\\n", "out Completed: 10%\\r",
+                           "wait-signal", "exit 2"])
+        tryVerify(() => card.controller.filePercent === 10)
+        Support.moveClockAhead(card.controller, 20)
+        tryVerify(() => shown("timeLeftText"))
+        Support.setStallThreshold(card.controller, 15)
+        tryVerify(() => shown("silenceHint"))
+        verify(card.controller.remainingSeconds !== null)
+        verify(!shown("timeLeftText"))
     }
 
     function test_openFolderOpensTheOutputFolder() {

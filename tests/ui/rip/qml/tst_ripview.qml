@@ -33,6 +33,8 @@ TestCase {
         Support.installSimulator()
         view = createTemporaryObject(viewComponent, testCase)
         view.controller.outputDir = Support.makeTempDir()
+        // Rows that wrap settle a frame after the screen gets its width.
+        waitForRendering(view)
     }
     function cleanup() {
         if (controller.isRunning) {
@@ -504,5 +506,43 @@ TestCase {
             seen.push(view.Window.activeFocusItem.Accessible.name)
         }
         compare(seen, expected)
+    }
+
+    // However long the queue, its list is one Tab stop of bounded height with its own scroll:
+    // the arrow keys move between rows, Delete removes a waiting one.
+    function test_queueListIsOneTabStop() {
+        const folder = Support.makeTempDir()
+        const paths = []
+        for (let i = 0; i < 12; ++i) {
+            paths.push(folder + "/disc" + i + ".iso")
+            verify(Support.writeFile(paths[i], "image"))
+        }
+        controller.queue.add(paths)
+        tryCompare(part("queueCard"), "visible", true)
+        waitForRendering(view)
+        const list = part("queueList")
+        compare(list.Accessible.role, Accessible.List)
+        compare(list.Accessible.name, "Queue")
+        verify(list.height < list.contentHeight / 1.5, list.height + " of " + list.contentHeight)
+
+        mouseClick(part("sourceField"))
+        const name = () => view.Window.activeFocusItem.Accessible.name
+        const seen = []
+        for (let i = 0; i < 6; ++i) {
+            keyClick(Qt.Key_Tab)
+            seen.push(name())
+        }
+        compare(seen, ["Re-scan input", "Scan network", "Browse ISO…", "Rip all (12)",
+                       "disc0.iso, Waiting", "Output directory"])
+        keyClick(Qt.Key_Backtab)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 2)
+        compare(name(), "disc2.iso, Waiting")
+        compare(view.Window.activeFocusItem.Accessible.role, Accessible.ListItem)
+        keyClick(Qt.Key_Delete)
+        compare(controller.queue.items.length, 11)
+        verify(!controller.queue.items.some(item => item.source.endsWith("/disc2.iso")))
+        compare(name(), "disc3.iso, Waiting")
     }
 }

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#include "app/singleinstance.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+namespace tolvane {
+
+namespace {
+
+const QString serviceName = QStringLiteral("org.tolvane.Tolvane");
+const QString objectPath = QStringLiteral("/org/tolvane/Tolvane");
+const QString applicationInterface = QStringLiteral("org.freedesktop.Application");
+// The launcher's token, under the names of X11 startup notification and Wayland activation.
+const QString startupIdKey = QStringLiteral("desktop-startup-id");
+const QString activationTokenKey = QStringLiteral("activation-token");
+
+} // namespace
+
+ApplicationService::Claim ApplicationService::claim(QDBusConnection bus) {
+    // The object is there before the name, so a launch that finds the name can call it.
+    if (!bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
+        return Claim::failed;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return Claim::owned;
+    bus.unregisterObject(objectPath);
+    return reply.isValid() ? Claim::heldElsewhere : Claim::failed;
+}
+
+QVariantMap ApplicationService::platformData() {
+    QVariantMap data;
+    if (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
+        data.insert(startupIdKey, qEnvironmentVariable("DESKTOP_STARTUP_ID"));
+    if (qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"))
+        data.insert(activationTokenKey, qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
+    return data;
+}
+
+void ApplicationService::Activate(const QVariantMap &platformData) {
+    takeActivationToken(platformData);
+    emit activated();
+}
+
+void ApplicationService::Open(const QStringList &uris, const QVariantMap &platformData) {
+    takeActivationToken(platformData);
+    QList<QUrl> files;
+    for (const QString &uri : uris)
+        files << QUrl(uri);
+    emit openRequested(files);
+    emit activated();
+}
+
+void ApplicationService::ActivateAction(const QString &actionName, const QVariantList &parameter,
+                                        const QVariantMap &platformData) {
+    Q_UNUSED(actionName);
+    Q_UNUSED(parameter);
+    Activate(platformData);
+}
+
+// The platform reads the token from the environment when the window asks to be raised.
+void ApplicationService::takeActivationToken(const QVariantMap &platformData) {
+    if (platformData.contains(activationTokenKey))
+        qputenv("XDG_ACTIVATION_TOKEN", platformData.value(activationTokenKey).toByteArray());
+    if (platformData.contains(startupIdKey))
+        qputenv("DESKTOP_STARTUP_ID", platformData.value(startupIdKey).toByteArray());
+}
+
+bool handOver(const QDBusConnection &bus, const QList<QUrl> &files,
+              std::chrono::milliseconds bound) {
+    QDBusMessage call;
+    if (files.isEmpty()) {
+        call = QDBusMessage::createMethodCall(serviceName, objectPath, applicationInterface,
+                                              QStringLiteral("Activate"));
+    } else {
+        call = QDBusMessage::createMethodCall(serviceName, objectPath, applicationInterface,
+                                              QStringLiteral("Open"));
+        QStringList uris;
+        for (const QUrl &file : files)
+            uris << file.toString(QUrl::FullyEncoded);
+        call << uris;
+    }
+    call << ApplicationService::platformData();
+    const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(bound.count()));
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+} // namespace tolvane

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+import QtQuick
+import QtQuick.Layouts
+import Tolvane
+
+// One row of the queue list: its state symbol, the album (once its check found it) or the name,
+// the format its rip wrote and its state, what it wrote and why it failed. The item's fields are
+// the queue model's roles.
+Item {
+    id: root
+    required property int index
+    required property RipQueue queue
+    required property string name
+    required property var album
+    required property var format
+    required property string stateTitle
+    required property string icon
+    required property string tint
+    required property bool isWaiting
+    required property bool isFinished
+    required property var writtenText
+    required property string writtenTint
+    required property var message
+    // The list's keyboard focus, shown on its current row.
+    property bool focusRingVisible: false
+    readonly property string title: album ?? name
+    readonly property bool removable: isWaiting && queue.currentIndex !== index
+
+    objectName: "queueItem_" + index
+    implicitHeight: row.implicitHeight + 8
+    Accessible.role: Accessible.ListItem
+    Accessible.name: [title, format, stateTitle].filter(part => part).join(", ")
+    Accessible.selected: ListView.isCurrentItem
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: "transparent"
+        border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
+        border.color: Theme.focusRing
+    }
+
+    RowLayout {
+        id: row
+        x: 6
+        y: 4
+        width: parent.width - 12
+        spacing: 10
+
+        // Centred on the name line, whose height the remove button may set.
+        Item {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: stateIcon.implicitWidth
+            implicitHeight: nameRow.implicitHeight
+            SymbolIcon {
+                id: stateIcon
+                anchors.centerIn: parent
+                name: root.icon
+                color: Theme.tint(root.tint)
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 2
+            RowLayout {
+                id: nameRow
+                Layout.fillWidth: true
+                spacing: 8
+                ThemedText {
+                    objectName: "queueItemName"
+                    Layout.fillWidth: true
+                    text: root.title
+                    textStyle: Theme.callout
+                    weight: Font.Medium
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                }
+                ThemedText {
+                    objectName: "queueItemFormat"
+                    visible: root.format !== null
+                    text: root.format ?? ""
+                    textStyle: Theme.caption
+                    color: Theme.secondary
+                }
+                ThemedText {
+                    objectName: "queueItemState"
+                    text: root.stateTitle
+                    textStyle: Theme.caption
+                    color: Theme.tint(root.tint)
+                }
+                // The list's Delete key does the same; the button is for the mouse.
+                IconButton {
+                    objectName: "queueItemRemove"
+                    visible: root.removable
+                    focusPolicy: Qt.NoFocus
+                    symbol: "xmark.circle.fill"
+                    text: qsTr("Remove %1 from the queue").arg(root.name)
+                    onClicked: root.queue.remove(root.index)
+                }
+            }
+            // The image or player the album is on.
+            ThemedText {
+                objectName: "queueItemSource"
+                Layout.fillWidth: true
+                visible: root.album !== null
+                text: root.name
+                textStyle: Theme.caption
+                color: Theme.secondary
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+            }
+            ThemedText {
+                objectName: "queueItemWritten"
+                Layout.fillWidth: true
+                visible: root.writtenText !== null
+                text: root.writtenText ?? ""
+                textStyle: Theme.caption
+                color: Theme.tint(root.writtenTint)
+                wrapMode: Text.Wrap
+            }
+            ThemedText {
+                objectName: "queueItemMessage"
+                Layout.fillWidth: true
+                visible: root.isFinished && (root.message ?? "") !== ""
+                text: root.message ?? ""
+                textStyle: Theme.caption
+                color: Theme.secondary
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+            }
+        }
+    }
+}

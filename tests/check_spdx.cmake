@@ -1,0 +1,65 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+# Every tracked source, QML, CMake and script file opens with the licence and copyright lines,
+# after its shebang line if it has one. Outside a git checkout the tree's files are read.
+#   cmake -DSOURCE_DIR=... [-DGIT=...] -P check_spdx.cmake
+cmake_minimum_required(VERSION 3.24)
+set(licence_line "SPDX-License-Identifier: GPL-3.0-or-later")
+set(copyright_line "SPDX-FileCopyrightText: 2026 The Tolvane developers")
+set(checked_suffixes cpp h qml js py sh cmake)
+
+set(files "")
+if(GIT)
+    execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} ls-files
+                    OUTPUT_VARIABLE listing RESULT_VARIABLE listed ERROR_QUIET)
+    if(listed EQUAL 0)
+        string(REPLACE "\n" ";" files "${listing}")
+    endif()
+endif()
+if(NOT files)
+    file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+    list(FILTER files EXCLUDE REGEX "^(build[^/]*|\\.git)/")
+endif()
+
+set(missing "")
+set(count 0)
+foreach(file IN LISTS files)
+    if(NOT file OR NOT EXISTS ${SOURCE_DIR}/${file} OR IS_DIRECTORY ${SOURCE_DIR}/${file})
+        continue()
+    endif()
+    get_filename_component(name ${file} NAME)
+    string(REGEX MATCH "[^.]+$" suffix "${name}")
+    file(STRINGS ${SOURCE_DIR}/${file} head LIMIT_COUNT 3)
+    list(GET head 0 first_line)
+    if(NOT name STREQUAL "CMakeLists.txt" AND NOT suffix IN_LIST checked_suffixes
+       AND NOT first_line MATCHES "^#!")
+        continue()
+    endif()
+    # Scripts keep their shebang first; the two lines follow it.
+    if(first_line MATCHES "^#!")
+        list(REMOVE_AT head 0)
+    endif()
+    list(LENGTH head lines)
+    math(EXPR count "${count} + 1")
+    if(lines LESS 2)
+        list(APPEND missing ${file})
+        continue()
+    endif()
+    list(GET head 0 licence)
+    list(GET head 1 copyright)
+    string(FIND "${licence}" "${licence_line}" licence_at)
+    string(FIND "${copyright}" "${copyright_line}" copyright_at)
+    if(licence_at EQUAL -1 OR copyright_at EQUAL -1)
+        list(APPEND missing ${file})
+    endif()
+endforeach()
+
+if(count EQUAL 0)
+    message(FATAL_ERROR "no source files found under ${SOURCE_DIR}")
+endif()
+if(missing)
+    list(JOIN missing "\n  " listed)
+    message(FATAL_ERROR "files without the two SPDX lines at the top:\n  ${listed}")
+endif()
+message(STATUS "${count} files carry the SPDX lines")
