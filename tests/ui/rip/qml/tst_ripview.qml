@@ -452,6 +452,8 @@ TestCase {
         compare(controller.queue.items.map(item => item.source), [first, second])
         tryCompare(part("queueCard"), "visible", true)
         compare(part("queueButton").text, "Rip all (2)")
+        // The list lays its rows out when it is next polished.
+        tryVerify(() => findChild(view, "queueItemName") !== null)
         compare(part("queueItemName").text, first.substring(first.lastIndexOf("/") + 1))
         compare(part("queueItemState").text, "Waiting")
         controller.queue.remove(1)
