@@ -10,12 +10,12 @@
 //   queue_rss_growth_mib: N         resident memory after the changes over before the add
 //   bench_ui_queue [ITEMS] [CHANGES]   (CHANGES: how many of the items' changes to measure)
 #include "app/startup.h"
+#include "peakmemory.h"
 #include "picturefont.h"
 #include "rip/ripcontroller.h"
 #include "stallwatch.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -28,13 +28,7 @@
 namespace {
 
 double residentMib() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
+    return double(procStatusKiB("VmRSS:")) / 1024.0;
 }
 
 template<typename Condition> bool spinUntil(Condition done, int timeoutMs) {
