@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
+#include "app/startup.h"
 #include "common/sizetext.h"
 #include "common/whitespace.h"
 #include "rip/remainingtime.h"
 #include "rip/ripoutput.h"
+#include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
 #include "rip/writtenfiles.h"
 #include "source/sourcetext.h"
@@ -14,6 +16,7 @@
 #include <QPointF>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 #include <functional>
 
@@ -118,6 +121,8 @@ private slots:
     void decimalSizeText_data();
     void decimalSizeText();
     void countsOnlyFilesWrittenSinceTheStart();
+    void queueSummaryNamesEveryOutcome_data();
+    void queueSummaryNamesEveryOutcome();
     void remainingTime_data();
     void remainingTime();
     void remainingTimeHoldsSteady_data();
@@ -611,6 +616,45 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
     QVERIFY(snapshotRipOutput(dir.path(), {}, 2).size() < 2);
     QVERIFY(isRipOutputName(u"Disc.Iso"));
     QVERIFY(!isRipOutputName(u"Disc.iso.part"));
+}
+
+void RipLogicTest::queueSummaryNamesEveryOutcome_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral("3 ripped, 2 wrote nothing, 1 failed, 2 cancelled, "
+                                               "1 skipped");
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QStringLiteral("3 gerippt, 2 schrieben nichts, 1 fehlgeschlagen, "
+                                              "2 abgebrochen, 1 übersprungen");
+}
+
+// Every outcome that occurred, in a fixed order, each with its plural; a done rip that wrote
+// nothing counts apart from the ripped ones.
+void RipLogicTest::queueSummaryNamesEveryOutcome() {
+    QFETCH(QString, language);
+    QFETCH(QString, summary);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(tolvane::loadTranslation(translator, QLocale(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto item = [](QueueItem::State state, std::optional<qint64> files = std::nullopt) {
+        QueueItem queued;
+        queued.state = state;
+        if (files)
+            queued.written = WrittenFiles{*files, *files * 1000};
+        return queued;
+    };
+    using State = QueueItem::State;
+    const QList<QueueItem> items = {
+        item(State::skipped),   item(State::done, 3), item(State::done, 0), item(State::cancelled),
+        item(State::done),      item(State::failed),  item(State::waiting), item(State::done, 0),
+        item(State::cancelled), item(State::done, 1),
+    };
+    QCOMPARE(queueSummary(items), summary);
+    QCOMPARE(queueSummary({item(State::waiting)}), QString());
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void RipLogicTest::remainingTime_data() {
