@@ -286,6 +286,10 @@
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
     </message>
+    <message>
+        <source>Stopping sacd_extract…</source>
+        <translation>sacd_extract wird angehalten…</translation>
+    </message>
 </context>
 <context>
     <name>QueueCard</name>
@@ -452,6 +456,10 @@
     <message>
         <source>sacd_extract exited with code %1</source>
         <translation>sacd_extract wurde mit Code %1 beendet</translation>
+    </message>
+    <message>
+        <source>sacd_extract was killed by signal %1</source>
+        <translation>sacd_extract wurde durch Signal %1 beendet</translation>
     </message>
 </context>
 <context>

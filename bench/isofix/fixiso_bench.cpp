@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,9 +30,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/startup.h"
+#include "appwindow.h"
 #include "isofix/fixiso.h"
 #include "isofix/fixisocontroller.h"
+#include "peakmemory.h"
+#include "spread.h"
 #include "stallwatch.h"
 
 extern char **environ;
@@ -85,16 +86,6 @@ void fillPatterned(std::uint64_t chunkIndex, char *chunk) {
     }
 }
 
-// Resident figures of this process in KiB, from /proc/self/status.
-long statusKiB(const std::string &field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stol(line.substr(field.size() + 1));
-    return 0;
-}
-
 struct RepairRun {
     double seconds = 0;
     double rssGrowthMiB = 0;
@@ -108,8 +99,8 @@ RepairRun runController(FixISOController &controller, const std::string &input,
     ::sync();
     controller.setInputPath(QString::fromStdString(input));
     controller.setOutputPath(QString::fromStdString(output));
-    std::ofstream("/proc/self/clear_refs") << "5"; // restarts the peak resident figure
-    const long residentBefore = statusKiB("VmRSS");
+    restartPeakResident();
+    const qint64 residentBefore = statusKiB("VmRSS");
 
     QEventLoop loop;
     double shown = 0; // what the screen reads on each change
@@ -181,16 +172,6 @@ double runDD(const std::string &input, const std::string &output) {
     return seconds(elapsed);
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double largest(const std::vector<double> &values) {
-    return *std::max_element(values.begin(), values.end());
-}
-
 // Per-round times of a contender and of dd, run alternately on one input after a warm-up.
 struct Rounds {
     std::vector<double> ours;
@@ -219,12 +200,6 @@ Rounds alternate(int rounds, const std::function<double()> &ours,
     return times;
 }
 
-void printSpread(const char *name, const std::vector<double> &values) {
-    std::printf("%s_seconds_min: %.3f\n", name, *std::min_element(values.begin(), values.end()));
-    std::printf("%s_seconds_median: %.3f\n", name, median(values));
-    std::printf("%s_seconds_max: %.3f\n", name, largest(values));
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -239,15 +214,10 @@ int main(int argc, char **argv) {
     const std::string repaired = dir + "/repaired.iso";
     const std::string copied = dir + "/dd.iso";
 
-    tolvane::prepareProcess();
     QQmlApplicationEngine engine;
-    tolvane::prepareEngine(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window) {
-        std::fprintf(stderr, "no window\n");
+    QQuickWindow *window = loadAppWindow(engine);
+    if (!window)
         return 1;
-    }
     window->setProperty("selection", QStringLiteral("fixISO"));
     auto *controller = window->property("fixController").value<FixISOController *>();
 
@@ -278,8 +248,8 @@ int main(int argc, char **argv) {
     const Rounds patterned = alternate(rounds, repair, dd);
     ::unlink(input.c_str());
 
-    printSpread("repair", random.ours);
-    printSpread("dd", random.dd);
+    printSpread("repair_seconds", random.ours);
+    printSpread("dd_seconds", random.dd);
     std::printf("throughput_ratio_vs_dd: %.3f\n", random.ratio());
     std::printf("slowest_round_vs_dd_slowest: %.3f\n", largest(random.ours) / largest(random.dd));
     std::printf("patterned_ratio_vs_dd: %.3f\n", patterned.ratio());

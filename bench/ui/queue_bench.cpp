@@ -28,7 +28,7 @@
 namespace {
 
 double residentMib() {
-    return double(procStatusKiB("VmRSS:")) / 1024.0;
+    return double(statusKiB("VmRSS")) / 1024.0;
 }
 
 template<typename Condition> bool spinUntil(Condition done, int timeoutMs) {

@@ -31,7 +31,7 @@ struct Sample {
 };
 
 double residentMib(qint64 pid) {
-    return double(procStatusKiB("VmRSS:", pid)) / 1024.0;
+    return double(statusKiB("VmRSS", pid)) / 1024.0;
 }
 
 Sample measureOnce(const QString &app, const QString &noExtractorDir,

@@ -3,6 +3,7 @@
 
 #include "rip/extractorrun.h"
 
+#include "common/childprocess.h"
 #include "common/setifchanged.h"
 #include "common/whitespace.h"
 
@@ -24,6 +25,9 @@ constexpr int launchConfirmationMs = 1000;
 // How often a running rip's silence and time left are brought up to date.
 constexpr int timingsTickMs = 250;
 
+// The least time between two announcements of the progress: a frame of a 60 Hz screen.
+constexpr int announcementIntervalMs = 17;
+
 std::chrono::milliseconds steadyNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
@@ -36,6 +40,12 @@ ExtractorRun::ExtractorRun(QObject *parent)
     , m_clock(steadyNow) {
     m_timingsTick.setInterval(timingsTickMs);
     connect(&m_timingsTick, &QTimer::timeout, this, &ExtractorRun::updateTimings);
+    m_announcement.setSingleShot(true);
+    m_announcement.setTimerType(Qt::PreciseTimer);
+    m_announcement.setInterval(announcementIntervalMs);
+    connect(&m_announcement, &QTimer::timeout, this, &ExtractorRun::announceProgress);
+    m_stopGrace.setSingleShot(true);
+    connect(&m_stopGrace, &QTimer::timeout, this, &ExtractorRun::escalateStop);
 }
 
 ExtractorRun::~ExtractorRun() {
@@ -46,7 +56,7 @@ ExtractorRun::~ExtractorRun() {
         return;
     // The extractor may close the files it is writing; it must not call back meanwhile.
     m_process->disconnect(this);
-    interrupt();
+    signalChild(SIGINT);
     if (!m_process->waitForFinished(extractorShutdownGraceMs)) {
         m_process->kill();
         m_process->waitForFinished();
@@ -55,8 +65,10 @@ ExtractorRun::~ExtractorRun() {
 }
 
 void ExtractorRun::setRunning(bool running) {
-    if (!assignIfChanged(m_isRunning, running))
+    if (m_isRunning == running)
         return;
+    announceProgress();
+    m_isRunning = running;
     // The clock ticks only while a rip runs: an idle screen costs nothing.
     if (m_isRunning)
         m_timingsTick.start();
@@ -66,9 +78,13 @@ void ExtractorRun::setRunning(bool running) {
     emit isRunningChanged();
 }
 
+// A new phase never shows beside the progress of an earlier moment.
 void ExtractorRun::setPhase(const RipPhase &phase) {
-    if (assignIfChanged(m_phase, phase))
-        emit phaseChanged();
+    if (m_phase == phase)
+        return;
+    announceProgress();
+    m_phase = phase;
+    emit phaseChanged();
 }
 
 void ExtractorRun::setStartDate(const std::optional<QDateTime> &date) {
@@ -77,7 +93,19 @@ void ExtractorRun::setStartDate(const std::optional<QDateTime> &date) {
 }
 
 void ExtractorRun::setProgress(const RipProgress &progress) {
-    const RipProgress old = std::exchange(m_progress, progress);
+    if (assignIfChanged(m_progress, progress))
+        scheduleAnnouncement();
+}
+
+void ExtractorRun::scheduleAnnouncement() {
+    if (!m_announcement.isActive())
+        m_announcement.start();
+}
+
+void ExtractorRun::announceProgress() {
+    m_announcement.stop();
+    const RipProgress old = std::exchange(m_announcedProgress, m_progress);
+    const RipProgress &progress = m_progress;
     if (old.filePercent != progress.filePercent)
         emit filePercentChanged();
     if (old.totalPercent != progress.totalPercent)
@@ -90,6 +118,10 @@ void ExtractorRun::setProgress(const RipProgress &progress) {
         emit currentFileChanged();
     if (::displayProgress(old) != ::displayProgress(progress))
         emit displayProgressChanged();
+    if (!std::exchange(m_tailAnnounced, true)) {
+        m_announcedTail = m_tail;
+        emit tailChanged();
+    }
 }
 
 void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {
@@ -98,9 +130,11 @@ void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {
 }
 
 void ExtractorRun::fail(const QString &message, const QStringList &log) {
+    // A new phase announces the log with it.
     if (!log.isEmpty()) {
         m_tail = log;
-        emit tailChanged();
+        m_tailAnnounced = false;
+        scheduleAnnouncement();
     }
     setPhase(RipPhase::failed(message, -1));
     emit ended();
@@ -113,7 +147,7 @@ void ExtractorRun::reset() {
     setStartDate(std::nullopt);
     if (!m_tail.isEmpty()) {
         m_tail.clear();
-        emit tailChanged();
+        m_tailAnnounced = false;
     }
     ++m_writtenGeneration;
     setWritten(std::nullopt);
@@ -165,15 +199,20 @@ void ExtractorRun::launch(const QString &extractor, const QStringList &args) {
     process->setArguments(args);
     // The extractor never reads a question's answer from Tolvane: it gets end-of-file at once.
     process->setStandardInputFile(QProcess::nullDevice());
+    // A killed Tolvane must not leave the extractor writing on for init.
+    endWithParent(*process);
     connect(process, &QProcess::readyRead, this, [this, process] {
         if (process == m_process)
             readAvailableOutput();
     });
     connect(process, &QProcess::finished, this,
-            [this, process](int exitCode) { handleExit(process, exitCode); });
+            [this, process](int exitCode, QProcess::ExitStatus status) {
+                handleExit(process, exitCode, status);
+            });
     connect(process, &QProcess::errorOccurred, this,
             [this, process](QProcess::ProcessError error) { handleLaunchError(process, error); });
     m_process = process;
+    m_stopRequested = false;
     process->start(QIODevice::ReadOnly);
     // QProcess reports a failed exec from the event loop; waiting for it here keeps a launch
     // that fails from showing as a run for one turn. A failure inside the wait goes through
@@ -183,6 +222,16 @@ void ExtractorRun::launch(const QString &extractor, const QStringList &args) {
         setRunning(true);
 }
 
+void ExtractorRun::signalChild(int signal) {
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    const qint64 pid = m_process->processId();
+    if (pid > 0)
+        ::kill(pid_t(pid), signal);
+}
+
+// SIGINT stays the first word: the extractor may close the files it writes. A child deaf to it
+// must still end, or Stop does nothing.
 void ExtractorRun::interrupt() {
     // Stopped while the folder is recorded: the child never starts.
     if (m_launchPending) {
@@ -193,11 +242,30 @@ void ExtractorRun::interrupt() {
         emit ended();
         return;
     }
-    if (!m_process || m_process->state() == QProcess::NotRunning)
+    if (!m_process || m_process->state() == QProcess::NotRunning || isStopping())
         return;
-    const qint64 pid = m_process->processId();
-    if (pid > 0)
-        ::kill(pid_t(pid), SIGINT);
+    m_stopRequested = true;
+    signalChild(SIGINT);
+    m_stopStage = StopStage::interrupted;
+    m_stopGrace.start(m_interruptGrace);
+    emit isStoppingChanged();
+}
+
+void ExtractorRun::escalateStop() {
+    if (m_stopStage == StopStage::interrupted) {
+        signalChild(SIGTERM);
+        m_stopStage = StopStage::terminated;
+        m_stopGrace.start(m_terminateGrace);
+    } else if (m_stopStage == StopStage::terminated) {
+        signalChild(SIGKILL);
+        m_stopStage = StopStage::killed;
+    }
+}
+
+void ExtractorRun::endStop() {
+    m_stopGrace.stop();
+    if (std::exchange(m_stopStage, StopStage::none) != StopStage::none)
+        emit isStoppingChanged();
 }
 
 // QProcess fills its buffer with one read of the pipe before each readyRead, so every turn of
@@ -215,7 +283,7 @@ void ExtractorRun::readAvailableOutput() {
 }
 
 // For a child that a signal ended, QProcess reports the signal number as the exit code.
-void ExtractorRun::handleExit(QProcess *process, int exitCode) {
+void ExtractorRun::handleExit(QProcess *process, int exitCode, QProcess::ExitStatus status) {
     if (process != m_process)
         return;
     // Whatever the child wrote before it exited is still buffered: the last lines (with the
@@ -226,7 +294,7 @@ void ExtractorRun::handleExit(QProcess *process, int exitCode) {
     m_readBuffer.finish([this](QStringView line) { processLine(line); });
     m_process = nullptr;
     process->deleteLater();
-    finish(exitCode);
+    finish(exitCode, status == QProcess::CrashExit);
 }
 
 void ExtractorRun::handleLaunchError(QProcess *process, QProcess::ProcessError error) {
@@ -264,13 +332,15 @@ void ExtractorRun::processLine(QStringView line) {
         setPhase(RipPhase::ripping());
     if (facts.belongsInTail()) {
         appendTail(m_tail, trimmed.toString());
-        emit tailChanged();
+        m_tailAnnounced = false;
+        scheduleAnnouncement();
     }
 }
 
-void ExtractorRun::finish(qint32 exitCode) {
+void ExtractorRun::finish(qint32 exitCode, bool bySignal) {
+    endStop();
     setRunning(false);
-    const RipPhase endPhase = phaseAfterExit(exitCode, m_tail);
+    const RipPhase endPhase = phaseAfterExit(exitCode, m_tail, {bySignal, m_stopRequested});
     const bool done = endPhase.kind == RipPhase::Kind::done;
     if (done) {
         RipProgress progress = m_progress;

@@ -89,6 +89,7 @@ void RipController::relayRun() {
     connect(m_run, &ExtractorRun::isStalledChanged, this, &RipController::isStalledChanged);
     connect(m_run, &ExtractorRun::remainingSecondsChanged, this,
             &RipController::remainingSecondsChanged);
+    connect(m_run, &ExtractorRun::isStoppingChanged, this, &RipController::isStoppingChanged);
     connect(m_run, &ExtractorRun::ended, this, &RipController::runEnded);
 }
 

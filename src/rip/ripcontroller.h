@@ -80,6 +80,8 @@ class RipController : public QObject {
     Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
     // The estimated seconds the rip still needs, or null while there is no estimate.
     Q_PROPERTY(QVariant remainingSeconds READ remainingSecondsForQml NOTIFY remainingSecondsChanged)
+    // Stop was pressed and the extractor has not ended yet.
+    Q_PROPERTY(bool isStopping READ isStopping NOTIFY isStoppingChanged)
 
 public:
     explicit RipController(QObject *parent = nullptr);
@@ -142,6 +144,7 @@ public:
     int silentSeconds() const { return m_run->silentSeconds(); }
     bool isStalled() const { return m_run->isStalled(); }
     QVariant remainingSecondsForQml() const;
+    bool isStopping() const { return m_run->isStopping(); }
 
     Q_INVOKABLE void start();
     // Stops the rip, or during a queue run the queue.
@@ -158,6 +161,11 @@ public:
     void setClock(Clock clock) { m_run->setClock(std::move(clock)); }
     // How long the extractor may say nothing before the user is told (30 s).
     void setStallThreshold(std::chrono::seconds threshold) { m_run->setStallThreshold(threshold); }
+    // How long a stopping extractor may take before SIGTERM (5 s) and then SIGKILL (3 s).
+    void setStopGrace(std::chrono::milliseconds afterInterrupt,
+                      std::chrono::milliseconds afterTerminate) {
+        m_run->setStopGrace(afterInterrupt, afterTerminate);
+    }
 
     // The extractor's merged output as it arrives; bytes may split a character or a line.
     void decodeOutput(QByteArrayView bytes);
@@ -199,6 +207,7 @@ signals:
     void silentSecondsChanged();
     void isStalledChanged();
     void remainingSecondsChanged();
+    void isStoppingChanged();
 
 private:
     template<typename T>

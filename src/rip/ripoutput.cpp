@@ -278,10 +278,12 @@ void appendTail(QStringList &tail, const QString &line) {
         tail.remove(0, tail.size() - keepAfterTrim);
 }
 
-RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail) {
-    if (exitCode == 0)
+RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail, ExitContext context) {
+    if (exitCode == 0 && !context.bySignal)
         return RipPhase::done(lastElapsedText(tail));
-    if (exitCode == 2 || exitCode == 15 || exitCode == -15)
+    const bool stopStatus = exitCode == 2 || exitCode == 15 || exitCode == -15;
+    if ((stopStatus && (context.bySignal || context.stopRequested)) ||
+        (context.bySignal && context.stopRequested))
         return RipPhase::cancelled();
     constexpr qsizetype messageLines = 6;
     QStringList shown;
@@ -290,6 +292,7 @@ RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail) {
     const QString lastLines = shown.join(QLatin1Char('\n'));
     if (!lastLines.isEmpty())
         return RipPhase::failed(lastLines, exitCode);
-    return RipPhase::failed(RipPhase::tr("sacd_extract exited with code %1").arg(exitCode),
-                            exitCode);
+    const QString message = context.bySignal ? RipPhase::tr("sacd_extract was killed by signal %1")
+                                             : RipPhase::tr("sacd_extract exited with code %1");
+    return RipPhase::failed(message.arg(exitCode), exitCode);
 }

@@ -135,9 +135,19 @@ std::optional<QString> lastElapsedText(const QStringList &tail);
 // reaches 81, so trimming happens in batches.
 void appendTail(QStringList &tail, const QString &line);
 
-// The end phase for the extractor's exit status: 0 done, 2/15/-15 cancelled, else failed with
-// the tail's last lines, each bounded for display.
-RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail);
+// How the extractor ended, beyond its status.
+struct ExitContext {
+    // A signal ended it, and the status is the signal's number.
+    bool bySignal = false;
+    // The user had asked it to stop.
+    bool stopRequested = false;
+};
+
+// The end phase for the extractor's exit status: 0 done; 2, 15 or -15 cancelled when a stop
+// was asked for or a signal ended it, and any signal death that a stop asked for; else failed
+// with the tail's last lines, each bounded for display. A usage error exits with 2 too, and
+// must not read as the user's Stop.
+RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail, ExitContext context = {});
 
 // Decodes the extractor's output as UTF-8 chunk by chunk. A character split between chunks is
 // carried over; finish() turns one that the end of the output cut short into U+FFFD.

@@ -6,21 +6,28 @@
 #include <QByteArray>
 #include <QFile>
 
-// A memory field of /proc/PID/status ("VmRSS:", "VmHWM:") in KiB, of this process when pid is
-// 0; 0 when unknown.
-inline qint64 procStatusKiB(const QByteArray &field, qint64 pid = 0) {
+// A memory figure from /proc/PID/status ("VmRSS", "VmHWM"), of this process when pid is 0, in
+// KiB; 0 when unknown.
+inline qint64 statusKiB(const QByteArray &field, qint64 pid = 0) {
     QFile status(pid == 0 ? QStringLiteral("/proc/self/status")
                           : QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
 }
 
 // The most this process has held in memory so far (VmHWM), in KiB; 0 when unknown.
 inline qint64 peakResidentKiB() {
-    return procStatusKiB("VmHWM:");
+    return statusKiB("VmHWM");
+}
+
+// Starts the peak over from what the process holds now.
+inline void restartPeakResident() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }

@@ -519,40 +519,62 @@ void RipLogicTest::longLinesBoundedForDisplay() {
 
 void RipLogicTest::phaseAfterExit_data() {
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("bySignal");
+    QTest::addColumn<bool>("stopRequested");
     QTest::addColumn<QStringList>("tail");
     QTest::addColumn<RipPhase>("expected");
 
     QStringList tenLines;
     for (int i = 1; i <= 10; ++i)
         tenLines << QStringLiteral("line %1").arg(i);
+    const RipPhase lastSix =
+        RipPhase::failed(QStringLiteral("line 5\nline 6\nline 7\nline 8\nline 9\nline 10"), 1);
 
     QTest::newRow("0 with the newest elapsed tag")
-        << 0
+        << 0 << false << false
         << QStringList{QStringLiteral("[elapsed: 00:00:01]"), QStringLiteral("x"),
                        QStringLiteral("done [elapsed: \t 00:03:12 ] bye")}
         << RipPhase::done(QStringLiteral("00:03:12"));
-    QTest::newRow("0 without elapsed") << 0 << tenLines << RipPhase::done(std::nullopt);
-    for (int code : {2, 15, -15})
-        QTest::addRow("%d is cancelled", code) << code << tenLines << RipPhase::cancelled();
+    QTest::newRow("0 without elapsed")
+        << 0 << false << false << tenLines << RipPhase::done(std::nullopt);
+    for (int code : {2, 15, -15}) {
+        QTest::addRow("%d after Stop is cancelled", code)
+            << code << false << true << tenLines << RipPhase::cancelled();
+        QTest::addRow("%d without Stop is a failure", code)
+            << code << false << false << QStringList{}
+            << RipPhase::failed(QStringLiteral("sacd_extract exited with code %1").arg(code), code);
+    }
+    QTest::newRow("2 without Stop shows the usage error")
+        << 2 << false << false << QStringList{QStringLiteral("Usage: bad option")}
+        << RipPhase::failed(QStringLiteral("Usage: bad option"), 2);
+    QTest::newRow("SIGINT from elsewhere is cancelled")
+        << 2 << true << false << tenLines << RipPhase::cancelled();
+    QTest::newRow("SIGTERM from elsewhere is cancelled")
+        << 15 << true << false << tenLines << RipPhase::cancelled();
+    QTest::newRow("SIGKILL after Stop is cancelled")
+        << 9 << true << true << tenLines << RipPhase::cancelled();
+    QTest::newRow("1 after Stop is the extractor's failure")
+        << 1 << false << true << tenLines << lastSix;
     QTest::newRow("1 after ten lines gives the last six")
-        << 1 << tenLines
-        << RipPhase::failed(QStringLiteral("line 5\nline 6\nline 7\nline 8\nline 9\nline 10"), 1);
+        << 1 << false << false << tenLines << lastSix;
     QTest::newRow("fewer than six lines gives them all")
-        << 9 << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+        << 9 << false << false << QStringList{QStringLiteral("a"), QStringLiteral("b")}
         << RipPhase::failed(QStringLiteral("a\nb"), 9);
     QTest::newRow("1 with an empty tail")
-        << 1 << QStringList{}
+        << 1 << false << false << QStringList{}
         << RipPhase::failed(QStringLiteral("sacd_extract exited with code 1"), 1);
     QTest::newRow("signal 9 with an empty tail")
-        << 9 << QStringList{}
-        << RipPhase::failed(QStringLiteral("sacd_extract exited with code 9"), 9);
+        << 9 << true << false << QStringList{}
+        << RipPhase::failed(QStringLiteral("sacd_extract was killed by signal 9"), 9);
 }
 
 void RipLogicTest::phaseAfterExit() {
     QFETCH(int, exitCode);
+    QFETCH(bool, bySignal);
+    QFETCH(bool, stopRequested);
     QFETCH(QStringList, tail);
     QFETCH(RipPhase, expected);
-    QCOMPARE(::phaseAfterExit(exitCode, tail), expected);
+    QCOMPARE(::phaseAfterExit(exitCode, tail, {bySignal, stopRequested}), expected);
 }
 
 void RipLogicTest::decimalSizeText_data() {

@@ -4,14 +4,18 @@
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
+#include "processended.h"
 #include "qmlface.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJSEngine>
 #include <QMetaProperty>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -76,6 +80,51 @@ QVariantMap failedPhase(const QString &message, int exitCode) {
     return phaseFace(QStringLiteral("failed"), QVariant::fromValue(nullptr), message, exitCode);
 }
 
+// The progress and log fields as a screen bound to them shows them: each as of its last change
+// signal, and how many signals each sent.
+class ToldFields {
+public:
+    explicit ToldFields(RipController &rip)
+        : m_rip(rip) {
+        watch("filePercent", &RipController::filePercentChanged);
+        watch("totalPercent", &RipController::totalPercentChanged);
+        watch("currentTrack", &RipController::currentTrackChanged);
+        watch("totalTracks", &RipController::totalTracksChanged);
+        watch("currentFile", &RipController::currentFileChanged);
+        watch("displayProgress", &RipController::displayProgressChanged);
+        watch("tail", &RipController::tailChanged);
+        told = now();
+    }
+    // The same fields read now.
+    QVariantMap now() const {
+        QVariantMap fields;
+        for (const QString &name : m_signals.keys())
+            fields.insert(name, m_rip.property(qPrintable(name)));
+        return fields;
+    }
+
+    QVariantMap told;
+    // The most change signals any one field sent.
+    int mostSignals() const {
+        const QList<int> counts = m_signals.values();
+        return *std::max_element(counts.begin(), counts.end());
+    }
+    int signalsOf(const QString &name) const { return m_signals.value(name); }
+
+private:
+    template<typename Signal> void watch(const char *name, Signal changed) {
+        const QString field = QString::fromLatin1(name);
+        m_signals.insert(field, 0);
+        QObject::connect(&m_rip, changed, [this, field] {
+            ++m_signals[field];
+            told.insert(field, m_rip.property(qPrintable(field)));
+        });
+    }
+
+    RipController &m_rip;
+    QMap<QString, int> m_signals;
+};
+
 } // namespace
 
 class RipRunTest : public QObject {
@@ -88,11 +137,16 @@ private slots:
     void runEndsDoneWithElapsed();
     void extractorRunAloneReportsBySignals();
     void stopWhileTheFolderIsRecorded();
+    void floodIsShownOncePerFrame();
+    void phaseChangeIsNotHeldForAFrame();
     void exitStatus_data();
     void exitStatus();
     void stopInterruptsTheChild();
     void stopWithoutChildDoesNothing();
+    void stopOutlastsADeafChild_data();
+    void stopOutlastsADeafChild();
     void closingMidRipInterruptsTheChild();
+    void extractorEndsWithAKilledApp();
     void missingExtractorFails();
     void launchErrorFails();
     void blankSourceKeepsOldProgress();
@@ -270,8 +324,62 @@ void RipRunTest::stopWhileTheFolderIsRecorded() {
     QCOMPARE(extractor.launches(), QStringList());
 }
 
+// A flood is parsed line by line, but the screen hears of it at most about once a frame, and
+// the last state always arrives.
+void RipRunTest::floodIsShownOncePerFrame() {
+    SimulatedRip sim;
+    ToldFields fields(sim.rip);
+    QStringList staleAtPhase;
+    connect(&sim.rip, &RipController::phaseChanged, this, [&] {
+        if (fields.told != fields.now())
+            staleAtPhase << kindOf(sim.rip);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    sim.start("out Processing [first.dsf] (1/3)\\n\n"
+              "flood 20000000 Completed: 11%\\rTotal: 3%\\rnoise\\nCompleted: 12%\\rTotal: 4%\\r\n"
+              "out Processing [last.dsf] (3/3)\\nCompleted: 77%\\rTotal: 66%\\rfinal words\\n\n"
+              "exit 1\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.rip.isRunning(), 60000);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+
+    QVERIFY2(
+        fields.mostSignals() <= int(seconds * 60) + 6,
+        qPrintable(QStringLiteral("%1 signals in %2 s").arg(fields.mostSignals()).arg(seconds)));
+    QCOMPARE(staleAtPhase, QStringList());
+    QCOMPARE(fields.told, fields.now());
+    QCOMPARE(sim.rip.filePercent(), 77);
+    QCOMPARE(sim.rip.totalPercentForQml(), QVariant(66));
+    QCOMPARE(sim.rip.currentTrackForQml().toInt(), 3);
+    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("last.dsf")));
+    QCOMPARE(sim.rip.displayProgress(), 0.66);
+    QCOMPARE(sim.rip.tail().constLast(), QStringLiteral("final words"));
+    QCOMPARE(sim.phases, (QStringList{QStringLiteral("starting"), QStringLiteral("ripping"),
+                                      QStringLiteral("failed")}));
+}
+
+// A new phase comes at once, with the progress that led to it; what follows waits for a frame.
+void RipRunTest::phaseChangeIsNotHeldForAFrame() {
+    RipController rip;
+    ToldFields fields(rip);
+    QVariantMap toldAtPhase;
+    connect(&rip, &RipController::phaseChanged, this, [&] { toldAtPhase = fields.told; });
+    // The total line moves no phase: it waits, and goes out before the phase the next line sets.
+    rip.decodeOutput("Total: 30%\rCompleted: 5%\r");
+    QCOMPARE(kindOf(rip), QStringLiteral("ripping"));
+    QCOMPARE(toldAtPhase, fields.now());
+    QCOMPARE(toldAtPhase.value(QStringLiteral("totalPercent")), QVariant(30));
+
+    rip.decodeOutput("Completed: 6%\rCompleted: 7%\r");
+    QCOMPARE(fields.told.value(QStringLiteral("filePercent")), QVariant(5));
+    QTRY_COMPARE(fields.told.value(QStringLiteral("filePercent")), QVariant(7));
+    QCOMPARE(fields.signalsOf(QStringLiteral("filePercent")), 2);
+}
+
 void RipRunTest::exitStatus_data() {
     QTest::addColumn<QByteArray>("script");
+    // Stop is pressed once the child said "ready".
+    QTest::addColumn<bool>("stop");
     QTest::addColumn<QVariantMap>("phase");
 
     QByteArray tenLines;
@@ -279,39 +387,61 @@ void RipRunTest::exitStatus_data() {
         tenLines += "out line " + QByteArray::number(i) + "\\n\n";
     QTest::newRow("exit 1 shows the last six lines")
         << tenLines + "exit 1\n"
+        << false
         << failedPhase(QStringLiteral("line 5\nline 6\nline 7\nline 8\nline 9\nline 10"), 1);
     QTest::newRow("stderr is part of the log")
-        << QByteArray("err cannot open disc\\n\nexit 3\n")
+        << QByteArray("err cannot open disc\\n\nexit 3\n") << false
         << failedPhase(QStringLiteral("cannot open disc"), 3);
     QTest::newRow("exit 1 without output")
-        << QByteArray("exit 1\n")
+        << QByteArray("exit 1\n") << false
         << failedPhase(QStringLiteral("sacd_extract exited with code 1"), 1);
     QTest::newRow("killed: the signal number is the status")
-        << QByteArray("kill KILL\n")
-        << failedPhase(QStringLiteral("sacd_extract exited with code 9"), 9);
+        << QByteArray("kill KILL\n") << false
+        << failedPhase(QStringLiteral("sacd_extract was killed by signal 9"), 9);
     const QVariantMap cancelled =
         phaseFace(QStringLiteral("cancelled"), QVariant::fromValue(nullptr));
     const QVariantMap doneIn102 = phaseFace(QStringLiteral("done"), QStringLiteral("1:02"));
     QTest::newRow("the elapsed line after a large output survives the exit")
-        << QByteArray("repeat 50000 Writing block\\n\nout [elapsed: 1:02]\\n\nexit 0\n")
+        << QByteArray("repeat 50000 Writing block\\n\nout [elapsed: 1:02]\\n\nexit 0\n") << false
         << doneIn102;
     QTest::newRow("a last line without a line end counts: elapsed")
-        << QByteArray("out Completed: 100%\\n[elapsed: 1:02]\nexit 0\n") << doneIn102;
+        << QByteArray("out Completed: 100%\\n[elapsed: 1:02]\nexit 0\n") << false << doneIn102;
     QTest::newRow("a last line without a line end counts: error")
-        << QByteArray("out error: cannot open disc\nexit 1\n")
+        << QByteArray("out error: cannot open disc\nexit 1\n") << false
         << failedPhase(QStringLiteral("error: cannot open disc"), 1);
     QTest::newRow("a character cut short by the exit is replaced")
-        << QByteArray("out error: cannot open Caf\\xc3\nexit 1\n")
+        << QByteArray("out error: cannot open Caf\\xc3\nexit 1\n") << false
         << failedPhase(QStringLiteral("error: cannot open Caf\ufffd"), 1);
-    QTest::newRow("ended by SIGTERM") << QByteArray("kill TERM\n") << cancelled;
-    QTest::newRow("exit 2") << QByteArray("exit 2\n") << cancelled;
+    QTest::newRow("ended by SIGTERM") << QByteArray("kill TERM\n") << false << cancelled;
+    QTest::newRow("ended by SIGINT") << QByteArray("kill INT\n") << false << cancelled;
+    QTest::newRow("a usage error exits with 2")
+        << QByteArray("err Usage: bad option\\n\nexit 2\n") << false
+        << failedPhase(QStringLiteral("Usage: bad option"), 2);
+    for (int code : {2, 15}) {
+        const QByteArray exit = "exit " + QByteArray::number(code) + "\n";
+        QTest::addRow("exit %d without Stop", code)
+            << exit << false
+            << failedPhase(QStringLiteral("sacd_extract exited with code %1").arg(code), code);
+        QTest::addRow("exit %d after Stop", code)
+            << "out ready\\n\nwait-signal\n" + exit << true << cancelled;
+    }
+    QTest::newRow("dies by the interrupt of Stop")
+        << QByteArray("out ready\\n\nsleep 20000\n") << true << cancelled;
+    QTest::newRow("exit 1 after Stop is a failure")
+        << QByteArray("out ready\\n\nwait-signal\nexit 1\n") << true
+        << failedPhase(QStringLiteral("ready"), 1);
 }
 
 void RipRunTest::exitStatus() {
     QFETCH(QByteArray, script);
+    QFETCH(bool, stop);
     QFETCH(QVariantMap, phase);
     SimulatedRip sim;
     sim.start(script);
+    if (stop) {
+        QTRY_COMPARE(sim.rip.tail(), QStringList{QStringLiteral("ready")});
+        sim.rip.stop();
+    }
     QTRY_VERIFY(!sim.rip.isRunning());
     QCOMPARE(qmlFace(sim.rip.phase()), phase);
 }
@@ -327,6 +457,35 @@ void RipRunTest::stopInterruptsTheChild() {
     QCOMPARE(kindOf(sim.rip), QStringLiteral("cancelled"));
     QCOMPARE(sim.rip.filePercent(), 12);
     QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("a.dsf")));
+}
+
+void RipRunTest::stopOutlastsADeafChild_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("deaf to SIGINT") << QByteArray("ignore-int\nout ready\\n\nsleep 20000\n");
+    QTest::newRow("deaf to SIGINT and SIGTERM")
+        << QByteArray("ignore-int\nignore-term\nout ready\\n\nsleep 20000\n");
+    // Catching SIGINT and carrying on is as deaf to Stop as ignoring it.
+    QTest::newRow("carries on after SIGINT")
+        << QByteArray("out ready\\n\nwait-signal\nsleep 20000\n");
+}
+
+// SIGINT first; a child still there after its grace gets SIGTERM, and then SIGKILL.
+void RipRunTest::stopOutlastsADeafChild() {
+    QFETCH(QByteArray, script);
+    SimulatedRip sim;
+    using namespace std::chrono_literals;
+    sim.rip.setStopGrace(300ms, 300ms);
+    QList<bool> stopping;
+    connect(&sim.rip, &RipController::isStoppingChanged, this,
+            [&] { stopping << sim.rip.isStopping(); });
+    sim.start(script);
+    QTRY_COMPARE(sim.rip.tail(), QStringList{QStringLiteral("ready")});
+    sim.rip.stop();
+    QVERIFY(sim.rip.isStopping());
+    sim.rip.stop(); // a second press changes nothing
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.rip.isRunning(), 15000);
+    QCOMPARE(stopping, (QList<bool>{true, false}));
+    QCOMPARE(kindOf(sim.rip), QStringLiteral("cancelled"));
 }
 
 void RipRunTest::stopWithoutChildDoesNothing() {
@@ -346,6 +505,24 @@ void RipRunTest::closingMidRipInterruptsTheChild() {
 
     run.reset();
     QVERIFY(QFile::exists(interrupted));
+}
+
+// A silent extractor must not be left running for init when Tolvane is killed.
+void RipRunTest::extractorEndsWithAKilledApp() {
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(QStringList{QStringLiteral("sleep 60000")}));
+    QProcess host;
+    host.start(QStringLiteral(RIP_HOST),
+               {extractor.extractorDir() + QStringLiteral("/sacd_extract")});
+    QVERIFY(host.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(extractor.launches().size(), 1, 10000);
+    const pid_t child = pid_t(extractor.launches().constFirst().section(u' ', 0, 0).toInt());
+    QVERIFY(child > 0 && !hasEnded(child));
+
+    QCOMPARE(::kill(pid_t(host.processId()), SIGKILL), 0);
+    QVERIFY(host.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(child), 5000);
 }
 
 void RipRunTest::missingExtractorFails() {

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 #include "probefixture.h"
+#include "processended.h"
 
-#include <QFile>
 #include <QProcess>
 
 // The extractor of a source check does not outlive the app that started it.
@@ -13,19 +13,6 @@ class TestSourceChildren : public QObject {
 private slots:
     void probeExtractorEndsWithAKilledApp();
 };
-
-namespace {
-
-// Gone, or a zombie that nobody has reaped yet.
-bool hasEnded(pid_t pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray fields = stat.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
-}
-
-} // namespace
 
 void TestSourceChildren::probeExtractorEndsWithAKilledApp() {
     ProbeFixture fixture;

@@ -174,6 +174,17 @@ Card {
             Accessible.name: text
         }
 
+        SymbolLabel {
+            objectName: "stoppingHint"
+            visible: root.controller.isStopping
+            symbol: "stop.circle.fill"
+            text: qsTr("Stopping sacd_extract…")
+            color: Theme.orange
+            weight: Font.Medium
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+
         RowLayout {
             objectName: "fileRow"
             Layout.fillWidth: true

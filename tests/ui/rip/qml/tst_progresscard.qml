@@ -256,6 +256,20 @@ TestCase {
         verify(!shown("silenceHint"))
     }
 
+    // From Stop until the extractor has gone, the card says it is being stopped.
+    function test_stoppingLineUntilTheExtractorEnds() {
+        Run.startScripted(Support, card.controller,
+                          ["out ready\\n", "wait-signal", "sleep 1000", "exit 2"])
+        tryVerify(() => card.controller.tail.length === 1)
+        verify(!shown("stoppingHint"))
+        card.controller.stop()
+        verify(shown("stoppingHint"))
+        compare(part("stoppingHint").text, "Stopping sacd_extract\u2026")
+        tryCompare(card.controller, "isRunning", false)
+        verify(!shown("stoppingHint"))
+        compare(part("phaseTitle").text, "Cancelled")
+    }
+
     function test_timeLeftBesideTheElapsedTime() {
         Run.startScripted(Support, card.controller,
                           ["out Processing [01 - Intro.dsf] (1/1)\\n", "out Completed: 10%\\r",
