@@ -127,11 +127,13 @@ Card {
                 background: null
             }
 
-            // The item that rips stays in view, also when the list is rebuilt under it.
+            // The item that rips stays in view, also when the list is rebuilt under it and when
+            // its row grows a line (the album its check found).
             function keepRippingInView() {
                 if (root.queue.currentIndex !== null)
                     positionViewAtIndex(root.queue.currentIndex, ListView.Contain)
             }
+            onContentHeightChanged: Qt.callLater(keepRippingInView)
             Connections {
                 target: root.queue
                 function onCurrentIndexChanged() {
