@@ -345,6 +345,13 @@
     </message>
 </context>
 <context>
+    <name>RipController</name>
+    <message>
+        <source>Locked while the queue runs</source>
+        <translation>Gesperrt, solange die Warteschlange läuft</translation>
+    </message>
+</context>
+<context>
     <name>RipFormatting</name>
     <message>
         <source>2 ch</source>
@@ -471,6 +478,31 @@
             <numerusform>%n fehlgeschlagen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n wrote nothing</source>
+        <translation>
+            <numerusform>%n schrieb nichts</numerusform>
+            <numerusform>%n schrieben nichts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>%n abgebrochen</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No ISO images in “%1”</source>
+        <translation>Keine ISO-Abbilder in „%1“</translation>
+    </message>
 </context>
 <context>
     <name>RipView</name>
@@ -537,6 +569,14 @@
     <message>
         <source>Select output directory</source>
         <translation>Ausgabeordner auswählen</translation>
+    </message>
+    <message>
+        <source>Add to queue</source>
+        <translation>Zur Warteschlange hinzufügen</translation>
+    </message>
+    <message>
+        <source>Stop Queue</source>
+        <translation>Warteschlange stoppen</translation>
     </message>
 </context>
 <context>

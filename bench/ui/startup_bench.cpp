@@ -9,6 +9,8 @@
 //   first_frame_deaf_bus_ms: N
 // The app reports its first frame on stderr when TOLVANE_REPORT_FIRST_FRAME is set.
 //   bench_ui_startup PATH_TO_TOLVANE [RUNS]
+#include "peakmemory.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,13 +31,7 @@ struct Sample {
 };
 
 double residentMib(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
+    return double(statusKiB("VmRSS", pid)) / 1024.0;
 }
 
 Sample measureOnce(const QString &app, const QString &noExtractorDir,

@@ -7,6 +7,8 @@
 #include "common/setifchanged.h"
 #include "common/whitespace.h"
 
+#include <QDir>
+
 #include <cmath>
 #include <csignal>
 #include <sys/types.h>
@@ -153,15 +155,44 @@ void ExtractorRun::reset() {
 
 void ExtractorRun::start(const QString &extractor, const QStringList &args,
                          const QString &writtenFolder) {
-    if (m_isRunning)
+    if (m_isRunning || m_launchPending)
         return;
     reset();
     m_writtenFolder = writtenFolder;
+    m_writtenBefore.clear();
     m_runStart = m_lastOutput = m_clock();
     m_estimator = RemainingTimeEstimator();
     setPhase(RipPhase::starting());
     setStartDate(QDateTime::currentDateTime());
+    // An empty folder needs no walk: everything in it afterwards is this run's.
+    if (writtenFolder.isEmpty() ||
+        QDir(writtenFolder)
+            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        launch(extractor, args);
+        return;
+    }
+    // What the folder holds is recorded off the GUI thread before the child may write to it.
+    m_launchPending = true;
+    const quint64 generation = m_writtenGeneration;
+    m_writtenWalk =
+        std::jthread([this, writtenFolder, extractor, args, generation](std::stop_token stop) {
+            FolderSnapshot before = snapshotRipOutput(writtenFolder, stop);
+            if (stop.stop_requested())
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, before = std::move(before), extractor, args, generation]() mutable {
+                    if (generation != m_writtenGeneration)
+                        return;
+                    m_launchPending = false;
+                    m_writtenBefore = std::move(before);
+                    launch(extractor, args);
+                },
+                Qt::QueuedConnection);
+        });
+}
 
+void ExtractorRun::launch(const QString &extractor, const QStringList &args) {
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setProgram(extractor);
@@ -202,6 +233,15 @@ void ExtractorRun::signalChild(int signal) {
 // SIGINT stays the first word: the extractor may close the files it writes. A child deaf to it
 // must still end, or Stop does nothing.
 void ExtractorRun::interrupt() {
+    // Stopped while the folder is recorded: the child never starts.
+    if (m_launchPending) {
+        m_launchPending = false;
+        ++m_writtenGeneration;
+        m_writtenWalk.request_stop();
+        setPhase(RipPhase::cancelled());
+        emit ended();
+        return;
+    }
     if (!m_process || m_process->state() == QProcess::NotRunning || isStopping())
         return;
     m_stopRequested = true;
@@ -317,11 +357,10 @@ void ExtractorRun::finish(qint32 exitCode, bool bySignal) {
 
 // The walk runs on a worker thread and posts its count back; a newer start drops it.
 void ExtractorRun::countWritten() {
-    const QString folder = m_writtenFolder;
-    const QDateTime since = m_startDate.value_or(QDateTime::currentDateTime());
     const quint64 generation = m_writtenGeneration;
-    m_writtenWalk = std::jthread([this, folder, since, generation](std::stop_token stop) {
-        const WrittenFiles written = countWrittenFiles(folder, since, stop);
+    m_writtenWalk = std::jthread([this, folder = m_writtenFolder, before = m_writtenBefore,
+                                  generation](std::stop_token stop) {
+        const WrittenFiles written = writtenSince(before, snapshotRipOutput(folder, stop));
         if (stop.stop_requested())
             return;
         QMetaObject::invokeMethod(

@@ -51,14 +51,16 @@ public:
     // How long the extractor may say nothing before the user is told (30 s).
     void setStallThreshold(std::chrono::seconds threshold) { m_stallThreshold = threshold; }
 
-    // Launches the extractor. After a done run the files written into writtenFolder since the
-    // start are counted; an empty folder counts nothing.
+    // Launches the extractor. After a done run the rip output files it wrote into writtenFolder
+    // are counted: new ones and those it changed; an empty folder name counts nothing. A
+    // folder that holds anything is recorded first, off the GUI thread, so the launch may come
+    // a moment later; the phase is starting meanwhile.
     void start(const QString &extractor, const QStringList &args, const QString &writtenFolder);
     // Ends a run that could not start; the previous run's progress and log stay on screen,
     // unless a log of why it could not start replaces the log.
     void fail(const QString &message, const QStringList &log = {});
     // Sends the running child the interrupt signal; one that outlives its grace gets SIGTERM,
-    // and one that outlives that too SIGKILL.
+    // and one that outlives that too SIGKILL. Before the launch, the run ends cancelled.
     void interrupt();
     // Stop has been asked for and the child has not exited yet.
     bool isStopping() const { return m_stopStage != StopStage::none; }
@@ -102,6 +104,7 @@ private:
     void scheduleAnnouncement();
     void setWritten(const std::optional<WrittenFiles> &written);
     void reset();
+    void launch(const QString &extractor, const QStringList &args);
     void signalChild(int signal);
     void escalateStop();
     void endStop();
@@ -137,6 +140,9 @@ private:
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
     QString m_writtenFolder;
+    // The folder recorded before the launch, which waits for it meanwhile.
+    FolderSnapshot m_writtenBefore;
+    bool m_launchPending = false;
 
     Clock m_clock;
     std::chrono::seconds m_stallThreshold{30};

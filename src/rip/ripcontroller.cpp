@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -39,9 +40,6 @@ RipController::RipController(QObject *parent)
     };
     connect(m_run, &ExtractorRun::phaseChanged, m_sourceCheck, blockCheck);
     connect(m_run, &ExtractorRun::isRunningChanged, m_sourceCheck, blockCheck);
-    // During a rip or a queue run no scan starts.
-    connect(this, &RipController::settingsLockedChanged, m_networkScan,
-            [this] { m_networkScan->setBlocked(m_settingsLocked); });
     // A player found by the scan, the only one or the one picked, becomes the source.
     connect(m_networkScan, &NetworkScan::hitChosen, this, &RipController::setInputPath);
 
@@ -52,13 +50,21 @@ RipController::RipController(QObject *parent)
         m_sourceCheck->requestVerdict();
     });
     connect(m_sourceCheck, &SourceCheck::verdictReached, m_queue, &RipQueue::sourceChecked);
-    connect(m_queue, &RipQueue::ripRequested, this, &RipController::startRun);
+    connect(m_queue, &RipQueue::ripRequested, this, [this] {
+        const std::optional<DiscInfo> &disc = m_sourceCheck->status().disc();
+        m_queue->noteRip(format(), disc ? std::optional(disc->headline()) : std::nullopt);
+        startRun();
+    });
     connect(m_queue, &RipQueue::interruptRequested, this, &RipController::interruptRun);
     connect(this, &RipController::runEnded, m_queue,
             [this] { m_queue->ripEnded(phase(), written()); });
     connect(m_queue, &RipQueue::runningChanged, this, [this] {
-        if (!m_queue->running())
+        if (m_queue->running()) {
+            m_sourceBeforeQueue = m_settings.inputPath;
+        } else {
             m_sourceCheck->dropVerdict();
+            setInputPath(m_sourceBeforeQueue);
+        }
         updateDerived();
     });
 }
@@ -108,10 +114,14 @@ void RipController::updateDerived() {
         emit concatenateAppliesChanged();
     const bool queueRuns = m_queue->running();
     const bool running = m_run->isRunning();
-    if (assignIfChanged(m_canStart, !queueRuns && (running || hasSource(m_settings))))
+    if (assignIfChanged(m_canStart, queueRuns || running || hasSource(m_settings)))
         emit canStartChanged();
-    if (assignIfChanged(m_settingsLocked, queueRuns || running))
+    if (assignIfChanged(m_canQueueSource, !queueRuns && hasSource(m_settings)))
+        emit canQueueSourceChanged();
+    if (assignIfChanged(m_settingsLocked, queueRuns))
         emit settingsLockedChanged();
+    // During a rip or a queue run no scan starts.
+    m_networkScan->setBlocked(queueRuns || running);
 }
 
 QString RipController::inputPath() const {
@@ -264,12 +274,35 @@ void RipController::start() {
 }
 
 void RipController::stop() {
-    if (!m_queue->running())
+    if (m_queue->running())
+        m_queue->stop();
+    else
         interruptRun();
 }
 
+void RipController::queueSource() {
+    if (!m_canQueueSource)
+        return;
+    const qsizetype before = m_queue->items().size();
+    m_queue->add({m_settings.inputPath});
+    if (m_queue->items().size() > before)
+        setInputPath(QString());
+}
+
+void RipController::takePaths(const QStringList &paths) {
+    if (paths.size() == 1 && !QFileInfo(paths.first()).isDir())
+        setInputPath(paths.first());
+    else
+        m_queue->add(paths);
+}
+
+QString RipController::lockReason() const {
+    return m_settingsLocked ? tr("Locked while the queue runs") : QString();
+}
+
 void RipController::startRun() {
-    if (m_run->isRunning())
+    // Starting covers the moment before the launch, while the output folder is recorded.
+    if (m_run->isRunning() || m_run->phase().kind == RipPhase::Kind::starting)
         return;
     const QString extractor = locateExtractor();
     if (extractor.isEmpty()) {
@@ -291,8 +324,7 @@ void RipController::startRun() {
 }
 
 void RipController::interruptRun() {
-    if (m_run->isRunning())
-        m_run->interrupt();
+    m_run->interrupt();
 }
 
 void RipController::openOutputFolder() const {

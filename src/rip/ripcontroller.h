@@ -51,11 +51,15 @@ class RipController : public QObject {
     Q_PROPERTY(bool dsfNoPadApplies READ dsfNoPadApplies NOTIFY dsfNoPadAppliesChanged)
     // Concatenating means something only for a track selection.
     Q_PROPERTY(bool concatenateApplies READ concatenateApplies NOTIFY concatenateAppliesChanged)
-    // A blank source only holds back a start: a running rip can always be stopped.
-    // While the queue runs, the single rip can neither start nor stop.
+    // A blank source only holds back a start: a running rip or queue can always be stopped.
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
-    // The settings hold still during a rip and a whole queue run.
+    // The settings and the source hold still during a queue run, so every disc of it gets the
+    // same; a single rip leaves them free for the next.
     Q_PROPERTY(bool settingsLocked READ settingsLocked NOTIFY settingsLockedChanged)
+    // Why the settings are locked, for the locked controls' readers; empty when they are not.
+    Q_PROPERTY(QString lockReason READ lockReason NOTIFY settingsLockedChanged)
+    // The source can join the queue: there is one, and the queue is not running.
+    Q_PROPERTY(bool canQueueSource READ canQueueSource NOTIFY canQueueSourceChanged)
 
     // --- run and progress ---
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
@@ -118,6 +122,8 @@ public:
     bool concatenateApplies() const { return m_concatenateApplies; }
     bool canStart() const { return m_canStart; }
     bool settingsLocked() const { return m_settingsLocked; }
+    QString lockReason() const;
+    bool canQueueSource() const { return m_canQueueSource; }
 
     Q_INVOKABLE QStringList buildArgs() const;
 
@@ -141,7 +147,12 @@ public:
     bool isStopping() const { return m_run->isStopping(); }
 
     Q_INVOKABLE void start();
+    // Stops the rip, or during a queue run the queue.
     Q_INVOKABLE void stop();
+    // Adds the source to the queue and empties the field, when the queue takes it.
+    Q_INVOKABLE void queueSource();
+    // Dropped or chosen paths: one file becomes the source; a folder or several join the queue.
+    Q_INVOKABLE void takePaths(const QStringList &paths);
     // Opens the output folder in the desktop's file manager.
     Q_INVOKABLE void openOutputFolder() const;
 
@@ -178,6 +189,7 @@ signals:
     void concatenateAppliesChanged();
     void canStartChanged();
     void settingsLockedChanged();
+    void canQueueSourceChanged();
 
     void isRunningChanged();
     void phaseChanged();
@@ -213,8 +225,11 @@ private:
     bool m_concatenateApplies = false;
     bool m_canStart = false;
     bool m_settingsLocked = false;
+    bool m_canQueueSource = false;
     ExtractorRun *const m_run;
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;
     RipQueue *const m_queue;
+    // The user's own source text from before the queue run, given back when it ends.
+    QString m_sourceBeforeQueue;
 };

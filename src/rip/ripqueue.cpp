@@ -8,6 +8,9 @@
 #include "source/sourcetext.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +45,37 @@ int countIn(const QList<QueueItem> &items, QueueItem::State state) {
                              [state](const QueueItem &item) { return item.state == state; }));
 }
 
+// The outcomes the summary names, in its order.
+struct Outcome {
+    const char *text;
+    bool (*counts)(const QueueItem &);
+};
+
+constexpr std::array outcomes = {
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n ripped"),
+            [](const QueueItem &item) {
+                return item.state == QueueItem::State::done && !item.wroteNothing();
+            }},
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n wrote nothing"),
+            [](const QueueItem &item) { return item.wroteNothing(); }},
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n failed"),
+            [](const QueueItem &item) { return item.state == QueueItem::State::failed; }},
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n cancelled"),
+            [](const QueueItem &item) { return item.state == QueueItem::State::cancelled; }},
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n skipped"),
+            [](const QueueItem &item) { return item.state == QueueItem::State::skipped; }},
+};
+
+// The images directly inside a folder, in name order.
+QStringList imagesIn(const QString &folder) {
+    const QDir dir(folder);
+    QStringList images;
+    for (const QString &name :
+         dir.entryList({QStringLiteral("*.iso")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        images << dir.filePath(name);
+    return images;
+}
+
 } // namespace
 
 QString QueueItem::stateName() const {
@@ -61,11 +95,19 @@ QString QueueItem::stateTitle() const {
 }
 
 QString QueueItem::icon() const {
-    return QString::fromLatin1(lookOf(state).icon);
+    return wroteNothing() ? written->symbol() : QString::fromLatin1(lookOf(state).icon);
 }
 
 QString QueueItem::tint() const {
-    return QString::fromLatin1(lookOf(state).tint);
+    return wroteNothing() ? written->tint() : QString::fromLatin1(lookOf(state).tint);
+}
+
+bool QueueItem::wroteNothing() const {
+    return state == State::done && written && written->files == 0;
+}
+
+QString QueueItem::writtenTint() const {
+    return written ? written->tint() : QStringLiteral("secondary");
 }
 
 void QueueItem::finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles) {
@@ -102,16 +144,46 @@ QVariant QueueItem::bytesWrittenForQml() const {
     return written ? QVariant(written->bytes) : QVariant::fromValue(nullptr);
 }
 QVariant QueueItem::writtenTextForQml() const {
-    return written ? QVariant(written->countText()) : QVariant::fromValue(nullptr);
+    if (!written)
+        return QVariant::fromValue(nullptr);
+    return written->files == 0 ? written->text() : written->countText();
+}
+QVariant QueueItem::formatForQml() const {
+    return orNull(format);
+}
+QVariant QueueItem::albumForQml() const {
+    return orNull(album);
 }
 
 QString queueSummary(const QList<QueueItem> &items) {
-    // Counted first: lupdate loops forever on a qualified name among translate()'s arguments.
-    const int ripped = countIn(items, QueueItem::State::done);
-    const int failed = countIn(items, QueueItem::State::failed);
-    return QCoreApplication::translate("RipQueue", "%n ripped", nullptr, ripped) +
-           QStringLiteral(", ") +
-           QCoreApplication::translate("RipQueue", "%n failed", nullptr, failed);
+    QStringList parts;
+    for (const Outcome &outcome : outcomes) {
+        const int n = int(std::count_if(items.begin(), items.end(), outcome.counts));
+        if (n > 0)
+            parts << QCoreApplication::translate("RipQueue", outcome.text, nullptr, n);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+int RipQueue::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+// Each role is one property of QueueItem, by its index.
+QVariant RipQueue::data(const QModelIndex &index, int role) const {
+    const int property = role - Qt::UserRole;
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+        property < 0 || property >= QueueItem::staticMetaObject.propertyCount())
+        return {};
+    return QueueItem::staticMetaObject.property(property).readOnGadget(&m_items[index.row()]);
+}
+
+QHash<int, QByteArray> RipQueue::roleNames() const {
+    QHash<int, QByteArray> names;
+    const QMetaObject &item = QueueItem::staticMetaObject;
+    for (int i = 0; i < item.propertyCount(); ++i)
+        names.insert(Qt::UserRole + i, item.property(i).name());
+    return names;
 }
 
 QVariantList RipQueue::itemsForQml() const {
@@ -144,38 +216,61 @@ double RipQueue::runProgress(double currentFraction) const {
 }
 
 void RipQueue::add(const QStringList &sources) {
-    bool added = false;
-    for (const QString &raw : sources) {
-        const QString source = SourceText(raw).text();
-        const bool waits = std::any_of(m_items.begin(), m_items.end(), [&](const QueueItem &item) {
-            return item.state == QueueItem::State::waiting && item.source == source;
-        });
-        if (source.isEmpty() || waits)
-            continue;
+    QSet<QString> waiting;
+    for (const QueueItem &item : std::as_const(m_items)) {
+        if (item.isWaiting())
+            waiting.insert(item.source);
+    }
+    QList<QueueItem> added;
+    QString notice;
+    const auto take = [&](const QString &source) {
+        if (source.isEmpty() || waiting.contains(source))
+            return;
+        waiting.insert(source);
         QueueItem item;
         item.source = source;
-        m_items.append(item);
-        added = true;
+        added.append(item);
+    };
+    for (const QString &raw : sources) {
+        const SourceText text(raw);
+        if (!text.isFile() || !QFileInfo(text.localPath()).isDir()) {
+            take(text.text());
+            continue;
+        }
+        const QStringList images = imagesIn(text.localPath());
+        if (images.isEmpty())
+            notice = tr("No ISO images in “%1”").arg(text.displayName());
+        std::for_each(images.begin(), images.end(), take);
     }
-    if (added)
-        emit itemsChanged();
+    setNotice(notice);
+    if (added.isEmpty())
+        return;
+    beginInsertRows({}, count(), count() + int(added.size()) - 1);
+    m_items.append(added);
+    endInsertRows();
+    emit countChanged();
+    emit itemsChanged();
 }
 
 void RipQueue::remove(int index) {
     if (index < 0 || index >= m_items.size() || m_items[index].state != QueueItem::State::waiting ||
         m_current == index)
         return;
+    beginRemoveRows({}, index, index);
     m_items.removeAt(index);
+    endRemoveRows();
     if (m_current && *m_current > index)
         setCurrent(*m_current - 1);
+    emit countChanged();
     emit itemsChanged();
 }
 
 void RipQueue::clearFinished() {
-    const qsizetype removed =
-        m_items.removeIf([](const QueueItem &item) { return item.isFinished(); });
-    if (removed == 0)
+    if (!hasFinished())
         return;
+    beginResetModel();
+    m_items.removeIf([](const QueueItem &item) { return item.isFinished(); });
+    endResetModel();
     if (m_current) {
         // The current item is the one ripping, or while its source is checked the first
         // waiting one.
@@ -185,6 +280,7 @@ void RipQueue::clearFinished() {
         };
         setCurrent(std::find_if(m_items.cbegin(), m_items.cend(), isCurrent) - m_items.cbegin());
     }
+    emit countChanged();
     emit itemsChanged();
     if (!m_running)
         setSummary({});
@@ -212,7 +308,7 @@ void RipQueue::stop() {
     // Stopped while its source is checked: the item never started.
     if (m_current) {
         m_items[*m_current].state = QueueItem::State::cancelled;
-        emit itemsChanged();
+        currentItemChanged();
     }
     endRun();
 }
@@ -241,14 +337,23 @@ void RipQueue::sourceChecked(const std::optional<QString> &skipReason) {
         item.state = QueueItem::State::skipped;
         item.message = *skipReason;
         ++m_finishedInRun;
-        emit itemsChanged();
+        currentItemChanged();
         advance();
         return;
     }
     item.state = QueueItem::State::ripping;
     m_ripping = true;
-    emit itemsChanged();
+    currentItemChanged();
     emit ripRequested();
+}
+
+void RipQueue::noteRip(const QString &format, const std::optional<QString> &album) {
+    if (!m_running || !m_current || !m_ripping)
+        return;
+    QueueItem &item = m_items[*m_current];
+    item.format = format;
+    item.album = album;
+    currentItemChanged();
 }
 
 void RipQueue::ripEnded(const RipPhase &phase, const std::optional<WrittenFiles> &written) {
@@ -257,7 +362,7 @@ void RipQueue::ripEnded(const RipPhase &phase, const std::optional<WrittenFiles>
     m_ripping = false;
     m_items[*m_current].finish(phase, written);
     ++m_finishedInRun;
-    emit itemsChanged();
+    currentItemChanged();
     advance();
 }
 
@@ -278,4 +383,15 @@ void RipQueue::setCurrent(std::optional<qsizetype> index) {
 void RipQueue::setSummary(const QString &summary) {
     if (assignIfChanged(m_summary, summary))
         emit summaryChanged();
+}
+
+void RipQueue::setNotice(const QString &notice) {
+    if (assignIfChanged(m_notice, notice))
+        emit noticeChanged();
+}
+
+void RipQueue::currentItemChanged() {
+    const QModelIndex row = index(int(*m_current));
+    emit dataChanged(row, row);
+    emit itemsChanged();
 }

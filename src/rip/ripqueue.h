@@ -6,7 +6,7 @@
 #include "rip/ripoutput.h"
 #include "rip/writtenfiles.h"
 
-#include <QObject>
+#include <QAbstractListModel>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +32,10 @@ struct QueueItem {
     Q_PROPERTY(QString icon READ icon)
     Q_PROPERTY(QString tint READ tint)
     Q_PROPERTY(QVariant writtenText READ writtenTextForQml)
+    Q_PROPERTY(QString writtenTint READ writtenTint)
+    Q_PROPERTY(bool wroteNothing READ wroteNothing)
+    Q_PROPERTY(QVariant format READ formatForQml)
+    Q_PROPERTY(QVariant album READ albumForQml)
     Q_PROPERTY(bool isWaiting READ isWaiting)
     Q_PROPERTY(bool isFinished READ isFinished)
 
@@ -45,6 +49,9 @@ public:
     std::optional<qint32> exitCode;
     std::optional<QString> elapsed;
     std::optional<WrittenFiles> written;
+    // The format its rip wrote, and the album the check found there.
+    std::optional<QString> format;
+    std::optional<QString> album;
 
     QString stateName() const;
     // The file name of an image, or host:port of a player.
@@ -53,6 +60,10 @@ public:
     QString icon() const;
     // A theme role name.
     QString tint() const;
+    // A done rip that wrote no files: it shows the warning of the progress card.
+    bool wroteNothing() const;
+    // A theme role name for what it wrote.
+    QString writtenTint() const;
     bool isWaiting() const { return state == State::waiting; }
     bool isFinished() const { return state != State::waiting && state != State::ripping; }
     // Takes the outcome of the item's rip.
@@ -67,20 +78,29 @@ private:
     QVariant filesWrittenForQml() const;
     QVariant bytesWrittenForQml() const;
     QVariant writtenTextForQml() const;
+    QVariant formatForQml() const;
+    QVariant albumForQml() const;
 };
 
-// "3 ripped, 1 failed": the done and failed items.
+// "3 ripped, 1 wrote nothing, 1 failed, 1 skipped": every outcome among the items, in that
+// order with "cancelled" before "skipped"; empty when none has finished.
 QString queueSummary(const QList<QueueItem> &items);
 
 // Sources to rip one after another with the same settings. The queue only keeps the order and
 // the outcomes: it asks its owner to check, rip and interrupt each source, and its owner
 // reports back through sourceChecked() and ripEnded().
-class RipQueue : public QObject {
+//
+// As a list model each item is a row whose roles are named like the fields of QueueItem; a
+// change of one item changes that row only.
+class RipQueue : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rip controller owns the queue")
 
     Q_PROPERTY(QVariantList items READ itemsForQml NOTIFY itemsChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // What the last add() has to say: a folder that held no images; empty otherwise.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QVariant currentIndex READ currentIndexForQml NOTIFY currentIndexChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
@@ -88,9 +108,15 @@ class RipQueue : public QObject {
     Q_PROPERTY(bool hasFinished READ hasFinished NOTIFY itemsChanged)
 
 public:
-    using QObject::QObject;
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
     const QList<QueueItem> &items() const { return m_items; }
+    int count() const { return int(m_items.size()); }
+    QString notice() const { return m_notice; }
     QVariantList itemsForQml() const;
     bool running() const { return m_running; }
     std::optional<qsizetype> currentIndex() const { return m_current; }
@@ -102,7 +128,8 @@ public:
     double runProgress(double currentFraction) const;
 
     // Appends the sources as SourceText reads them (typed text trimmed, an existing path kept
-    // as it is); blank ones and those already waiting are left out.
+    // as it is); blank ones and those already waiting are left out. A folder stands for the
+    // ISO images directly inside it, in name order.
     Q_INVOKABLE void add(const QStringList &sources);
     // Removes a waiting item.
     Q_INVOKABLE void remove(int index);
@@ -114,10 +141,15 @@ public:
     // The owner's answers for the current item: its source cannot be ripped (skipReason),
     // or it can and the rip may start.
     void sourceChecked(const std::optional<QString> &skipReason);
+    // What the current item's rip writes, and the album its check found.
+    void noteRip(const QString &format, const std::optional<QString> &album);
     void ripEnded(const RipPhase &phase, const std::optional<WrittenFiles> &written);
 
 signals:
+    // Any item changed, came or went.
     void itemsChanged();
+    void countChanged();
+    void noticeChanged();
     void runningChanged();
     void currentIndexChanged();
     void summaryChanged();
@@ -133,6 +165,9 @@ private:
     void endRun();
     void setCurrent(std::optional<qsizetype> index);
     void setSummary(const QString &summary);
+    void setNotice(const QString &notice);
+    // The current item changed.
+    void currentItemChanged();
 
     QList<QueueItem> m_items;
     bool m_running = false;
@@ -142,4 +177,5 @@ private:
     bool m_stopRequested = false;
     int m_finishedInRun = 0;
     QString m_summary;
+    QString m_notice;
 };

@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QFileInfo>
+#include <QFile>
+
+#include <array>
+#include <sys/stat.h>
 
 QString WrittenFiles::countText() const {
     return QCoreApplication::translate("WrittenFiles", "%n file(s)", nullptr, int(files)) +
@@ -29,26 +32,44 @@ QString WrittenFiles::symbol() const {
     return files == 0 ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("doc");
 }
 
-WrittenFiles countWrittenFiles(const QString &folder, const QDateTime &since, std::stop_token stop,
-                               qint64 entryLimit) {
-    // File systems with coarse timestamps round a fresh file's time down to the second, so
-    // the run's start counts from the start of its second.
-    const QDateTime from = since.addMSecs(-since.time().msec());
-    WrittenFiles written;
+bool isRipOutputName(QStringView fileName) {
+    static constexpr std::array<QStringView, 4> suffixes = {u".dsf", u".dff", u".iso", u".cue"};
+    return std::any_of(suffixes.begin(), suffixes.end(), [fileName](QStringView suffix) {
+        return fileName.endsWith(suffix, Qt::CaseInsensitive);
+    });
+}
+
+FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qint64 entryLimit) {
+    FolderSnapshot snapshot;
     QDirIterator it(folder,
                     QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     for (qint64 entries = 0; it.hasNext() && entries < entryLimit; ++entries) {
         if (stop.stop_requested())
             break;
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.isSymLink() || !info.isFile())
+        const QString path = it.next();
+        if (!isRipOutputName(it.fileName()))
             continue;
-        if (info.lastModified() >= from) {
-            ++written.files;
-            written.bytes += info.size();
-        }
+        // The file's own times to the nanosecond: a file the last run wrote a moment before
+        // this one started differs from one this run rewrote.
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        snapshot.insert(path, {qint64(status.st_size),
+                               qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+                               quint64(status.st_ino)});
+    }
+    return snapshot;
+}
+
+WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &after) {
+    WrittenFiles written;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const auto old = before.constFind(it.key());
+        if (old != before.cend() && *old == it.value())
+            continue;
+        ++written.files;
+        written.bytes += it->size;
     }
     return written;
 }

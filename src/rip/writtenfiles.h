@@ -3,14 +3,15 @@
 
 #pragma once
 
-#include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <stop_token>
 
-// What a rip left in its output folder: the regular files modified at or after its start.
+// What a rip left in its output folder: the files of the kinds a rip writes that are new or
+// changed since just before its launch.
 struct WrittenFiles {
     Q_GADGET
     QML_VALUE_TYPE(writtenFiles)
@@ -35,12 +36,28 @@ public:
     friend bool operator==(const WrittenFiles &, const WrittenFiles &) = default;
 };
 
-// How many entries the walk looks at before it gives up counting.
+// How many entries a walk of the output folder looks at before it gives up.
 inline constexpr qint64 writtenWalkEntryLimit = 100000;
 
-// Counts the regular files under `folder`, in any depth, modified at or after `since`, and their
-// total size. Symbolic links are not followed. The walk ends early when `stop` is requested or
-// after `entryLimit` entries.
-WrittenFiles countWrittenFiles(const QString &folder, const QDateTime &since,
-                               std::stop_token stop = {},
-                               qint64 entryLimit = writtenWalkEntryLimit);
+// Whether a file name is of a kind a rip writes: .dsf, .dff, .iso or .cue, in any case.
+bool isRipOutputName(QStringView fileName);
+
+// What tells one version of a file from another.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// The rip output files under a folder, in any depth, by path.
+using FolderSnapshot = QHash<QString, FileStamp>;
+
+// The regular files of the kinds a rip writes under `folder`, in any depth; symbolic links are
+// not followed. The walk ends early when `stop` is requested or after `entryLimit` entries.
+FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop = {},
+                                 qint64 entryLimit = writtenWalkEntryLimit);
+
+// The files of `after` that are not in `before` or differ from their stamp there.
+WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &after);

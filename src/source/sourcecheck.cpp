@@ -14,7 +14,6 @@ SourceCheck::SourceCheck(QObject *parent)
         this, &SourceCheck::statusPublished, this, [this] { settleVerdict(false); },
         Qt::QueuedConnection);
     m_verdictBound.setSingleShot(true);
-    m_verdictBound.setInterval(verdictBound);
     connect(&m_verdictBound, &QTimer::timeout, this, [this] { settleVerdict(true); });
 }
 
@@ -65,6 +64,8 @@ void SourceCheck::takeProberStatus() {
     const SourceStatus &status = m_prober.status();
     if (!m_cancelling && !status.isBusy())
         m_checked = m_checking;
+    if (!m_cancelling && m_verdictPending)
+        m_verdictResult = status;
     setStatus(status);
     emit statusPublished();
 }
@@ -76,23 +77,38 @@ void SourceCheck::setStatus(const SourceStatus &status) {
 
 void SourceCheck::requestVerdict() {
     m_verdictPending = true;
-    m_verdictBound.start();
+    m_verdictResult.reset();
+    m_verdictBound.start(verdictBound);
     schedule(0);
 }
 
 void SourceCheck::dropVerdict() {
     m_verdictPending = false;
+    m_verdictResult.reset();
     m_verdictBound.stop();
 }
 
+// The verdict reads the check's own steps, not the status shown, which a window held up past
+// the bound may not have caught up with.
 void SourceCheck::settleVerdict(bool boundReached) {
     if (!m_verdictPending)
         return;
-    std::optional<bool> rippable = m_status.canBeRipped();
-    if (!rippable && boundReached)
-        rippable = true;
-    if (!rippable)
+    const std::optional<bool> rippable =
+        m_verdictResult ? m_verdictResult->canBeRipped() : std::nullopt;
+    if (rippable == false) {
+        const QString reason = m_verdictResult->headline();
+        dropVerdict();
+        emit verdictReached(reason);
         return;
+    }
+    const bool printing = rippable == true && m_verdictResult->isBusy();
+    if (!boundReached && (printing || rippable != true))
+        return;
+    // A printout under way has its own time limit; the bound waits for it once.
+    if (printing && m_verdictBound.interval() < printoutBound.count()) {
+        m_verdictBound.start(printoutBound);
+        return;
+    }
     dropVerdict();
-    emit verdictReached(*rippable ? std::nullopt : std::optional(m_status.headline()));
+    emit verdictReached(std::nullopt);
 }

@@ -29,10 +29,15 @@ class SourceCheck : public QObject {
 public:
     // How long a changed text waits for typing to pause.
     static constexpr std::chrono::milliseconds typingPause{400};
-    // How long a verdict waits for the check to tell whether a source can be ripped: a missing
-    // file shows at once, an unreachable player once the connect times out.
+    // How long a verdict waits for the check to tell anything of a source: a missing file
+    // shows at once, an unreachable player once the connect times out.
     static constexpr std::chrono::milliseconds verdictBound =
         SourceProber::connectTimeout + std::chrono::milliseconds(2000);
+    // How much longer it waits for a printout under way, which the print's own time limit
+    // ends: so the rip that follows knows the album.
+    static constexpr std::chrono::milliseconds printoutBound = SourceProber::networkPrintTimeout +
+                                                               SourceProber::killGrace +
+                                                               std::chrono::milliseconds(1000);
 
     explicit SourceCheck(QObject *parent = nullptr);
 
@@ -48,7 +53,10 @@ public:
     // showed.
     Q_INVOKABLE void cancel();
 
-    // Checks the source at once and answers with verdictReached, within verdictBound.
+    // Checks the source at once and answers with verdictReached once the check has told
+    // whether it can be ripped and, when it can, has printed the disc. The answer comes from the
+    // check's result whenever there is one; only when the check told nothing within
+    // verdictBound (printoutBound for a printout under way) the source counts as rippable.
     void requestVerdict();
     // Forgets a requested verdict.
     void dropVerdict();
@@ -81,5 +89,7 @@ private:
     QString m_checking;
     std::optional<QString> m_checked;
     bool m_verdictPending = false;
+    // The latest step of the check the verdict asked for; none before its first.
+    std::optional<SourceStatus> m_verdictResult;
     QTimer m_verdictBound;
 };

@@ -278,7 +278,7 @@ void DesktopTest::ripQueueAndRepairTellTheDesktop() {
     rip.queue()->start();
     QTRY_COMPARE(m_server.calls.size(), 2);
     QCOMPARE(m_server.calls[1].summary, QStringLiteral("Queue finished"));
-    QCOMPARE(m_server.calls[1].body, QStringLiteral("0 ripped, 0 failed"));
+    QCOMPARE(m_server.calls[1].body, QStringLiteral("1 skipped"));
     qunsetenv("TOLVANE_SIM_SECONDS");
 
     fix.setInputPath(extractor.path(QStringLiteral("missing.bin")));

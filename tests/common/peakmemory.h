@@ -6,10 +6,11 @@
 #include <QByteArray>
 #include <QFile>
 
-// A memory figure of this process from /proc/self/status ("VmRSS", "VmHWM"), in KiB; 0 when
-// unknown.
-inline qint64 statusKiB(const QByteArray &field) {
-    QFile status(QStringLiteral("/proc/self/status"));
+// A memory figure from /proc/PID/status ("VmRSS", "VmHWM"), of this process when pid is 0, in
+// KiB; 0 when unknown.
+inline qint64 statusKiB(const QByteArray &field, qint64 pid = 0) {
+    QFile status(pid == 0 ? QStringLiteral("/proc/self/status")
+                          : QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {

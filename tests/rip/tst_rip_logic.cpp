@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
+#include "app/startup.h"
 #include "common/sizetext.h"
 #include "common/whitespace.h"
 #include "rip/remainingtime.h"
 #include "rip/ripoutput.h"
+#include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
 #include "rip/writtenfiles.h"
 #include "source/sourcetext.h"
@@ -14,6 +16,7 @@
 #include <QPointF>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 #include <functional>
 
@@ -118,6 +121,8 @@ private slots:
     void decimalSizeText_data();
     void decimalSizeText();
     void countsOnlyFilesWrittenSinceTheStart();
+    void queueSummaryNamesEveryOutcome_data();
+    void queueSummaryNamesEveryOutcome();
     void remainingTime_data();
     void remainingTime();
     void remainingTimeHoldsSteady_data();
@@ -594,32 +599,84 @@ void RipLogicTest::decimalSizeText() {
 void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QDateTime start = QDateTime::currentDateTime();
     const auto write = [&](const QString &name, const QByteArray &bytes) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Album/Disc 1")));
-    write(QStringLiteral("Album/Disc 1/01.dsf"), QByteArray(300, 'a'));
-    write(QStringLiteral("Album/02.dsf"), QByteArray(200, 'b'));
+    // Written a moment before the run: by the last rip into the same folder.
     write(QStringLiteral("older.dsf"), QByteArray(5000, 'c'));
+    write(QStringLiteral("Album/rewritten.dff"), QByteArray(100, 'd'));
     {
-        QFile older(dir.filePath(QStringLiteral("older.dsf")));
-        QVERIFY(older.open(QIODevice::ReadWrite));
-        QVERIFY(older.setFileTime(start.addSecs(-60), QFileDevice::FileModificationTime));
+        QFile rewritten(dir.filePath(QStringLiteral("Album/rewritten.dff")));
+        QVERIFY(rewritten.open(QIODevice::ReadWrite));
+        QVERIFY(rewritten.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                      QFileDevice::FileModificationTime));
     }
+    const FolderSnapshot before = snapshotRipOutput(dir.path());
+    QCOMPARE(before.size(), 2);
+
+    write(QStringLiteral("Album/Disc 1/01.dsf"), QByteArray(300, 'a'));
+    write(QStringLiteral("Album/02.DSF"), QByteArray(200, 'b'));
+    write(QStringLiteral("Album/rewritten.dff"), QByteArray(100, 'e'));
+    write(QStringLiteral("Album/Album.cue"), QByteArray(10, 'f'));
+    // A browser's download landing in the same folder is no rip's.
+    write(QStringLiteral("download.part"), QByteArray(5, 'g'));
+    write(QStringLiteral("notes.txt"), QByteArray(5, 'h'));
     // A link to a written file is not a second file.
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("Album/02.dsf")),
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("Album/02.DSF")),
                         dir.filePath(QStringLiteral("link.dsf"))));
 
-    const WrittenFiles written = countWrittenFiles(dir.path(), start);
-    QCOMPARE(written, (WrittenFiles{2, 500}));
-    QCOMPARE(written.text(), QStringLiteral("2 files \u00b7 500 bytes written"));
+    const WrittenFiles written = writtenSince(before, snapshotRipOutput(dir.path()));
+    QCOMPARE(written, (WrittenFiles{4, 610}));
+    QCOMPARE(written.text(), QStringLiteral("4 files \u00b7 610 bytes written"));
     QCOMPARE((WrittenFiles{0, 0}).text(),
              QStringLiteral("The extractor reported success but wrote no files"));
+    QCOMPARE(writtenSince(before, before), (WrittenFiles{0, 0}));
     // The walk gives up after its entry limit: the two folders come first or among them.
-    QVERIFY(countWrittenFiles(dir.path(), start, {}, 2).files < 2);
+    QVERIFY(snapshotRipOutput(dir.path(), {}, 2).size() < 2);
+    QVERIFY(isRipOutputName(u"Disc.Iso"));
+    QVERIFY(!isRipOutputName(u"Disc.iso.part"));
+}
+
+void RipLogicTest::queueSummaryNamesEveryOutcome_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral("3 ripped, 2 wrote nothing, 1 failed, 2 cancelled, "
+                                               "1 skipped");
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QStringLiteral("3 gerippt, 2 schrieben nichts, 1 fehlgeschlagen, "
+                                              "2 abgebrochen, 1 übersprungen");
+}
+
+// Every outcome that occurred, in a fixed order, each with its plural; a done rip that wrote
+// nothing counts apart from the ripped ones.
+void RipLogicTest::queueSummaryNamesEveryOutcome() {
+    QFETCH(QString, language);
+    QFETCH(QString, summary);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(tolvane::loadTranslation(translator, QLocale(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto item = [](QueueItem::State state, std::optional<qint64> files = std::nullopt) {
+        QueueItem queued;
+        queued.state = state;
+        if (files)
+            queued.written = WrittenFiles{*files, *files * 1000};
+        return queued;
+    };
+    using State = QueueItem::State;
+    const QList<QueueItem> items = {
+        item(State::skipped),   item(State::done, 3), item(State::done, 0), item(State::cancelled),
+        item(State::done),      item(State::failed),  item(State::waiting), item(State::done, 0),
+        item(State::cancelled), item(State::done, 1),
+    };
+    QCOMPARE(queueSummary(items), summary);
+    QCOMPARE(queueSummary({item(State::waiting)}), QString());
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void RipLogicTest::remainingTime_data() {

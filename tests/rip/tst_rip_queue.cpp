@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 // The queue and the written-files count, with real simulator runs.
+#include "qmlface.h"
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -34,6 +36,16 @@ struct DemoRig {
     RipController rip;
 };
 
+// The source check's printout ends at once; the rip plays `script`.
+void playOnRip(SimulatedExtractor &extractor, RipController &rip, const QByteArray &script) {
+    QVERIFY(extractor.useScript(script));
+    QObject::connect(
+        rip.sourceCheck(), &SourceCheck::statusChanged, &rip, [&extractor, &rip, script] {
+            extractor.useScript(rip.sourceCheck()->status().isBusy() ? QByteArray("exit 0\n")
+                                                                     : script);
+        });
+}
+
 } // namespace
 
 class RipQueueTest : public QObject {
@@ -47,6 +59,10 @@ private slots:
     void closingMidQueueInterruptsTheChild();
     void writtenFiles_data();
     void writtenFiles();
+    void eachItemCountsOnlyWhatItWrote();
+    void ripWaitsForThePrintout();
+    void busyWindowStillSkipsAMissingFile_data();
+    void busyWindowStillSkipsAMissingFile();
 };
 
 void RipQueueTest::addIgnoresBlanksAndWaitingDuplicates() {
@@ -64,39 +80,60 @@ void RipQueueTest::addIgnoresBlanksAndWaitingDuplicates() {
     QCOMPARE(queue.summary(), QString());
 }
 
-// The simulator without a script rips an existing image and fails on a folder.
+// Each disc plays its own script: the demo rip, a done rip that writes nothing, a failure; a
+// missing file is skipped without the extractor.
 void RipQueueTest::failedItemDoesNotStopTheQueue() {
     DemoRig rig;
     QVERIFY(rig.extractor.isValid());
     SimulatedExtractor &extractor = rig.extractor;
     RipController &rip = rig.rip;
-    QVERIFY(QDir().mkpath(extractor.path(QStringLiteral("folder.iso"))));
-    rip.queue()->add({extractor.makeFile(QStringLiteral("First Album.iso"), "image"),
-                      extractor.path(QStringLiteral("folder.iso")),
-                      extractor.path(QStringLiteral("missing.iso"))});
-    QSignalSpy finished(rip.queue(), &RipQueue::finished);
-    rip.queue()->start();
-    QVERIFY(rip.queue()->running());
-    QVERIFY(!rip.canStart());
+    rip.setInputPath(QStringLiteral("~/typed by the user.iso"));
+    RipQueue &queue = *rip.queue();
+    queue.add({extractor.makeFile(QStringLiteral("First Album.iso"), "image"),
+               extractor.makeFile(QStringLiteral("Empty.iso"), "image"),
+               extractor.makeFile(QStringLiteral("Broken.iso"), "image"),
+               extractor.path(QStringLiteral("missing.iso"))});
+    const QList<QByteArray> scripts = {{}, "exit 0\n", "err cannot open disc\nexit 3\n", {}};
+    connect(&queue, &RipQueue::currentIndexChanged, this, [&] {
+        if (const std::optional<qsizetype> index = queue.currentIndex();
+            index && !scripts[*index].isEmpty())
+            QVERIFY(extractor.useScript(scripts[*index]));
+        else
+            extractor.clearScript();
+    });
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(queue.running());
+    QVERIFY(rip.canStart()); // the action button stops the queue
     QVERIFY(rip.settingsLocked());
-    QVERIFY(finished.wait(20000));
+    QCOMPARE(rip.lockReason(), QStringLiteral("Locked while the queue runs"));
+    QVERIFY(finished.wait(30000));
 
-    const QList<QueueItem> &items = rip.queue()->items();
-    QCOMPARE(statesOf(*rip.queue()), (QStringList{QStringLiteral("done"), QStringLiteral("failed"),
-                                                  QStringLiteral("skipped")}));
+    const QList<QueueItem> &items = queue.items();
+    QCOMPARE(statesOf(queue), (QStringList{QStringLiteral("done"), QStringLiteral("done"),
+                                           QStringLiteral("failed"), QStringLiteral("skipped")}));
     QVERIFY(items[0].written && items[0].written->files > 0);
     QCOMPARE(items[0].exitCode, 0);
-    QVERIFY(items[1].message->contains(QStringLiteral("is a directory")));
-    QVERIFY(items[1].exitCode != 0);
-    QVERIFY(!items[1].written);
-    QCOMPARE(items[2].message, SourceStatus::fileMissing().headline());
-    QVERIFY(!items[2].exitCode);
-    QCOMPARE(rip.queue()->summary(), QStringLiteral("1 ripped, 1 failed"));
-    QVERIFY(!rip.queue()->running());
+    QCOMPARE(items[0].tint(), QStringLiteral("green"));
+    QCOMPARE(items[0].format, QStringLiteral("DSF"));
+    // Done, but nothing written: the row warns as the progress card does.
+    QVERIFY(items[1].wroteNothing());
+    QCOMPARE(items[1].tint(), QStringLiteral("orange"));
+    QCOMPARE(items[1].icon(), QStringLiteral("exclamationmark.triangle.fill"));
+    QCOMPARE(items[1].writtenTint(), QStringLiteral("orange"));
+    QCOMPARE(qmlFace(items[1]).value(QStringLiteral("writtenText")),
+             QVariant(QStringLiteral("The extractor reported success but wrote no files")));
+    QCOMPARE(items[2].message, QStringLiteral("cannot open disc"));
+    QCOMPARE(items[2].exitCode, 3);
+    QVERIFY(!items[2].written);
+    QCOMPARE(items[3].message, SourceStatus::fileMissing().headline());
+    QVERIFY(!items[3].exitCode);
+    QCOMPARE(queue.summary(), QStringLiteral("1 ripped, 1 wrote nothing, 1 failed, 1 skipped"));
+    QVERIFY(!queue.running());
     QVERIFY(rip.canStart());
     QVERIFY(!rip.settingsLocked());
-    // Only the two sources that could be ripped reached the extractor's rip.
-    QCOMPARE(rip.inputPath(), items[2].source);
+    // The source field has the user's own text back.
+    QCOMPARE(rip.inputPath(), QStringLiteral("~/typed by the user.iso"));
 }
 
 // A dropped file whose name ends in a space is that file, for the queue as for a single rip.
@@ -108,36 +145,40 @@ void RipQueueTest::nameEndingInASpaceIsRipped() {
     RipQueue &queue = *rig.rip.queue();
     queue.add({disc});
     QCOMPARE(queue.items()[0].name(), QStringLiteral("Disc one.iso "));
+    QString ripped;
+    connect(&rig.rip, &RipController::isRunningChanged, this, [&] {
+        if (rig.rip.isRunning())
+            ripped = rig.rip.buildArgs().last();
+    });
     QSignalSpy finished(&queue, &RipQueue::finished);
     queue.start();
     QVERIFY(finished.wait(20000));
     QCOMPARE(statesOf(queue), QStringList{QStringLiteral("done")});
-    QCOMPARE(rig.rip.buildArgs().last(), disc);
+    QCOMPARE(ripped, disc);
 }
 
+// The action button's Stop, and Ctrl+Return, stop the queue during its run.
 void RipQueueTest::stopCancelsTheCurrentItemOnly() {
     SimulatedExtractor extractor;
     QVERIFY(extractor.isValid());
-    QVERIFY(extractor.useScript(
-        QByteArray("out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n")));
     RipController rip;
+    playOnRip(extractor, rip,
+              "out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n");
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image"),
                       extractor.makeFile(QStringLiteral("b.iso"), "image")});
     rip.queue()->start();
     QTRY_COMPARE(rip.filePercent(), 12);
     QCOMPARE(rip.queue()->currentIndexForQml(), QVariant(0));
-    // The single rip's Stop is not the queue's.
+    QVERIFY(rip.canStart());
     rip.stop();
-    QTest::qWait(200);
-    QVERIFY(rip.isRunning());
-    rip.queue()->stop();
     QTRY_VERIFY(!rip.queue()->running());
     QVERIFY(!rip.isRunning());
     QCOMPARE(statesOf(*rip.queue()),
              (QStringList{QStringLiteral("cancelled"), QStringLiteral("waiting")}));
     QCOMPARE(rip.phase().kind, RipPhase::Kind::cancelled);
     QVERIFY(rip.queue()->currentIndexForQml().isNull());
+    QCOMPARE(rip.queue()->summary(), QStringLiteral("1 cancelled"));
 }
 
 // A closing window stops a queue's rip the way it stops a single one: the extractor is
@@ -146,17 +187,15 @@ void RipQueueTest::closingMidQueueInterruptsTheChild() {
     SimulatedExtractor extractor;
     QVERIFY(extractor.isValid());
     const QString interrupted = extractor.path(QStringLiteral("interrupted"));
-    QVERIFY(extractor.useScript("out ready\\n\nwait-signal\nargs " + interrupted.toUtf8() +
-                                "\nexit 2\n"));
     auto rip = std::make_unique<RipController>();
+    playOnRip(extractor, *rip,
+              "out ready\\n\nwait-signal\nargs " + interrupted.toUtf8() + "\nexit 2\n");
     rip->setOutputDir(extractor.path(QStringLiteral("out")));
     rip->queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image")});
     rip->queue()->start();
     QTRY_COMPARE(rip->tail(), QStringList{QStringLiteral("ready")});
 
     rip.reset();
-    // The source check's print run plays the same script and may leave its own arguments
-    // there when the rip start ends it; only the rip writes into an output folder.
     QFile marker(interrupted);
     QVERIFY(marker.open(QIODevice::ReadOnly));
     QVERIFY(marker.readAll().split('\n').contains("-o"));
@@ -221,6 +260,104 @@ void RipQueueTest::writtenFiles() {
         QCOMPARE(QVariant(rip.written()->files), files);
         QCOMPARE(rip.written()->tint(), QStringLiteral("orange"));
     }
+}
+
+// Two discs into one folder: the first writes a track, and a download lands beside it, a moment
+// before it ends; the second, started within milliseconds, writes nothing.
+void RipQueueTest::eachItemCountsOnlyWhatItWrote() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    const QByteArray out = extractor.path(QStringLiteral("out")).toUtf8();
+    QVERIFY(QDir().mkpath(QString::fromUtf8(out)));
+    QVERIFY(extractor.useScript("args " + out + "/01 - Intro.dsf\nargs " + out +
+                                "/Firefox download.part\nexit 0\n"));
+    RipController rip;
+    rip.setOutputDir(QString::fromUtf8(out));
+    RipQueue &queue = *rip.queue();
+    queue.add({extractor.makeFile(QStringLiteral("a.iso"), "image"),
+               extractor.makeFile(QStringLiteral("b.iso"), "image")});
+    connect(&queue, &RipQueue::currentIndexChanged, this, [&] {
+        if (queue.currentIndex() == 1)
+            QVERIFY(extractor.useScript(QByteArray("exit 0\n")));
+    });
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(statesOf(queue), (QStringList{QStringLiteral("done"), QStringLiteral("done")}));
+    QVERIFY(queue.items()[0].written);
+    QCOMPARE(queue.items()[0].written->files, 1);
+    QVERIFY(queue.items()[1].written);
+    QCOMPARE(queue.items()[1].written->files, 0);
+}
+
+// The check prints the disc before the queue's rip starts, so the status card and the row name
+// the album.
+void RipQueueTest::ripWaitsForThePrintout() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(QByteArray("out Kind of Blue\\n\nsleep 300\nexit 0\n")));
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image")});
+    QString shownAtStart;
+    connect(&rip, &RipController::phaseChanged, this, [&] {
+        if (rip.phase().kind == RipPhase::Kind::starting)
+            shownAtStart = rip.sourceCheck()->status().headline();
+    });
+    QSignalSpy finished(rip.queue(), &RipQueue::finished);
+    rip.queue()->start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(shownAtStart, QStringLiteral("Kind of Blue"));
+    QCOMPARE(rip.queue()->items()[0].album, QStringLiteral("Kind of Blue"));
+}
+
+void RipQueueTest::busyWindowStillSkipsAMissingFile_data() {
+    QTest::addColumn<bool>("whileResultQueued");
+    QTest::newRow("held up while the result waits to be handled") << true;
+    QTest::newRow("held up before the check ran") << false;
+}
+
+// The GUI thread is held up longer than the verdict's bound while the second disc, a missing
+// file, is checked: the verdict is still the check's "File not found", and the extractor never
+// runs on it.
+void RipQueueTest::busyWindowStillSkipsAMissingFile() {
+    QFETCH(bool, whileResultQueued);
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(QByteArray("exit 0\n")));
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    RipQueue &queue = *rip.queue();
+    const QString missing = extractor.path(QStringLiteral("missing.iso"));
+    queue.add({extractor.makeFile(QStringLiteral("a.iso"), "image"), missing});
+    const auto holdUp = [] {
+        QThread::msleep(qulonglong((SourceCheck::verdictBound + std::chrono::seconds(1)).count()));
+    };
+    bool heldUp = false;
+    if (whileResultQueued) {
+        connect(rip.sourceCheck(), &SourceCheck::statusPublished, this, [&] {
+            if (queue.currentIndex() == 1 && !heldUp &&
+                rip.sourceCheck()->status() == SourceStatus::fileMissing()) {
+                heldUp = true;
+                holdUp();
+            }
+        });
+    } else {
+        // After the controller's own handling, which asked for the verdict.
+        connect(&queue, &RipQueue::checkRequested, this, [&](const QString &source) {
+            if (source == missing) {
+                heldUp = true;
+                holdUp();
+            }
+        });
+    }
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(finished.wait(30000));
+    QVERIFY(heldUp);
+    QCOMPARE(statesOf(queue), (QStringList{QStringLiteral("done"), QStringLiteral("skipped")}));
+    for (const QString &launch : extractor.launches())
+        QVERIFY2(!launch.contains(missing), qPrintable(launch));
 }
 
 QTEST_GUILESS_MAIN(RipQueueTest)

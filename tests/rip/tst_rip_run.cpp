@@ -136,6 +136,7 @@ private slots:
     void formatRefusesUnknownText();
     void runEndsDoneWithElapsed();
     void extractorRunAloneReportsBySignals();
+    void stopWhileTheFolderIsRecorded();
     void floodIsShownOncePerFrame();
     void phaseChangeIsNotHeldForAFrame();
     void exitStatus_data();
@@ -272,7 +273,7 @@ void RipRunTest::extractorRunAloneReportsBySignals() {
     const QString folder = extractor.path(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(extractor.useScript(
-        QStringList{QStringLiteral("args ") + folder + QStringLiteral("/args.txt"),
+        QStringList{QStringLiteral("args ") + folder + QStringLiteral("/args.dsf"),
                     QStringLiteral("out Processing [01 - Intro.dsf] (1/2)\\nCompleted: 50%\\r"),
                     QStringLiteral("out unknown line\\n"), QStringLiteral("exit 0")}));
 
@@ -298,6 +299,29 @@ void RipRunTest::extractorRunAloneReportsBySignals() {
     QCOMPARE(ended.count(), 2);
     QCOMPARE(run.phase().kind, RipPhase::Kind::failed);
     QCOMPARE(run.tail(), QStringList{QStringLiteral("unknown line")});
+}
+
+// Into a folder that holds files the launch waits for the record of them; a Stop meanwhile
+// ends the run cancelled, and no child ever starts.
+void RipRunTest::stopWhileTheFolderIsRecorded() {
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(QByteArray("exit 0\n")));
+    const QString folder = extractor.path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!extractor.makeFile(QStringLiteral("out/older.dsf"), "old").isEmpty());
+
+    ExtractorRun run;
+    QSignalSpy ended(&run, &ExtractorRun::ended);
+    run.start(extractor.extractorDir() + QStringLiteral("/sacd_extract"), {}, folder);
+    QCOMPARE(run.phase().kind, RipPhase::Kind::starting);
+    QVERIFY(!run.isRunning());
+    run.interrupt();
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(run.phase().kind, RipPhase::Kind::cancelled);
+    QTest::qWait(300);
+    QVERIFY(!run.isRunning());
+    QCOMPARE(extractor.launches(), QStringList());
 }
 
 // A flood is parsed line by line, but the screen hears of it at most about once a frame, and

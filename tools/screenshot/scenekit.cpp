@@ -45,6 +45,7 @@ QString SceneKit::makeSectorImage(const QString &name, int sectors) {
 
 QString SceneKit::makeEmptyFile(const QString &name) {
     const QString path = pathFor(name);
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) ? path : QString();
 }

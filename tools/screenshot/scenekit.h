@@ -23,7 +23,7 @@ public:
     // A new image of `sectors` sectors of 2064 bytes (12-byte header, 2048 data bytes, 4-byte
     // tail) in the kit's folder; returns its path.
     Q_INVOKABLE QString makeSectorImage(const QString &name, int sectors);
-    // A new empty file in the kit's folder; returns its path.
+    // A new empty file in the kit's folder, in a subfolder where the name has one; its path.
     Q_INVOKABLE QString makeEmptyFile(const QString &name);
     // The path of `name` in the kit's folder, without creating anything.
     Q_INVOKABLE QString pathFor(const QString &name) const;

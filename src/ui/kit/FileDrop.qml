@@ -5,16 +5,18 @@ import QtQuick
 import Tolvane
 
 // Takes one local file dropped on the item it fills, as an open dialog takes one file, and
-// shows a highlight while such a file hovers over it. Folders and anything that is not a local
-// file are refused; several files only where acceptsSeveral is set.
+// shows a highlight while such a file hovers over it. Anything that is not a local file is
+// refused, folders too unless acceptsFolders is set; several files only where acceptsSeveral
+// is set.
 DropArea {
     id: root
     property bool acceptsSeveral: false
+    property bool acceptsFolders: false
     signal fileDropped(string path)
     signal filesDropped(var paths)
 
     anchors.fill: parent
-    onEntered: drag => drag.accepted = takes(DesktopFiles.localFiles(drag.urls))
+    onEntered: drag => drag.accepted = takes(DesktopFiles.localFiles(drag.urls, acceptsFolders))
     onDropped: drop => {
         if (take(drop.urls))
             drop.acceptProposedAction()
@@ -26,7 +28,7 @@ DropArea {
 
     // Hands on the files among `urls`; false when they are refused.
     function take(urls) {
-        const paths = DesktopFiles.localFiles(urls)
+        const paths = DesktopFiles.localFiles(urls, acceptsFolders)
         if (!takes(paths))
             return false
         if (paths.length === 1)

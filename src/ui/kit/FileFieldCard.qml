@@ -16,6 +16,8 @@ Card {
     property string path
     property string fieldName: title
     property string browseName: qsTr("%1: Browse…").arg(title)
+    // Why the card is disabled, for readers; empty while it is enabled.
+    property string lockReason
     property alias fieldObjectName: field.objectName
     property alias browseObjectName: browseButton.objectName
     signal edited(string text)
@@ -38,13 +40,14 @@ Card {
                 text: root.path
                 onTextEdited: root.edited(text)
                 Accessible.name: root.fieldName
-                Accessible.description: root.placeholder
+                Accessible.description: root.lockReason !== "" ? root.lockReason : root.placeholder
             }
             BorderedButton {
                 id: browseButton
                 text: qsTr("Browse…")
                 onClicked: root.browse()
                 Accessible.name: root.browseName
+                Accessible.description: root.lockReason
             }
         }
     }

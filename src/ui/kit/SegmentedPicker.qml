@@ -56,6 +56,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 2
         spacing: 2
+        opacity: root.enabled ? 1 : 0.45
         Repeater {
             id: repeater
             model: root.options

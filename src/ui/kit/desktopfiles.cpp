@@ -30,11 +30,12 @@ QUrl DesktopFiles::sourceBrowseFolder(const QString &source) {
     return SourceText(source).browseFolder();
 }
 
-QStringList DesktopFiles::localFiles(const QList<QUrl> &urls) {
+QStringList DesktopFiles::localFiles(const QList<QUrl> &urls, bool foldersToo) {
     QStringList paths;
     for (const QUrl &url : urls) {
         const QString path = localPath(url);
-        if (path.isEmpty() || !QFileInfo(path).isFile())
+        const QFileInfo info(path);
+        if (path.isEmpty() || !(info.isFile() || (foldersToo && info.isDir())))
             return {};
         paths.append(path);
     }

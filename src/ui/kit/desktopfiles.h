@@ -29,6 +29,7 @@ public:
     // The folder an open dialog for the source starts in: that of the source when it is an
     // absolute path, otherwise empty (the dialog's own default).
     Q_INVOKABLE static QUrl sourceBrowseFolder(const QString &source);
-    // The paths of dropped or chosen URLs when every one is a local regular file, else none.
-    Q_INVOKABLE static QStringList localFiles(const QList<QUrl> &urls);
+    // The paths of dropped or chosen URLs when every one is a local regular file, or with
+    // foldersToo a local folder; else none.
+    Q_INVOKABLE static QStringList localFiles(const QList<QUrl> &urls, bool foldersToo = false);
 };

@@ -40,6 +40,8 @@ RadioButton {
     }
     contentItem: RowLayout {
         spacing: 10
+        // Greyed while the list is locked.
+        opacity: root.enabled ? 1 : 0.45
         SymbolIcon {
             name: root.selected ? "largecircle.fill.circle" : "circle"
             color: root.selected ? Theme.accent : Theme.secondary

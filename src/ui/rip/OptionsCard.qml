@@ -58,8 +58,11 @@ Card {
                                                         / (widestOption + columnSpacing))))
             columnSpacing: 28
             rowSpacing: 8
+            // During a rip and a queue run the options hold still.
+            enabled: !root.controller.settingsLocked
             Accessible.role: Accessible.Grouping
             Accessible.name: disclosure.title
+            Accessible.description: root.controller.lockReason
 
             OptionBox {
                 text: qsTr("Convert DST → DSD")
@@ -81,7 +84,8 @@ Card {
                 text: qsTr("DSF no-pad")
                 enabled: root.controller.dsfNoPadApplies
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
-                Accessible.description: enabled ? "" : qsTr("Applies to DSF output only")
+                Accessible.description: root.controller.settingsLocked ? root.controller.lockReason
+                                        : enabled ? "" : qsTr("Applies to DSF output only")
                 checked: root.controller.dsfNoPad
                 onToggled: root.controller.dsfNoPad = checked
             }
@@ -116,7 +120,9 @@ Card {
                     enabled: root.controller.concatenateApplies
                     checked: root.controller.concatenate
                     onToggled: root.controller.concatenate = checked
-                    Accessible.description: concatenateCell.ToolTip.text
+                    Accessible.description: root.controller.settingsLocked
+                                            ? root.controller.lockReason
+                                            : concatenateCell.ToolTip.text
                 }
                 HoverHandler {
                     id: concatenateHover

@@ -65,6 +65,17 @@ Card {
             }
         }
 
+        // Why the last add queued nothing.
+        ThemedText {
+            objectName: "queueNotice"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.queue.notice
+            textStyle: Theme.caption
+            color: Theme.orange
+            wrapMode: Text.Wrap
+        }
+
         ListView {
             id: queueList
             objectName: "queueList"
@@ -73,7 +84,7 @@ Card {
                                               + 8
             Layout.fillWidth: true
             implicitHeight: Math.min(contentHeight, 6.5 * rowHeight)
-            model: root.queue.items
+            model: root.queue
             spacing: 8
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -116,11 +127,13 @@ Card {
                 background: null
             }
 
-            // The item that rips stays in view, also when the list is rebuilt under it.
+            // The item that rips stays in view, also when the list is rebuilt under it and when
+            // its row grows a line (the album its check found).
             function keepRippingInView() {
                 if (root.queue.currentIndex !== null)
                     positionViewAtIndex(root.queue.currentIndex, ListView.Contain)
             }
+            onContentHeightChanged: Qt.callLater(keepRippingInView)
             Connections {
                 target: root.queue
                 function onCurrentIndexChanged() {

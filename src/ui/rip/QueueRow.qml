@@ -5,29 +5,33 @@ import QtQuick
 import QtQuick.Layouts
 import Tolvane
 
-// One row of the queue list: its state symbol, name and state, what it wrote and why it
-// failed. The item's fields are read by their names, as a list model's roles would give them.
+// One row of the queue list: its state symbol, the album (once its check found it) or the name,
+// the format its rip wrote and its state, what it wrote and why it failed. The item's fields are
+// the queue model's roles.
 Item {
     id: root
-    required property var modelData
     required property int index
     required property RipQueue queue
+    required property string name
+    required property var album
+    required property var format
+    required property string stateTitle
+    required property string icon
+    required property string tint
+    required property bool isWaiting
+    required property bool isFinished
+    required property var writtenText
+    required property string writtenTint
+    required property var message
     // The list's keyboard focus, shown on its current row.
     property bool focusRingVisible: false
-    readonly property string name: modelData.name
-    readonly property string stateTitle: modelData.stateTitle
-    readonly property string icon: modelData.icon
-    readonly property string tint: modelData.tint
-    readonly property bool isWaiting: modelData.isWaiting
-    readonly property bool isFinished: modelData.isFinished
-    readonly property var writtenText: modelData.writtenText
-    readonly property var message: modelData.message
+    readonly property string title: album ?? name
     readonly property bool removable: isWaiting && queue.currentIndex !== index
 
     objectName: "queueItem_" + index
     implicitHeight: row.implicitHeight + 8
     Accessible.role: Accessible.ListItem
-    Accessible.name: name + ", " + stateTitle
+    Accessible.name: [title, format, stateTitle].filter(part => part).join(", ")
     Accessible.selected: ListView.isCurrentItem
 
     Rectangle {
@@ -68,11 +72,18 @@ Item {
                 ThemedText {
                     objectName: "queueItemName"
                     Layout.fillWidth: true
-                    text: root.name
+                    text: root.title
                     textStyle: Theme.callout
                     weight: Font.Medium
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
+                }
+                ThemedText {
+                    objectName: "queueItemFormat"
+                    visible: root.format !== null
+                    text: root.format ?? ""
+                    textStyle: Theme.caption
+                    color: Theme.secondary
                 }
                 ThemedText {
                     objectName: "queueItemState"
@@ -90,12 +101,25 @@ Item {
                     onClicked: root.queue.remove(root.index)
                 }
             }
+            // The image or player the album is on.
+            ThemedText {
+                objectName: "queueItemSource"
+                Layout.fillWidth: true
+                visible: root.album !== null
+                text: root.name
+                textStyle: Theme.caption
+                color: Theme.secondary
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+            }
             ThemedText {
                 objectName: "queueItemWritten"
+                Layout.fillWidth: true
                 visible: root.writtenText !== null
                 text: root.writtenText ?? ""
                 textStyle: Theme.caption
-                color: Theme.secondary
+                color: Theme.tint(root.writtenTint)
+                wrapMode: Text.Wrap
             }
             ThemedText {
                 objectName: "queueItemMessage"

@@ -13,6 +13,9 @@ ScreenPage {
     id: root
     required property RipController controller
     property bool optionsExpanded: true
+    // During a queue run the settings hold still; readers are told why.
+    readonly property bool locked: controller.settingsLocked
+    readonly property string lockReason: controller.lockReason
 
     // Starting a rip folds the options away; ending it leaves them folded.
     Connections {
@@ -64,10 +67,12 @@ ScreenPage {
                             Layout.minimumWidth: 20 * sourceMetrics.averageCharacterWidth
                             focus: true
                             placeholderText: qsTr("/path/to/album.iso  or  192.168.1.100:2002")
+                            enabled: !root.locked
                             text: root.controller.inputPath
                             onTextEdited: root.controller.inputPath = text
                             Accessible.name: qsTr("Source")
-                            Accessible.description: placeholderText
+                            Accessible.description: root.locked ? root.lockReason
+                                                                : placeholderText
                             FontMetrics {
                                 id: sourceMetrics
                                 font: sourceField.font
@@ -86,7 +91,7 @@ ScreenPage {
                             symbol: "arrow.clockwise"
                             text: qsTr("Re-scan input")
                             onClicked: {
-                                if (!root.controller.settingsLocked)
+                                if (!root.locked && !root.controller.isRunning)
                                     root.controller.sourceCheck.schedule(0)
                             }
                         }
@@ -97,7 +102,7 @@ ScreenPage {
                         ScanButton {
                             objectName: "scanButton"
                             scanning: root.controller.networkScan.scanning
-                            enabled: !root.controller.settingsLocked
+                            enabled: !root.locked && !root.controller.isRunning
                             onClicked: {
                                 if (root.controller.networkScan.scanning)
                                     root.controller.networkScan.cancel()
@@ -108,7 +113,8 @@ ScreenPage {
                         BorderedButton {
                             objectName: "browseIsoButton"
                             text: qsTr("Browse ISO…")
-                            enabled: !root.controller.networkScan.scanning
+                            enabled: !root.controller.networkScan.scanning && !root.locked
+                            Accessible.description: root.lockReason
                             onClicked: {
                                 // Open where the current image lies, when the source is one.
                                 const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
@@ -116,6 +122,17 @@ ScreenPage {
                                     isoDialog.currentFolder = folder
                                 isoDialog.open()
                             }
+                        }
+                        IconButton {
+                            objectName: "addToQueueButton"
+                            symbol: "text.badge.plus"
+                            text: qsTr("Add to queue")
+                            enabled: root.controller.canQueueSource
+                            // Qt Quick does not tell a reader that a control is disabled; this
+                            // says why.
+                            Accessible.description: enabled ? "" : root.locked ? root.lockReason
+                                                                               : qsTr("Needs a source")
+                            onClicked: root.controller.queueSource()
                         }
                     }
                 }
@@ -140,7 +157,7 @@ ScreenPage {
     QueueCard {
         objectName: "queueCard"
         controller: root.controller
-        visible: root.controller.queue.items.length > 0
+        visible: root.controller.queue.count > 0 || root.controller.queue.notice !== ""
     }
 
     FileFieldCard {
@@ -154,6 +171,8 @@ ScreenPage {
         fieldObjectName: "outputField"
         browseName: qsTr("Browse for output directory")
         browseObjectName: "browseOutputButton"
+        enabled: !root.locked
+        lockReason: root.lockReason
         onEdited: text => root.controller.outputDir = text
         onBrowse: {
             outputDialog.currentFolder = DesktopFiles.fileUrl(root.controller.outputDir)
@@ -183,6 +202,7 @@ ScreenPage {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
+                    enabled: !root.locked
                     Accessible.role: Accessible.Grouping
                     Accessible.name: qsTr("Format")
                     Repeater {
@@ -194,6 +214,7 @@ ScreenPage {
                             symbol: modelData.symbol
                             selected: root.controller.format === modelData.value
                             onClicked: root.controller.format = modelData.value
+                            Accessible.description: root.lockReason
                         }
                     }
                 }
@@ -222,6 +243,8 @@ ScreenPage {
                         objectName: "channelPicker"
                         Layout.fillWidth: true
                         accessibleName: qsTr("Channels")
+                        enabled: !root.locked
+                        Accessible.description: root.lockReason
                         options: RipFormatting.channelChoices()
                         value: root.controller.channels
                         onPicked: value => root.controller.channels = value
@@ -242,10 +265,12 @@ ScreenPage {
                         PlainTextField {
                             objectName: "tracksField"
                             placeholderText: qsTr("1,3,5 (empty = all)")
+                            enabled: !root.locked
                             text: root.controller.trackSelection
                             onTextEdited: root.controller.trackSelection = text
                             Accessible.name: qsTr("Tracks")
-                            Accessible.description: placeholderText
+                            Accessible.description: root.locked ? root.lockReason
+                                                                : placeholderText
                         }
                     }
                 }
@@ -266,8 +291,10 @@ ScreenPage {
         ProminentButton {
             id: actionButton
             objectName: "actionButton"
-            readonly property bool running: root.controller.isRunning
-            text: running ? qsTr("Stop") : qsTr("Start Rip")
+            // During a queue run the button stops the queue.
+            readonly property bool queueRuns: root.controller.queue.running
+            readonly property bool running: root.controller.isRunning || queueRuns
+            text: queueRuns ? qsTr("Stop Queue") : running ? qsTr("Stop") : qsTr("Start Rip")
             symbol: running ? "stop.fill" : "play.fill"
             tint: running ? Theme.redFill : Theme.accent
             minimumContentWidth: 160
@@ -297,14 +324,16 @@ ScreenPage {
         onActivated: actionButton.clicked()
     }
 
-    // A single file dropped anywhere on the screen becomes the source; several join the queue.
+    // A single file dropped anywhere on the screen becomes the source; a folder or several files
+    // join the queue.
     FileDrop {
         id: fileDrop
         objectName: "fileDrop"
         parent: root
         acceptsSeveral: true
-        onFileDropped: path => root.controller.inputPath = path
-        onFilesDropped: paths => root.controller.queue.add(paths)
+        acceptsFolders: true
+        onFileDropped: path => root.controller.takePaths([path])
+        onFilesDropped: paths => root.controller.takePaths(paths)
     }
 
     FileDialog {

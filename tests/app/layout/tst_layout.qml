@@ -103,7 +103,7 @@ TestCase {
         tryCompare(c.sourceCheck.status, "kind", "invalid")
         settledSurvey(window, "rip", texts)
 
-        // The simulator fails on a folder and rips an image; a missing image is skipped.
+        // A folder queues the image in it; a missing image is skipped.
         const folder = Support.makeTempDir()
         const disc = folder + "/Nordic Nocturnes.iso"
         verify(Support.writeFile(disc, "image"))
@@ -118,11 +118,12 @@ TestCase {
         c.queue.add([player])
         settledSurvey(window, "queue", texts)
 
-        // A player's check makes no extractor run, so the script plays the rip alone.
+        // The player's check prints the disc with the same script until its time limit ends it;
+        // then the rip plays it.
         Support.useScript(["out Processing [01 - Dawn over Lofoten.dsf] (1/2)\\n",
                            "out Completed: 40%\\r", "wait-signal", "exit 2"])
         c.queue.start()
-        tryVerify(() => c.filePercent === 40, 10000)
+        tryVerify(() => c.filePercent === 40, 25000)
         Support.moveClockAhead(c, 40)
         tryVerify(() => c.isStalled)
         settledSurvey(window, "queueRipping", texts)

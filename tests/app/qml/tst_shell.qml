@@ -73,13 +73,15 @@ TestCase {
     }
 
     // Files named at launch or handed over go where drops go: one becomes the source, several
-    // join the queue, and anything but local files changes nothing.
+    // or a folder's images join the queue, and anything but local files and folders changes
+    // nothing.
     function test_launchFilesAreADrop_data() {
         return [
             {tag: "one file", names: ["one.iso"], source: "one.iso", queued: 0},
             {tag: "several files", names: ["a.iso", "b.iso", "c.iso"], source: "", queued: 3},
             {tag: "a missing file", names: ["missing.iso"], missing: true, source: "", queued: 0},
-            {tag: "a folder", urls: ["file://" + SceneKit.pathFor("")], source: "", queued: 0},
+            {tag: "a folder queues the images in it", names: ["shelf/x.iso", "shelf/y.ISO"],
+             urls: ["file://" + SceneKit.pathFor("shelf")], source: "", queued: 2},
             {tag: "not a local file", urls: ["https://example.invalid/disc.iso"], source: "",
              queued: 0},
         ]
@@ -87,8 +89,9 @@ TestCase {
     function test_launchFilesAreADrop(data) {
         const window = makeWindow()
         window.selection = "fixISO"
-        const urls = data.urls ? data.urls : data.names.map(name => "file://"
+        const files = (data.names ?? []).map(name => "file://"
             + (data.missing ? SceneKit.pathFor(name) : SceneKit.makeEmptyFile(name)))
+        const urls = data.urls ?? files
         window.openFiles(urls)
         compare(window.selection, "rip")
         compare(window.ripController.inputPath, data.source ? SceneKit.pathFor(data.source) : "")

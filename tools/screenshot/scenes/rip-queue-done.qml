@@ -5,8 +5,9 @@ import QtQuick
 import Tolvane.Scenes
 import "ripscene.js" as Scene
 
-// A queue run that has ended: three discs done with what they wrote, one failed with the
-// extractor's last words, one skipped because its file is gone, and the summary. The last rip
+// A queue run that has ended: two discs done with what they wrote, one done that wrote nothing,
+// one failed with the extractor's last words, one skipped because its file is gone, and the
+// summary; each done row names its album and format. The last rip
 // was done, so the progress card shows its written files and "Open folder". Each disc writes
 // into a folder of its own; the paths are shown as a user's.
 QtObject {
@@ -18,6 +19,7 @@ QtObject {
     // Grabbed at once, before the shown paths are checked.
     readonly property int settleMs: 0
     readonly property int failingItem: 1
+    readonly property int emptyItem: 2
 
     Component.onCompleted: {
         // Tall enough for the queue card and the progress card at once.
@@ -29,6 +31,8 @@ QtObject {
         // The fourth disc was moved away after it joined the queue.
         sources[3] = RipSceneKit.makeFolder() + "/" + Scene.shelf[3][0]
         ripController.queue.add(sources)
+        // What the user had in the source field, which comes back when the run ends.
+        ripController.inputPath = sources[4]
         ripController.queue.start()
     }
     property Connections queue: Connections {
@@ -37,24 +41,30 @@ QtObject {
             const index = scene.ripController.queue.currentIndex
             scene.ripController.outputDir = RipSceneKit.makeFolder()
             if (index === scene.failingItem)
-                RipSceneKit.useScript(["out Processing [01 - Aria.dsf] (1/5)\\n",
+                // The check prints the disc's title line before the rip reads and fails.
+                RipSceneKit.useScript(["out Goldberg Variations · Ilse Brandt\\n",
+                                       "out Processing [01 - Aria.dsf] (1/5)\\n",
                                        "out Completed: 38%\\r",
                                        "err Read error at sector 184467: Input/output error\\n",
                                        "exit 1"])
+            else if (index === scene.emptyItem)
+                RipSceneKit.useScript(["out Kind of Blue Note · The Harbour Quintet\\n", "exit 0"])
             else if (index !== null)
                 RipSceneKit.useDemo(0.5)
         }
         function onFinished() {
-            // Starting each rip cut its disc check short; the card shows the last disc as a
-            // user would see it once the check has run again.
-            scene.ripController.sourceCheck.schedule(0)
+            scene.settleOnDisc()
         }
+    }
+    // The last disc's check found its album before its rip, and the field has it back.
+    function settleOnDisc() {
+        if (!ripController.queue.running && ripController.sourceCheck.status.discInfo)
+            settle.start()
     }
     property Connections check: Connections {
         target: scene.ripController.sourceCheck
         function onStatusChanged() {
-            if (!scene.ripController.queue.running && scene.ripController.sourceCheck.status.discInfo)
-                settle.start()
+            scene.settleOnDisc()
         }
     }
     // Lets the progress bar's colour settle on done.

@@ -379,10 +379,64 @@ TestCase {
         verify(part("browseIsoButton").enabled)
     }
 
+    // During a queue run the settings and the source are locked and say why, the action button
+    // stops the queue by click and by Ctrl+Return, the rows say which format each disc got, and
+    // the user's own source text comes back at the end.
+    function test_queueLocksTheSettingsAndTheActionButtonStopsIt() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "60")
+        controller.format = "DSDIFF"
+        controller.trackSelection = "1"
+        controller.inputPath = "~/my own typing.iso"
+        controller.queue.add([makeDisc("First Disc"), makeDisc("Second Disc")])
+        part("queueButton").clicked()
+        tryCompare(part("phaseTitle"), "text", "Ripping", 8000)
+        const locked = ["sourceField", "outputField", "browseOutputButton", "tracksField",
+                        "channelPicker", "formatRow_DSF", "dsfNoPadBox", "concatenateBox",
+                        "browseIsoButton", "addToQueueButton"]
+        for (const name of locked) {
+            verify(!part(name).enabled, name)
+            compare(part(name).Accessible.description, "Locked while the queue runs", name)
+        }
+        compare(part("queueItemFormat").text, "DSDIFF")
+        const button = part("actionButton")
+        compare(button.text, "Stop Queue")
+        verify(button.enabled)
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryCompare(controller.queue, "running", false, 8000)
+        compare(controller.queue.summary, "1 cancelled")
+        compare(controller.inputPath, "~/my own typing.iso")
+        verify(part("sourceField").enabled)
+        compare(button.text, "Start Rip")
+    }
+
+    // "Add to queue" takes the source field's text, a file or a player, and empties the field;
+    // a folder queues the images directly inside it in name order, or says it has none.
+    function test_addToQueueAndFolders() {
+        const button = part("addToQueueButton")
+        verify(!button.enabled)
+        compare(button.Accessible.description, "Needs a source")
+        controller.inputPath = "player.local:2002"
+        button.clicked()
+        compare(controller.inputPath, "")
+        compare(controller.queue.items.map(item => item.source), ["player.local:2002"])
+
+        const folder = Support.makeTempDir()
+        for (const name of ["b.ISO", "a.iso", "c.iso.part", "notes.txt"])
+            verify(Support.writeFile(folder + "/" + name, "image"))
+        verify(Support.dropFiles(view, 300, 300, [folder]))
+        compare(controller.queue.items.map(item => item.source),
+                ["player.local:2002", folder + "/a.iso", folder + "/b.ISO"])
+        compare(controller.queue.notice, "")
+
+        const empty = Support.makeTempDir()
+        controller.queue.add([empty])
+        compare(controller.queue.count, 3)
+        tryCompare(part("queueNotice"), "visible", true)
+        verify(part("queueNotice").text.startsWith("No ISO images in"))
+    }
+
     function test_droppedFileBecomesTheSource() {
         const disc = makeDisc("Dropped Disc")
-        verify(!Support.dropFiles(view, 300, 300, [disc, Support.makeTempDir()]))
-        verify(!Support.dropFiles(view, 300, 300, [Support.makeTempDir()]))
         compare(controller.inputPath, "")
         compare(controller.queue.items.length, 0)
         verify(Support.dropFiles(view, 300, 300, [disc]))
@@ -398,6 +452,8 @@ TestCase {
         compare(controller.queue.items.map(item => item.source), [first, second])
         tryCompare(part("queueCard"), "visible", true)
         compare(part("queueButton").text, "Rip all (2)")
+        // The list lays its rows out when it is next polished.
+        tryVerify(() => findChild(view, "queueItemName") !== null)
         compare(part("queueItemName").text, first.substring(first.lastIndexOf("/") + 1))
         compare(part("queueItemState").text, "Waiting")
         controller.queue.remove(1)
@@ -440,7 +496,7 @@ TestCase {
         controller.inputPath = "/discs/album.iso"
         mouseClick(part("sourceField"))
         const expected = ["Source", "Re-scan input", "Scan network", "Browse ISO…",
-                          "Output directory", "Browse for output directory", "DSF", "DSDIFF",
+                          "Add to queue", "Output directory", "Browse for output directory", "DSF", "DSDIFF",
                           "DSDIFF · Edit Master", "ISO", "ISO + DSF", "ISO + DSDIFF", "2 ch",
                           "Multichannel", "Tracks", "Options", "Convert DST → DSD",
                           "Export CUE sheet", "Include pauses", "DSF no-pad", "Artist in folder",
