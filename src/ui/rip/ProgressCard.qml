@@ -222,10 +222,11 @@ Card {
                                           : writtenRow.width - writtenRow.spacing
                                             - openFolderButton.implicitWidth
                 visible: root.controller.written !== null
-                symbol: root.controller.written !== null ? root.controller.written.symbol : "doc"
+                readonly property var look: RipLooks.written(root.controller.written !== null
+                                                             ? root.controller.written.files : null)
+                symbol: look.symbol
                 text: root.controller.written !== null ? root.controller.written.text : ""
-                color: Theme.tint(root.controller.written !== null ? root.controller.written.tint
-                                                                   : "secondary")
+                color: Theme.tint(look.tint)
             }
             BorderedButton {
                 id: openFolderButton
