@@ -16,6 +16,8 @@ Card {
 
     readonly property var phase: controller.phase
     readonly property var look: RipLooks.phase(phase, controller.totalPercent !== null)
+    readonly property var writtenLook: RipLooks.written(controller.written !== null
+                                                        ? controller.written.files : null)
     readonly property bool hasElapsedText: look.showsFinalTime
     readonly property bool hasTrackCounter: controller.currentTrack !== null
                                             && controller.totalTracks !== null
@@ -222,11 +224,9 @@ Card {
                                           : writtenRow.width - writtenRow.spacing
                                             - openFolderButton.implicitWidth
                 visible: root.controller.written !== null
-                readonly property var look: RipLooks.written(root.controller.written !== null
-                                                             ? root.controller.written.files : null)
-                symbol: look.symbol
+                symbol: root.writtenLook.symbol
                 text: root.controller.written !== null ? root.controller.written.text : ""
-                color: Theme.tint(look.tint)
+                color: Theme.tint(root.writtenLook.tint)
             }
             BorderedButton {
                 id: openFolderButton
