@@ -159,62 +159,12 @@ QString kindName(RipPhase::Kind kind) {
     Q_UNREACHABLE();
 }
 
-namespace {
-
-// The icon, texts and colors of a phase.
-PhaseLook lookOfKind(const RipPhase &phase, bool reportsTotal) {
-    using Kind = RipPhase::Kind;
-    const std::optional<QString> &elapsed = phase.elapsed;
-    switch (phase.kind) {
-    case Kind::idle:
-        return {QStringLiteral("pause.circle"), QStringLiteral("secondary"), RipPhase::tr("Idle"),
-                RipPhase::tr("Configure source and press Start"), QStringLiteral("accent")};
-    case Kind::starting:
-        return {QStringLiteral("hourglass"), QStringLiteral("accent"), RipPhase::tr("Starting…"),
-                RipPhase::tr("Waking the ripper…"), QStringLiteral("accent")};
-    case Kind::ripping:
-        return {QStringLiteral("waveform"), QStringLiteral("accent"), RipPhase::tr("Ripping"),
-                reportsTotal ? RipPhase::tr("Concurrent ISO + track output") : QString(),
-                QStringLiteral("accent")};
-    case Kind::done:
-        return {QStringLiteral("checkmark.seal.fill"), QStringLiteral("green"),
-                RipPhase::tr("Done"),
-                elapsed && !elapsed->isEmpty() ? RipPhase::tr("Finished in %1").arg(*elapsed)
-                                               : RipPhase::tr("Finished"),
-                QStringLiteral("green")};
-    case Kind::failed:
-        return {QStringLiteral("xmark.octagon.fill"), QStringLiteral("red"), RipPhase::tr("Failed"),
-                RipPhase::tr("Check details below"), QStringLiteral("red")};
-    case Kind::cancelled:
-        return {QStringLiteral("stop.circle.fill"), QStringLiteral("orange"),
-                RipPhase::tr("Cancelled"), RipPhase::tr("Stopped by user"),
-                QStringLiteral("orange")};
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
-} // namespace
-
 QString RipPhase::kindText() const {
     return kindName(kind);
 }
 
 QVariant RipPhase::elapsedForQml() const {
     return orNull(elapsed);
-}
-
-PhaseLook RipPhase::look(bool reportsTotal) const {
-    PhaseLook look = lookOfKind(*this, reportsTotal);
-    look.clockRuns = kind == Kind::starting || kind == Kind::ripping;
-    look.showsFinalTime = kind == Kind::done && elapsed && !elapsed->isEmpty();
-    look.showsFailure = kind == Kind::failed;
-    look.showsWrittenFiles = kind == Kind::done;
-    return look;
-}
-
-QVariant PhaseLook::subtitleForQml() const {
-    return subtitle.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(subtitle);
 }
 
 double displayProgress(const RipProgress &progress) {

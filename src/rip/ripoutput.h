@@ -13,39 +13,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-// How the progress card shows a run phase. Colors are theme role names.
-struct PhaseLook {
-    Q_GADGET
-    QML_VALUE_TYPE(phaseLook)
-    Q_PROPERTY(QString icon MEMBER icon)
-    Q_PROPERTY(QString color MEMBER color)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QVariant subtitle READ subtitleForQml)
-    Q_PROPERTY(QString progressTint MEMBER progressTint)
-    Q_PROPERTY(bool clockRuns MEMBER clockRuns)
-    Q_PROPERTY(bool showsFinalTime MEMBER showsFinalTime)
-    Q_PROPERTY(bool showsFailure MEMBER showsFailure)
-    Q_PROPERTY(bool showsWrittenFiles MEMBER showsWrittenFiles)
-
-public:
-    QString icon;
-    QString color;
-    QString title;
-    QString subtitle; // empty when the phase has none; null in QML
-    QString progressTint;
-    // The time since the start counts up.
-    bool clockRuns = false;
-    // The extractor's own elapsed time is shown instead.
-    bool showsFinalTime = false;
-    // The exit code and message are shown.
-    bool showsFailure = false;
-    // What the rip wrote is counted and shown.
-    bool showsWrittenFiles = false;
-
-    QVariant subtitleForQml() const;
-    friend bool operator==(const PhaseLook &, const PhaseLook &) = default;
-};
-
 // Where a rip stands. The payload fields mean something only for their own kind: `elapsed`
 // for done, `message` and `exitCode` for failed (-1 when no child ran). QML reads the kind as
 // its name ("done") and a missing elapsed time as null.
@@ -60,6 +27,7 @@ struct RipPhase {
 
 public:
     enum class Kind { idle, starting, ripping, done, failed, cancelled };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::idle;
     std::optional<QString> elapsed;
@@ -76,8 +44,6 @@ public:
 
     QString kindText() const;
     QVariant elapsedForQml() const;
-    // How the phase shows; a rip that reports a total percentage writes an ISO and tracks at once.
-    Q_INVOKABLE PhaseLook look(bool reportsTotal) const;
 
     friend bool operator==(const RipPhase &, const RipPhase &) = default;
 };

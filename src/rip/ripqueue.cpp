@@ -10,35 +10,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaEnum>
 #include <QSet>
 
 #include <algorithm>
 #include <array>
 
 namespace {
-
-// How each state shows: its name in QML, its title, symbol and tint (a theme role name).
-struct StateLook {
-    const char *name;
-    const char *title;
-    const char *icon;
-    const char *tint;
-};
-
-constexpr std::array stateLooks = {
-    StateLook{"waiting", QT_TRANSLATE_NOOP("QueueItem", "Waiting"), "circle", "secondary"},
-    StateLook{"ripping", QT_TRANSLATE_NOOP("QueueItem", "Ripping"), "waveform", "accent"},
-    StateLook{"done", QT_TRANSLATE_NOOP("QueueItem", "Done"), "checkmark.circle.fill", "green"},
-    StateLook{"failed", QT_TRANSLATE_NOOP("QueueItem", "Failed"), "xmark.octagon.fill", "red"},
-    StateLook{"cancelled", QT_TRANSLATE_NOOP("QueueItem", "Cancelled"), "stop.circle.fill",
-              "orange"},
-    StateLook{"skipped", QT_TRANSLATE_NOOP("QueueItem", "Skipped"), "exclamationmark.triangle.fill",
-              "yellow"},
-};
-
-const StateLook &lookOf(QueueItem::State state) {
-    return stateLooks[std::size_t(state)];
-}
 
 int countIn(const QList<QueueItem> &items, QueueItem::State state) {
     return int(std::count_if(items.begin(), items.end(),
@@ -79,7 +57,7 @@ QStringList imagesIn(const QString &folder) {
 } // namespace
 
 QString QueueItem::stateName() const {
-    return QString::fromLatin1(lookOf(state).name);
+    return QString::fromLatin1(QMetaEnum::fromType<State>().valueToKey(int(state)));
 }
 
 QString sourceName(const QString &source) {
@@ -90,24 +68,8 @@ QString QueueItem::name() const {
     return sourceName(source);
 }
 
-QString QueueItem::stateTitle() const {
-    return QCoreApplication::translate("QueueItem", lookOf(state).title);
-}
-
-QString QueueItem::icon() const {
-    return wroteNothing() ? written->symbol() : QString::fromLatin1(lookOf(state).icon);
-}
-
-QString QueueItem::tint() const {
-    return wroteNothing() ? written->tint() : QString::fromLatin1(lookOf(state).tint);
-}
-
 bool QueueItem::wroteNothing() const {
     return state == State::done && written && written->files == 0;
-}
-
-QString QueueItem::writtenTint() const {
-    return written ? written->tint() : QStringLiteral("secondary");
 }
 
 void QueueItem::finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles) {

@@ -28,11 +28,7 @@ struct QueueItem {
     Q_PROPERTY(QVariant filesWritten READ filesWrittenForQml)
     Q_PROPERTY(QVariant bytesWritten READ bytesWrittenForQml)
     Q_PROPERTY(QString name READ name)
-    Q_PROPERTY(QString stateTitle READ stateTitle)
-    Q_PROPERTY(QString icon READ icon)
-    Q_PROPERTY(QString tint READ tint)
     Q_PROPERTY(QVariant writtenText READ writtenTextForQml)
-    Q_PROPERTY(QString writtenTint READ writtenTint)
     Q_PROPERTY(bool wroteNothing READ wroteNothing)
     Q_PROPERTY(QVariant format READ formatForQml)
     Q_PROPERTY(QVariant album READ albumForQml)
@@ -41,6 +37,7 @@ struct QueueItem {
 
 public:
     enum class State { waiting, ripping, done, failed, cancelled, skipped };
+    Q_ENUM(State)
 
     QString source;
     State state = State::waiting;
@@ -55,14 +52,8 @@ public:
     QString stateName() const;
     // The file name of an image, or host:port of a player.
     QString name() const;
-    QString stateTitle() const;
-    QString icon() const;
-    // A theme role name.
-    QString tint() const;
-    // A done rip that wrote no files: it shows the warning of the progress card.
+    // A done rip that wrote no files, which warns as the progress card does.
     bool wroteNothing() const;
-    // A theme role name for what it wrote.
-    QString writtenTint() const;
     bool isWaiting() const { return state == State::waiting; }
     bool isFinished() const { return state != State::waiting && state != State::ripping; }
     // Takes the outcome of the item's rip.

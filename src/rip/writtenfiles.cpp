@@ -24,14 +24,6 @@ QString WrittenFiles::text() const {
     return QCoreApplication::translate("WrittenFiles", "%1 written").arg(countText());
 }
 
-QString WrittenFiles::tint() const {
-    return files == 0 ? QStringLiteral("orange") : QStringLiteral("secondary");
-}
-
-QString WrittenFiles::symbol() const {
-    return files == 0 ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("doc");
-}
-
 bool isRipOutputName(QStringView fileName) {
     static constexpr std::array<QStringView, 4> suffixes = {u".dsf", u".dff", u".iso", u".cue"};
     return std::any_of(suffixes.begin(), suffixes.end(), [fileName](QStringView suffix) {

@@ -18,8 +18,6 @@ struct WrittenFiles {
     Q_PROPERTY(qint64 files MEMBER files)
     Q_PROPERTY(qint64 bytes MEMBER bytes)
     Q_PROPERTY(QString text READ text)
-    Q_PROPERTY(QString tint READ tint)
-    Q_PROPERTY(QString symbol READ symbol)
 
 public:
     qint64 files = 0;
@@ -29,9 +27,6 @@ public:
     QString countText() const;
     // What the progress card says after a done rip: the count, or that nothing was written.
     QString text() const;
-    // A theme role name: a done rip that wrote nothing is a warning.
-    QString tint() const;
-    QString symbol() const;
 
     friend bool operator==(const WrittenFiles &, const WrittenFiles &) = default;
 };

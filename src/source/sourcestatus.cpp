@@ -9,6 +9,7 @@
 #include "source/inputkind.h"
 #include "source/sourcetext.h"
 
+#include <QMetaEnum>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -115,30 +116,7 @@ SourceStatus SourceStatus::unchecked(const SourceText &text) {
 }
 
 QString SourceStatus::kindName() const {
-    switch (m_kind) {
-    case Case::idle:
-        return QStringLiteral("idle");
-    case Case::invalid:
-        return QStringLiteral("invalid");
-    case Case::fileMissing:
-        return QStringLiteral("fileMissing");
-    case Case::fileScanning:
-        return QStringLiteral("fileScanning");
-    case Case::fileReady:
-        return QStringLiteral("fileReady");
-    case Case::netProbing:
-        return QStringLiteral("netProbing");
-    case Case::netUnreachable:
-        return QStringLiteral("netUnreachable");
-    case Case::netConnected:
-        return QStringLiteral("netConnected");
-    case Case::netReady:
-        return QStringLiteral("netReady");
-    case Case::unchecked:
-        return QStringLiteral("unchecked");
-    }
-    Q_UNREACHABLE();
-    return {};
+    return QString::fromLatin1(QMetaEnum::fromType<Case>().valueToKey(int(m_kind)));
 }
 
 QString SourceStatus::fileName() const {
@@ -198,88 +176,30 @@ std::optional<QString> SourceStatus::detail() const {
     }
 }
 
-SourceStatus::Tint SourceStatus::tint() const {
+SourceStatus::Source SourceStatus::source() const {
     switch (m_kind) {
     case Case::idle:
-    case Case::unchecked:
-        return Tint::secondary;
+        return Source::none;
     case Case::invalid:
-    case Case::fileMissing:
-    case Case::netUnreachable:
-        return Tint::red;
-    case Case::fileScanning:
-    case Case::netProbing:
-    case Case::netConnected:
-        return Tint::yellow;
-    case Case::fileReady:
-    case Case::netReady:
-        return Tint::green;
-    }
-    Q_UNREACHABLE();
-    return Tint::secondary;
-}
-
-QString SourceStatus::tintName() const {
-    switch (tint()) {
-    case Tint::secondary:
-        return QStringLiteral("secondary");
-    case Tint::red:
-        return QStringLiteral("red");
-    case Tint::yellow:
-        return QStringLiteral("yellow");
-    case Tint::green:
-        return QStringLiteral("green");
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
-QString SourceStatus::icon() const {
-    switch (m_kind) {
-    case Case::idle:
-        return QStringLiteral("tray");
-    case Case::invalid:
-    case Case::fileMissing:
-        return QStringLiteral("exclamationmark.triangle");
-    case Case::fileScanning:
-        return QStringLiteral("doc.text.magnifyingglass");
-    case Case::fileReady:
-        return QStringLiteral("opticaldisc");
-    case Case::netProbing:
-        return QStringLiteral("antenna.radiowaves.left.and.right");
-    case Case::netUnreachable:
-        return QStringLiteral("wifi.exclamationmark");
-    case Case::netConnected:
-        return QStringLiteral("network");
-    case Case::netReady:
-        return QStringLiteral("opticaldisc.fill");
-    case Case::unchecked:
-        return QStringLiteral("info.circle");
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
-QString SourceStatus::sourceIcon() const {
-    switch (m_kind) {
-    case Case::idle:
-        return QStringLiteral("arrow.down.doc");
-    case Case::invalid:
-        return QStringLiteral("exclamationmark.triangle");
+        return Source::invalid;
     case Case::fileMissing:
     case Case::fileScanning:
     case Case::fileReady:
-        return QStringLiteral("doc");
+        return Source::file;
     case Case::netProbing:
     case Case::netUnreachable:
     case Case::netConnected:
     case Case::netReady:
-        return QStringLiteral("network");
+        return Source::player;
     case Case::unchecked:
-        return m_location.isEmpty() ? QStringLiteral("network") : QStringLiteral("doc");
+        return m_location.isEmpty() ? Source::player : Source::file;
     }
     Q_UNREACHABLE();
-    return {};
+    return Source::none;
+}
+
+QString SourceStatus::sourceName() const {
+    return QString::fromLatin1(QMetaEnum::fromType<Source>().valueToKey(int(source())));
 }
 
 bool SourceStatus::isBusy() const {

@@ -50,9 +50,7 @@ class SourceStatus {
     Q_PROPERTY(QString kind READ kindName)
     Q_PROPERTY(QString headline READ headline)
     Q_PROPERTY(QVariant detail READ detailForQml)
-    Q_PROPERTY(QString tint READ tintName)
-    Q_PROPERTY(QString icon READ icon)
-    Q_PROPERTY(QString sourceIcon READ sourceIcon)
+    Q_PROPERTY(QString source READ sourceName)
     Q_PROPERTY(bool isBusy READ isBusy)
     Q_PROPERTY(bool isReady READ isReady)
     Q_PROPERTY(QVariant discInfo READ discInfoForQml)
@@ -70,7 +68,10 @@ public:
         netReady,
         unchecked
     };
-    enum class Tint { secondary, red, yellow, green };
+    Q_ENUM(Case)
+    // What kind of source the text names.
+    enum class Source { none, invalid, file, player };
+    Q_ENUM(Source)
 
     // No source selected.
     SourceStatus()
@@ -93,11 +94,8 @@ public:
     QString kindName() const;
     QString headline() const;
     std::optional<QString> detail() const;
-    Tint tint() const;
-    QString tintName() const;
-    QString icon() const;
-    // The symbol beside the source field: what kind of source the text names.
-    QString sourceIcon() const;
+    Source source() const;
+    QString sourceName() const;
     bool isBusy() const;
     bool isReady() const;
     // Whether the source can be ripped as far as this status tells: no for a source that is

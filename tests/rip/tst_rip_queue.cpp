@@ -114,13 +114,10 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
                                            QStringLiteral("failed"), QStringLiteral("skipped")}));
     QVERIFY(items[0].written && items[0].written->files > 0);
     QCOMPARE(items[0].exitCode, 0);
-    QCOMPARE(items[0].tint(), QStringLiteral("green"));
+    QVERIFY(!items[0].wroteNothing());
     QCOMPARE(items[0].format, QStringLiteral("DSF"));
     // Done, but nothing written: the row warns as the progress card does.
     QVERIFY(items[1].wroteNothing());
-    QCOMPARE(items[1].tint(), QStringLiteral("orange"));
-    QCOMPARE(items[1].icon(), QStringLiteral("exclamationmark.triangle.fill"));
-    QCOMPARE(items[1].writtenTint(), QStringLiteral("orange"));
     QCOMPARE(qmlFace(items[1]).value(QStringLiteral("writtenText")),
              QVariant(QStringLiteral("The extractor reported success but wrote no files")));
     QCOMPARE(items[2].message, QStringLiteral("cannot open disc"));
@@ -258,7 +255,6 @@ void RipQueueTest::writtenFiles() {
         QVERIFY(rip.written()->bytes > 0);
     } else {
         QCOMPARE(QVariant(rip.written()->files), files);
-        QCOMPARE(rip.written()->tint(), QStringLiteral("orange"));
     }
 }
 

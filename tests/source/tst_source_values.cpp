@@ -156,8 +156,6 @@ void TestSourceValues::statusPresentation_data() {
     QTest::addColumn<SourceStatus>("status");
     QTest::addColumn<QString>("headline");
     QTest::addColumn<QVariant>("detail");
-    QTest::addColumn<QString>("tint");
-    QTest::addColumn<QString>("icon");
 
     const QUrl iso = fileUrl(QStringLiteral("/music/Kind of Blue.iso"));
     const QString path = QStringLiteral("/music/Kind of Blue.iso");
@@ -167,77 +165,57 @@ void TestSourceValues::statusPresentation_data() {
     const DiscInfo oneTrack = disc("Album\nTrack 1 Intro");
     const DiscInfo noTracks = disc("Album title only");
 
-    QTest::newRow("idle") << SourceStatus::idle() << QStringLiteral("No source selected") << none()
-                          << QStringLiteral("secondary") << QStringLiteral("tray");
+    QTest::newRow("idle") << SourceStatus::idle() << QStringLiteral("No source selected") << none();
     QTest::newRow("invalid") << SourceStatus::invalid(
                                     QStringLiteral("use /path/to.iso or host:port"))
                              << QStringLiteral("Invalid input · use /path/to.iso or host:port")
-                             << none() << QStringLiteral("red")
-                             << QStringLiteral("exclamationmark.triangle");
+                             << none();
     QTest::newRow("fileMissing") << SourceStatus::fileMissing() << QStringLiteral("File not found")
-                                 << none() << QStringLiteral("red")
-                                 << QStringLiteral("exclamationmark.triangle");
+                                 << none();
     QTest::newRow("fileScanning") << SourceStatus::fileScanning(iso)
-                                  << QStringLiteral("Scanning Kind of Blue.iso…") << QVariant(path)
-                                  << QStringLiteral("yellow")
-                                  << QStringLiteral("doc.text.magnifyingglass");
+                                  << QStringLiteral("Scanning Kind of Blue.iso…") << QVariant(path);
     QTest::newRow("fileScanning, directory with trailing slash")
         << SourceStatus::fileScanning(fileUrl(QStringLiteral("/music/rips/")))
-        << QStringLiteral("Scanning rips…") << QVariant(QStringLiteral("/music/rips"))
-        << QStringLiteral("yellow") << QStringLiteral("doc.text.magnifyingglass");
+        << QStringLiteral("Scanning rips…") << QVariant(QStringLiteral("/music/rips"));
     QTest::newRow("fileReady with tracks")
         << SourceStatus::fileReady(iso, twoTracks) << QStringLiteral("Kind of Blue")
-        << QVariant(QStringLiteral("Kind of Blue.iso · 2 tracks · ready to rip"))
-        << QStringLiteral("green") << QStringLiteral("opticaldisc");
+        << QVariant(QStringLiteral("Kind of Blue.iso · 2 tracks · ready to rip"));
     QTest::newRow("fileReady with one track")
         << SourceStatus::fileReady(iso, oneTrack) << QStringLiteral("Album")
-        << QVariant(QStringLiteral("Kind of Blue.iso · 1 track · ready to rip"))
-        << QStringLiteral("green") << QStringLiteral("opticaldisc");
+        << QVariant(QStringLiteral("Kind of Blue.iso · 1 track · ready to rip"));
     QTest::newRow("fileReady without tracks")
         << SourceStatus::fileReady(iso, noTracks) << QStringLiteral("Album title only")
-        << QVariant(path) << QStringLiteral("green") << QStringLiteral("opticaldisc");
-    QTest::newRow("fileReady without disc")
-        << SourceStatus::fileReady(iso, std::nullopt) << QStringLiteral("Kind of Blue.iso")
-        << QVariant(path) << QStringLiteral("green") << QStringLiteral("opticaldisc");
+        << QVariant(path);
+    QTest::newRow("fileReady without disc") << SourceStatus::fileReady(iso, std::nullopt)
+                                            << QStringLiteral("Kind of Blue.iso") << QVariant(path);
     QTest::newRow("netProbing") << SourceStatus::netProbing(address)
-                                << QStringLiteral("Connecting to 10.0.0.5:2002…") << none()
-                                << QStringLiteral("yellow")
-                                << QStringLiteral("antenna.radiowaves.left.and.right");
-    QTest::newRow("netUnreachable")
-        << SourceStatus::netUnreachable(address) << QStringLiteral("Cannot reach 10.0.0.5:2002")
-        << none() << QStringLiteral("red") << QStringLiteral("wifi.exclamationmark");
+                                << QStringLiteral("Connecting to 10.0.0.5:2002…") << none();
+    QTest::newRow("netUnreachable") << SourceStatus::netUnreachable(address)
+                                    << QStringLiteral("Cannot reach 10.0.0.5:2002") << none();
     QTest::newRow("netConnected") << SourceStatus::netConnected(address)
                                   << QStringLiteral(
                                          "Connected to 10.0.0.5:2002 · looking for disc…")
-                                  << QVariant(address) << QStringLiteral("yellow")
-                                  << QStringLiteral("network");
+                                  << QVariant(address);
     QTest::newRow("netReady with tracks")
         << SourceStatus::netReady(address, twoTracks) << QStringLiteral("Kind of Blue")
-        << QVariant(QStringLiteral("10.0.0.5:2002 · 2 tracks · ready to rip"))
-        << QStringLiteral("green") << QStringLiteral("opticaldisc.fill");
+        << QVariant(QStringLiteral("10.0.0.5:2002 · 2 tracks · ready to rip"));
     QTest::newRow("netReady without tracks")
         << SourceStatus::netReady(address, noTracks) << QStringLiteral("Album title only")
-        << QVariant(QStringLiteral("10.0.0.5:2002 · ready to rip")) << QStringLiteral("green")
-        << QStringLiteral("opticaldisc.fill");
+        << QVariant(QStringLiteral("10.0.0.5:2002 · ready to rip"));
     QTest::newRow("netReady without disc")
         << SourceStatus::netReady(address, std::nullopt) << QStringLiteral("SACD detected")
-        << QVariant(QStringLiteral("10.0.0.5:2002 · ready to rip")) << QStringLiteral("green")
-        << QStringLiteral("opticaldisc.fill");
+        << QVariant(QStringLiteral("10.0.0.5:2002 · ready to rip"));
 }
 
 void TestSourceValues::statusPresentation() {
     QFETCH(SourceStatus, status);
     QFETCH(QString, headline);
     QFETCH(QVariant, detail);
-    QFETCH(QString, tint);
-    QFETCH(QString, icon);
 
     QCOMPARE(status.headline(), headline);
     QCOMPARE(status.detail().has_value(), !detail.isNull());
     if (status.detail())
         QCOMPARE(*status.detail(), detail.toString());
-    QCOMPARE(status.tintName(), tint);
-    QCOMPARE(status.icon(), icon);
 }
 
 void TestSourceValues::statusForQml() {

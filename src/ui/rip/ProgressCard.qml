@@ -15,7 +15,9 @@ Card {
     property bool showDetails: false
 
     readonly property var phase: controller.phase
-    readonly property var look: phase.look(controller.totalPercent !== null)
+    readonly property var look: RipLooks.phase(phase, controller.totalPercent !== null)
+    readonly property var writtenLook: RipLooks.written(controller.written !== null
+                                                        ? controller.written.files : null)
     readonly property bool hasElapsedText: look.showsFinalTime
     readonly property bool hasTrackCounter: controller.currentTrack !== null
                                             && controller.totalTracks !== null
@@ -222,10 +224,9 @@ Card {
                                           : writtenRow.width - writtenRow.spacing
                                             - openFolderButton.implicitWidth
                 visible: root.controller.written !== null
-                symbol: root.controller.written !== null ? root.controller.written.symbol : "doc"
+                symbol: root.writtenLook.symbol
                 text: root.controller.written !== null ? root.controller.written.text : ""
-                color: Theme.tint(root.controller.written !== null ? root.controller.written.tint
-                                                                   : "secondary")
+                color: Theme.tint(root.writtenLook.tint)
             }
             BorderedButton {
                 id: openFolderButton

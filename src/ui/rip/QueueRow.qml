@@ -15,17 +15,19 @@ Item {
     required property string name
     required property var album
     required property var format
-    required property string stateTitle
-    required property string icon
-    required property string tint
+    // An Item has a state of its own, so the item's state is read from the model.
+    required property var model
+    required property bool wroteNothing
     required property bool isWaiting
     required property bool isFinished
+    required property var filesWritten
     required property var writtenText
-    required property string writtenTint
     required property var message
     // The list's keyboard focus, shown on its current row.
     property bool focusRingVisible: false
     readonly property string title: album ?? name
+    readonly property var look: RipLooks.queueItem(model.state, wroteNothing)
+    readonly property string stateTitle: look.title
     readonly property bool removable: isWaiting && queue.currentIndex !== index
 
     objectName: "queueItem_" + index
@@ -57,8 +59,8 @@ Item {
             SymbolIcon {
                 id: stateIcon
                 anchors.centerIn: parent
-                name: root.icon
-                color: Theme.tint(root.tint)
+                name: root.look.symbol
+                color: Theme.tint(root.look.tint)
             }
         }
         ColumnLayout {
@@ -89,7 +91,7 @@ Item {
                     objectName: "queueItemState"
                     text: root.stateTitle
                     textStyle: Theme.caption
-                    color: Theme.tint(root.tint)
+                    color: Theme.tint(root.look.tint)
                 }
                 // The list's Delete key does the same; the button is for the mouse.
                 IconButton {
@@ -118,7 +120,7 @@ Item {
                 visible: root.writtenText !== null
                 text: root.writtenText ?? ""
                 textStyle: Theme.caption
-                color: Theme.tint(root.writtenTint)
+                color: Theme.tint(RipLooks.written(root.filesWritten).tint)
                 wrapMode: Text.Wrap
             }
             ThemedText {

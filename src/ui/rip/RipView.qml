@@ -57,7 +57,7 @@ ScreenPage {
                         spacing: 8
                         FramedSymbol {
                             objectName: "sourceIcon"
-                            name: root.controller.sourceCheck.status.sourceIcon
+                            name: RipLooks.source(root.controller.sourceCheck.status.source).symbol
                             color: Theme.secondary
                         }
                         PlainTextField {

@@ -16,7 +16,8 @@ Card {
 
     readonly property bool isReady: status.isReady === true
     readonly property bool hasDiscInfo: isReady && !!status.discInfo
-    property color tintColor: Theme.tint(status.tint)
+    readonly property var look: RipLooks.status(status.kind)
+    property color tintColor: Theme.tint(look.tint)
     Behavior on tintColor {
         SpringColor {
             response: 0.32
@@ -61,7 +62,7 @@ Card {
                 SymbolIcon {
                     objectName: "statusIcon"
                     anchors.centerIn: parent
-                    name: root.status.icon
+                    name: root.look.symbol
                     size: 18
                     color: root.tintColor
                 }

@@ -3,6 +3,9 @@
 
 #include "ui/rip/ripformatting.h"
 
+#include "rip/ripsettings.h"
+#include "ui/rip/riplooks.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -45,35 +48,6 @@ QString foundDevicesText(int count) {
     return QCoreApplication::translate("NetworkScan", "Found %n device(s)", nullptr, count);
 }
 
-ChoiceLook formatLook(RipFormat format) {
-    const auto symbol = [format] {
-        switch (format) {
-        case RipFormat::dsf:
-            return QStringLiteral("waveform");
-        case RipFormat::dsdiff:
-            return QStringLiteral("waveform.path");
-        case RipFormat::dsdiffEM:
-            return QStringLiteral("waveform.path.ecg");
-        case RipFormat::iso:
-            return QStringLiteral("opticaldisc");
-        case RipFormat::isoPlusDSF:
-        case RipFormat::isoPlusDSDIFF:
-            return QStringLiteral("square.stack.3d.up");
-        }
-        Q_UNREACHABLE();
-    };
-    return {displayName(format), symbol()};
-}
-
-// The display names stay the values the controller takes; the picker shows them translated.
-ChoiceLook channelLook(RipChannels channels) {
-    if (channels == RipChannels::stereo)
-        return {QCoreApplication::translate("RipFormatting", "2 ch"),
-                QStringLiteral("speaker.wave.2")};
-    return {QCoreApplication::translate("RipFormatting", "Multichannel"),
-            QStringLiteral("hifispeaker.2")};
-}
-
 } // namespace tolvane
 
 QString RipFormatting::formatElapsed(double seconds) const {
@@ -100,11 +74,11 @@ namespace {
 
 // {value, <titleKey>, symbol} for every choice, in declaration order.
 template<typename Choice, std::size_t N>
-QVariantList choiceList(const std::array<Choice, N> &choices, tolvane::ChoiceLook (*look)(Choice),
+QVariantList choiceList(const std::array<Choice, N> &choices, KindLook (*look)(Choice),
                         const QString &titleKey) {
     QVariantList list;
     for (Choice choice : choices) {
-        const tolvane::ChoiceLook shown = look(choice);
+        const KindLook shown = look(choice);
         list.append(QVariantMap{{QStringLiteral("value"), displayName(choice)},
                                 {titleKey, shown.title},
                                 {QStringLiteral("symbol"), shown.symbol}});

@@ -9,7 +9,6 @@
 #include <QVariant>
 #include <QVariantMap>
 
-#include "rip/ripsettings.h"
 #include "ui/kit/kittext.h"
 
 namespace tolvane {
@@ -27,14 +26,6 @@ QString silenceText(int seconds);
 
 // "Found 1 device", "Found 3 devices".
 QString foundDevicesText(int count);
-
-// How a choice shows in the format list and the channel picker.
-struct ChoiceLook {
-    QString title;
-    QString symbol;
-};
-ChoiceLook formatLook(RipFormat format);
-ChoiceLook channelLook(RipChannels channels);
 
 } // namespace tolvane
 

@@ -4,6 +4,7 @@
 # The rip screen and its cards.
 target_sources(tolvane_core PRIVATE
     ui/rip/ripformatting.h ui/rip/ripformatting.cpp
+    ui/rip/riplooks.h ui/rip/riplooks.cpp
 )
 qt_target_qml_sources(tolvane_core QML_FILES
     ui/rip/RipView.qml

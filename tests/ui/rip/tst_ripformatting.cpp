@@ -89,49 +89,6 @@ private slots:
         QCOMPARE(isBlank(text), blank);
     }
 
-    void formatLooks_data() {
-        QTest::addColumn<RipFormat>("format");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("symbol");
-        QTest::newRow("dsf") << RipFormat::dsf << QStringLiteral("DSF")
-                             << QStringLiteral("waveform");
-        QTest::newRow("dsdiff") << RipFormat::dsdiff << QStringLiteral("DSDIFF")
-                                << QStringLiteral("waveform.path");
-        QTest::newRow("edit master")
-            << RipFormat::dsdiffEM << QStringLiteral("DSDIFF \u00b7 Edit Master")
-            << QStringLiteral("waveform.path.ecg");
-        QTest::newRow("iso") << RipFormat::iso << QStringLiteral("ISO")
-                             << QStringLiteral("opticaldisc");
-        QTest::newRow("iso + dsf") << RipFormat::isoPlusDSF << QStringLiteral("ISO + DSF")
-                                   << QStringLiteral("square.stack.3d.up");
-        QTest::newRow("iso + dsdiff") << RipFormat::isoPlusDSDIFF << QStringLiteral("ISO + DSDIFF")
-                                      << QStringLiteral("square.stack.3d.up");
-    }
-    void formatLooks() {
-        QFETCH(RipFormat, format);
-        QFETCH(QString, title);
-        QFETCH(QString, symbol);
-        QCOMPARE(formatLook(format).title, title);
-        QCOMPARE(formatLook(format).symbol, symbol);
-    }
-
-    void channelLooks_data() {
-        QTest::addColumn<RipChannels>("channels");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("symbol");
-        QTest::newRow("stereo") << RipChannels::stereo << QStringLiteral("2 ch")
-                                << QStringLiteral("speaker.wave.2");
-        QTest::newRow("multichannel") << RipChannels::multichannel << QStringLiteral("Multichannel")
-                                      << QStringLiteral("hifispeaker.2");
-    }
-    void channelLooks() {
-        QFETCH(RipChannels, channels);
-        QFETCH(QString, label);
-        QFETCH(QString, symbol);
-        QCOMPARE(channelLook(channels).title, label);
-        QCOMPARE(channelLook(channels).symbol, symbol);
-    }
-
     // Bit n of `switchedOn` is the n-th option of the grid, in reading order.
     void optionsCount_data() {
         QTest::addColumn<int>("switchedOn");

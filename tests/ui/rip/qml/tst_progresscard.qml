@@ -304,6 +304,15 @@ TestCase {
         compare(Support.takeOpenedFiles(), ["file://" + card.controller.outputDir])
     }
 
+    // A done rip that wrote nothing warns as the queue row does.
+    function test_writtenNothingWarns() {
+        Run.startScripted(Support, card.controller, ["exit 0"])
+        tryVerify(() => card.controller.written !== null)
+        compare(card.controller.written.files, 0)
+        compare(part("writtenText").symbol, "exclamationmark.triangle.fill")
+        tryVerify(() => Qt.colorEqual(part("writtenText").color, Theme.orange))
+    }
+
     function test_failureBeforeLaunch() {
         Support.installSimulator()
         card.controller.inputPath = "   "

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#include "ui/rip/riplooks.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+// One row of a look table; a family leaves the fields it has no use for empty. Titles are
+// translated in `context`, the family's own.
+struct LookRow {
+    const char *symbol;
+    const char *tint = "";
+    const char *title = "";
+};
+
+// Each table holds one row per kind, in the order the kind's enum declares them.
+constexpr std::array statusRows = {
+    LookRow{"tray", "secondary"},                           // idle
+    LookRow{"exclamationmark.triangle", "red"},             // invalid
+    LookRow{"exclamationmark.triangle", "red"},             // fileMissing
+    LookRow{"doc.text.magnifyingglass", "yellow"},          // fileScanning
+    LookRow{"opticaldisc", "green"},                        // fileReady
+    LookRow{"antenna.radiowaves.left.and.right", "yellow"}, // netProbing
+    LookRow{"wifi.exclamationmark", "red"},                 // netUnreachable
+    LookRow{"network", "yellow"},                           // netConnected
+    LookRow{"opticaldisc.fill", "green"},                   // netReady
+    LookRow{"info.circle", "secondary"},                    // unchecked
+};
+static_assert(statusRows.size() == std::size_t(SourceStatus::Case::unchecked) + 1);
+
+constexpr std::array sourceRows = {
+    LookRow{"arrow.down.doc"},           // none
+    LookRow{"exclamationmark.triangle"}, // invalid
+    LookRow{"doc"},                      // file
+    LookRow{"network"},                  // player
+};
+static_assert(sourceRows.size() == std::size_t(SourceStatus::Source::player) + 1);
+
+// A phase also tints the progress bar and says a line under its title.
+struct PhaseRow {
+    LookRow look;
+    const char *progressTint;
+    const char *subtitle;
+};
+
+constexpr std::array phaseRows = {
+    PhaseRow{{"pause.circle", "secondary", QT_TRANSLATE_NOOP("RipPhase", "Idle")},
+             "accent",
+             QT_TRANSLATE_NOOP("RipPhase", "Configure source and press Start")},
+    PhaseRow{{"hourglass", "accent", QT_TRANSLATE_NOOP("RipPhase", "Starting…")},
+             "accent",
+             QT_TRANSLATE_NOOP("RipPhase", "Waking the ripper…")},
+    // Only a rip that writes an ISO and tracks at once says so.
+    PhaseRow{{"waveform", "accent", QT_TRANSLATE_NOOP("RipPhase", "Ripping")},
+             "accent",
+             QT_TRANSLATE_NOOP("RipPhase", "Concurrent ISO + track output")},
+    // With the extractor's elapsed time, "Finished in %1".
+    PhaseRow{{"checkmark.seal.fill", "green", QT_TRANSLATE_NOOP("RipPhase", "Done")},
+             "green",
+             QT_TRANSLATE_NOOP("RipPhase", "Finished")},
+    PhaseRow{{"xmark.octagon.fill", "red", QT_TRANSLATE_NOOP("RipPhase", "Failed")},
+             "red",
+             QT_TRANSLATE_NOOP("RipPhase", "Check details below")},
+    PhaseRow{{"stop.circle.fill", "orange", QT_TRANSLATE_NOOP("RipPhase", "Cancelled")},
+             "orange",
+             QT_TRANSLATE_NOOP("RipPhase", "Stopped by user")},
+};
+static_assert(phaseRows.size() == std::size_t(RipPhase::Kind::cancelled) + 1);
+
+constexpr std::array queueRows = {
+    LookRow{"circle", "secondary", QT_TRANSLATE_NOOP("QueueItem", "Waiting")},
+    LookRow{"waveform", "accent", QT_TRANSLATE_NOOP("QueueItem", "Ripping")},
+    LookRow{"checkmark.circle.fill", "green", QT_TRANSLATE_NOOP("QueueItem", "Done")},
+    LookRow{"xmark.octagon.fill", "red", QT_TRANSLATE_NOOP("QueueItem", "Failed")},
+    LookRow{"stop.circle.fill", "orange", QT_TRANSLATE_NOOP("QueueItem", "Cancelled")},
+    LookRow{"exclamationmark.triangle.fill", "yellow", QT_TRANSLATE_NOOP("QueueItem", "Skipped")},
+};
+static_assert(queueRows.size() == std::size_t(QueueItem::State::skipped) + 1);
+
+// What a rip wrote, by whether it wrote anything: a done rip that wrote nothing is a warning.
+constexpr std::array writtenRows = {
+    LookRow{"doc", "secondary"},                        // files
+    LookRow{"exclamationmark.triangle.fill", "orange"}, // nothing
+};
+
+// A format's title is the name the controller takes.
+constexpr std::array formatRows = {
+    LookRow{"waveform"},           // dsf
+    LookRow{"waveform.path"},      // dsdiff
+    LookRow{"waveform.path.ecg"},  // dsdiffEM
+    LookRow{"opticaldisc"},        // iso
+    LookRow{"square.stack.3d.up"}, // isoPlusDSF
+    LookRow{"square.stack.3d.up"}, // isoPlusDSDIFF
+};
+static_assert(formatRows.size() == allRipFormats.size());
+
+// The display names stay the values the controller takes; the picker shows them translated.
+constexpr std::array channelRows = {
+    LookRow{"speaker.wave.2", "", QT_TRANSLATE_NOOP("RipFormatting", "2 ch")},
+    LookRow{"hifispeaker.2", "", QT_TRANSLATE_NOOP("RipFormatting", "Multichannel")},
+};
+static_assert(channelRows.size() == allRipChannels.size());
+
+template<typename Row, std::size_t size, typename Kind>
+const Row &rowOf(const std::array<Row, size> &rows, Kind kind) {
+    const auto index = std::size_t(kind);
+    Q_ASSERT(index < size);
+    return rows[index];
+}
+
+KindLook lookOf(const LookRow &row, const char *context) {
+    return {QString::fromLatin1(row.symbol), QString::fromLatin1(row.tint),
+            *row.title ? QCoreApplication::translate(context, row.title) : QString()};
+}
+
+template<typename Kind> std::optional<Kind> kindNamed(const QString &name) {
+    bool known = false;
+    const int value = QMetaEnum::fromType<Kind>().keyToValue(name.toLatin1().constData(), &known);
+    return known ? std::optional(Kind(value)) : std::nullopt;
+}
+
+} // namespace
+
+QVariant PhaseLook::subtitleForQml() const {
+    return subtitle.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(subtitle);
+}
+
+namespace tolvane {
+
+KindLook statusLook(SourceStatus::Case kind) {
+    return lookOf(rowOf(statusRows, kind), "SourceStatus");
+}
+
+KindLook sourceLook(SourceStatus::Source source) {
+    return lookOf(rowOf(sourceRows, source), "SourceStatus");
+}
+
+PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal) {
+    using Kind = RipPhase::Kind;
+    const PhaseRow &row = rowOf(phaseRows, phase.kind);
+    const KindLook look = lookOf(row.look, "RipPhase");
+    const bool hasElapsed = phase.elapsed && !phase.elapsed->isEmpty();
+    QString subtitle = QCoreApplication::translate("RipPhase", row.subtitle);
+    if (phase.kind == Kind::ripping && !reportsTotal)
+        subtitle.clear();
+    else if (phase.kind == Kind::done && hasElapsed)
+        subtitle = QCoreApplication::translate("RipPhase", "Finished in %1").arg(*phase.elapsed);
+    PhaseLook shown{look.symbol, look.tint, look.title, subtitle,
+                    QString::fromLatin1(row.progressTint)};
+    shown.clockRuns = phase.kind == Kind::starting || phase.kind == Kind::ripping;
+    shown.showsFinalTime = phase.kind == Kind::done && hasElapsed;
+    shown.showsFailure = phase.kind == Kind::failed;
+    shown.showsWrittenFiles = phase.kind == Kind::done;
+    return shown;
+}
+
+KindLook queueLook(QueueItem::State state, bool wroteNothing) {
+    KindLook look = lookOf(rowOf(queueRows, state), "QueueItem");
+    if (wroteNothing) {
+        const KindLook warning = writtenLook(0);
+        look.symbol = warning.symbol;
+        look.tint = warning.tint;
+    }
+    return look;
+}
+
+KindLook writtenLook(std::optional<qint64> files) {
+    return lookOf(rowOf(writtenRows, files == 0), "WrittenFiles");
+}
+
+KindLook formatLook(RipFormat format) {
+    KindLook look = lookOf(rowOf(formatRows, format), "RipFormatting");
+    look.title = displayName(format);
+    return look;
+}
+
+KindLook channelLook(RipChannels channels) {
+    return lookOf(rowOf(channelRows, channels), "RipFormatting");
+}
+
+} // namespace tolvane
+
+KindLook RipLooks::status(const QString &kind) const {
+    const auto known = kindNamed<SourceStatus::Case>(kind);
+    return known ? tolvane::statusLook(*known) : KindLook{};
+}
+
+KindLook RipLooks::source(const QString &source) const {
+    const auto known = kindNamed<SourceStatus::Source>(source);
+    return known ? tolvane::sourceLook(*known) : KindLook{};
+}
+
+KindLook RipLooks::queueItem(const QString &state, bool wroteNothing) const {
+    const auto known = kindNamed<QueueItem::State>(state);
+    return known ? tolvane::queueLook(*known, wroteNothing) : KindLook{};
+}
+
+KindLook RipLooks::written(const QVariant &files) const {
+    return tolvane::writtenLook(files.isNull() ? std::nullopt : std::optional(files.toLongLong()));
+}
+
+PhaseLook RipLooks::phase(const RipPhase &phase, bool reportsTotal) const {
+    return tolvane::phaseLook(phase, reportsTotal);
+}

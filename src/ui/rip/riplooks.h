@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#pragma once
+
+#include "rip/ripoutput.h"
+#include "rip/ripqueue.h"
+#include "rip/ripsettings.h"
+#include "source/sourcestatus.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// How one kind shows: its symbol, its tint (a theme role name) and its title, where the
+// kind's family has them; the others are empty.
+struct KindLook {
+    Q_GADGET
+    QML_VALUE_TYPE(kindLook)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString tint MEMBER tint)
+    Q_PROPERTY(QString title MEMBER title)
+
+public:
+    QString symbol;
+    QString tint;
+    QString title;
+
+    friend bool operator==(const KindLook &, const KindLook &) = default;
+};
+
+// How the progress card shows a run phase. Colors are theme role names.
+struct PhaseLook {
+    Q_GADGET
+    QML_VALUE_TYPE(phaseLook)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QVariant subtitle READ subtitleForQml)
+    Q_PROPERTY(QString progressTint MEMBER progressTint)
+    Q_PROPERTY(bool clockRuns MEMBER clockRuns)
+    Q_PROPERTY(bool showsFinalTime MEMBER showsFinalTime)
+    Q_PROPERTY(bool showsFailure MEMBER showsFailure)
+    Q_PROPERTY(bool showsWrittenFiles MEMBER showsWrittenFiles)
+
+public:
+    QString icon;
+    QString color;
+    QString title;
+    QString subtitle; // empty when the phase has none; null in QML
+    QString progressTint;
+    // The time since the start counts up.
+    bool clockRuns = false;
+    // The extractor's own elapsed time is shown instead.
+    bool showsFinalTime = false;
+    // The exit code and message are shown.
+    bool showsFailure = false;
+    // What the rip wrote is counted and shown.
+    bool showsWrittenFiles = false;
+
+    QVariant subtitleForQml() const;
+    friend bool operator==(const PhaseLook &, const PhaseLook &) = default;
+};
+
+namespace tolvane {
+
+// The status card's symbol and tint for a check outcome.
+KindLook statusLook(SourceStatus::Case kind);
+// The symbol beside the source field.
+KindLook sourceLook(SourceStatus::Source source);
+// A rip that reports a total percentage writes an ISO and tracks at once.
+PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal);
+// A queue row's symbol, tint and state title; a done rip that wrote nothing warns as the
+// progress card does.
+KindLook queueLook(QueueItem::State state, bool wroteNothing);
+// How the count of what a rip wrote shows, nothing when it was not counted.
+KindLook writtenLook(std::optional<qint64> files);
+// How a choice shows in the format list and the channel picker.
+KindLook formatLook(RipFormat format);
+KindLook channelLook(RipChannels channels);
+
+} // namespace tolvane
+
+// How the rip screen's kinds look, for QML. Kinds come by the names their gadgets give them.
+class RipLooks : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // An unknown name gets an empty look.
+    Q_INVOKABLE KindLook status(const QString &kind) const;
+    Q_INVOKABLE KindLook source(const QString &source) const;
+    Q_INVOKABLE KindLook queueItem(const QString &state, bool wroteNothing) const;
+    // `files` is null when the rip's output was not counted.
+    Q_INVOKABLE KindLook written(const QVariant &files) const;
+    Q_INVOKABLE PhaseLook phase(const RipPhase &phase, bool reportsTotal) const;
+};

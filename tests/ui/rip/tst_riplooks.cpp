@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#include <QMetaEnum>
+#include <QSet>
+#include <QTest>
+
+#include "rip/ripoutput.h"
+#include "rip/ripqueue.h"
+#include "rip/ripsettings.h"
+#include "source/sourcestatus.h"
+#include "ui/kit/symboltable.h"
+#include "ui/rip/riplooks.h"
+
+using namespace tolvane;
+
+Q_DECLARE_METATYPE(SourceStatus)
+Q_DECLARE_METATYPE(RipPhase)
+
+namespace {
+
+// The roles Theme.tint() knows; any other name falls back to secondary.
+const QSet<QString> themeTints = {QStringLiteral("secondary"), QStringLiteral("red"),
+                                  QStringLiteral("yellow"),    QStringLiteral("green"),
+                                  QStringLiteral("orange"),    QStringLiteral("accent"),
+                                  QStringLiteral("primary"),   QStringLiteral("tertiary")};
+
+template<typename Kind> QList<Kind> allKinds() {
+    const QMetaEnum kinds = QMetaEnum::fromType<Kind>();
+    QList<Kind> all;
+    for (int i = 0; i < kinds.keyCount(); ++i)
+        all.append(Kind(kinds.value(i)));
+    return all;
+}
+
+template<typename Kind> QString nameOf(Kind kind) {
+    return QString::fromLatin1(QMetaEnum::fromType<Kind>().valueToKey(int(kind)));
+}
+
+void verifySymbol(const QString &symbol, const QString &where) {
+    QVERIFY2(embeddedSymbolTable().contains(symbol),
+             qPrintable(where + QStringLiteral(": no picture for \"") + symbol + u'"'));
+}
+
+void verifyTint(const QString &tint, const QString &where) {
+    QVERIFY2(themeTints.contains(tint),
+             qPrintable(where + QStringLiteral(": no theme role \"") + tint + u'"'));
+}
+
+DiscInfo disc(const char *raw) {
+    return DiscInfo{QString::fromUtf8(raw)};
+}
+
+} // namespace
+
+class TestRipLooks : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every kind of every family has a row: a symbol the icon set draws and a theme role.
+    void everyKindHasALook() {
+        for (SourceStatus::Case kind : allKinds<SourceStatus::Case>()) {
+            const KindLook look = statusLook(kind);
+            verifySymbol(look.symbol, nameOf(kind));
+            verifyTint(look.tint, nameOf(kind));
+        }
+        for (SourceStatus::Source source : allKinds<SourceStatus::Source>())
+            verifySymbol(sourceLook(source).symbol, nameOf(source));
+        for (RipPhase::Kind kind : allKinds<RipPhase::Kind>()) {
+            for (bool reportsTotal : {false, true}) {
+                const PhaseLook look = phaseLook(RipPhase{kind, {}, {}, 0}, reportsTotal);
+                verifySymbol(look.icon, nameOf(kind));
+                verifyTint(look.color, nameOf(kind));
+                verifyTint(look.progressTint, nameOf(kind));
+                QVERIFY(!look.title.isEmpty());
+            }
+        }
+        for (QueueItem::State state : allKinds<QueueItem::State>()) {
+            for (bool wroteNothing : {false, true}) {
+                const KindLook look = queueLook(state, wroteNothing);
+                verifySymbol(look.symbol, nameOf(state));
+                verifyTint(look.tint, nameOf(state));
+                QVERIFY(!look.title.isEmpty());
+            }
+        }
+        for (std::optional<qint64> files :
+             {std::optional<qint64>(), std::optional<qint64>(0), std::optional<qint64>(7)}) {
+            verifySymbol(writtenLook(files).symbol, QStringLiteral("written"));
+            verifyTint(writtenLook(files).tint, QStringLiteral("written"));
+        }
+        for (RipFormat format : allRipFormats)
+            verifySymbol(formatLook(format).symbol, displayName(format));
+        for (RipChannels channels : allRipChannels)
+            verifySymbol(channelLook(channels).symbol, displayName(channels));
+    }
+
+    void unknownNamesLookEmpty() {
+        const RipLooks looks;
+        QCOMPARE(looks.status(QStringLiteral("ready")), KindLook{});
+        QCOMPARE(looks.status(QString()), KindLook{});
+        QCOMPARE(looks.source(QStringLiteral("folder")), KindLook{});
+        QCOMPARE(looks.queueItem(QStringLiteral("paused"), false), KindLook{});
+    }
+
+    void statusLooks_data() {
+        QTest::addColumn<SourceStatus>("status");
+        QTest::addColumn<QString>("tint");
+        QTest::addColumn<QString>("icon");
+
+        const QUrl iso = QUrl::fromLocalFile(QStringLiteral("/music/Kind of Blue.iso"));
+        const QString address = QStringLiteral("10.0.0.5:2002");
+        const DiscInfo twoTracks = disc("sacd_extract 0.3\nKind of Blue\nTrack 1 So What\nTrack 2 "
+                                        "Freddie Freeloader");
+        const DiscInfo oneTrack = disc("Album\nTrack 1 Intro");
+        const DiscInfo noTracks = disc("Album title only");
+
+        QTest::newRow("idle") << SourceStatus::idle() << QStringLiteral("secondary")
+                              << QStringLiteral("tray");
+        QTest::newRow("invalid") << SourceStatus::invalid(
+                                        QStringLiteral("use /path/to.iso or host:port"))
+                                 << QStringLiteral("red")
+                                 << QStringLiteral("exclamationmark.triangle");
+        QTest::newRow("fileMissing") << SourceStatus::fileMissing() << QStringLiteral("red")
+                                     << QStringLiteral("exclamationmark.triangle");
+        QTest::newRow("fileScanning") << SourceStatus::fileScanning(iso) << QStringLiteral("yellow")
+                                      << QStringLiteral("doc.text.magnifyingglass");
+        QTest::newRow("fileScanning, directory with trailing slash")
+            << SourceStatus::fileScanning(QUrl::fromLocalFile(QStringLiteral("/music/rips/")))
+            << QStringLiteral("yellow") << QStringLiteral("doc.text.magnifyingglass");
+        QTest::newRow("fileReady with tracks")
+            << SourceStatus::fileReady(iso, twoTracks) << QStringLiteral("green")
+            << QStringLiteral("opticaldisc");
+        QTest::newRow("fileReady with one track")
+            << SourceStatus::fileReady(iso, oneTrack) << QStringLiteral("green")
+            << QStringLiteral("opticaldisc");
+        QTest::newRow("fileReady without tracks")
+            << SourceStatus::fileReady(iso, noTracks) << QStringLiteral("green")
+            << QStringLiteral("opticaldisc");
+        QTest::newRow("fileReady without disc")
+            << SourceStatus::fileReady(iso, std::nullopt) << QStringLiteral("green")
+            << QStringLiteral("opticaldisc");
+        QTest::newRow("netProbing") << SourceStatus::netProbing(address) << QStringLiteral("yellow")
+                                    << QStringLiteral("antenna.radiowaves.left.and.right");
+        QTest::newRow("netUnreachable")
+            << SourceStatus::netUnreachable(address) << QStringLiteral("red")
+            << QStringLiteral("wifi.exclamationmark");
+        QTest::newRow("netConnected") << SourceStatus::netConnected(address)
+                                      << QStringLiteral("yellow") << QStringLiteral("network");
+        QTest::newRow("netReady with tracks")
+            << SourceStatus::netReady(address, twoTracks) << QStringLiteral("green")
+            << QStringLiteral("opticaldisc.fill");
+        QTest::newRow("netReady without tracks")
+            << SourceStatus::netReady(address, noTracks) << QStringLiteral("green")
+            << QStringLiteral("opticaldisc.fill");
+        QTest::newRow("netReady without disc")
+            << SourceStatus::netReady(address, std::nullopt) << QStringLiteral("green")
+            << QStringLiteral("opticaldisc.fill");
+        QTest::newRow("unchecked file")
+            << SourceStatus::fileScanning(iso).withoutBusyStep() << QStringLiteral("secondary")
+            << QStringLiteral("info.circle");
+        QTest::newRow("unchecked player")
+            << SourceStatus::netConnected(address).withoutBusyStep() << QStringLiteral("secondary")
+            << QStringLiteral("info.circle");
+    }
+    // QML asks by the kind's name, as the status gives it.
+    void statusLooks() {
+        QFETCH(SourceStatus, status);
+        QFETCH(QString, tint);
+        QFETCH(QString, icon);
+        const KindLook look = RipLooks().status(status.kindName());
+        QCOMPARE(look.tint, tint);
+        QCOMPARE(look.symbol, icon);
+        QCOMPARE(look, statusLook(status.kind()));
+    }
+
+    void sourceLooks_data() {
+        QTest::addColumn<SourceStatus>("status");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("symbol");
+
+        const QUrl iso = QUrl::fromLocalFile(QStringLiteral("/music/a.iso"));
+        const QString address = QStringLiteral("10.0.0.5:2002");
+        const QString doc = QStringLiteral("doc");
+        const QString network = QStringLiteral("network");
+        const QString file = QStringLiteral("file");
+        const QString player = QStringLiteral("player");
+
+        QTest::newRow("idle") << SourceStatus::idle() << QStringLiteral("none")
+                              << QStringLiteral("arrow.down.doc");
+        QTest::newRow("invalid") << SourceStatus::invalid(QStringLiteral("x"))
+                                 << QStringLiteral("invalid")
+                                 << QStringLiteral("exclamationmark.triangle");
+        QTest::newRow("fileMissing") << SourceStatus::fileMissing() << file << doc;
+        QTest::newRow("fileScanning") << SourceStatus::fileScanning(iso) << file << doc;
+        QTest::newRow("fileReady") << SourceStatus::fileReady(iso, std::nullopt) << file << doc;
+        QTest::newRow("netProbing") << SourceStatus::netProbing(address) << player << network;
+        QTest::newRow("netUnreachable")
+            << SourceStatus::netUnreachable(address) << player << network;
+        QTest::newRow("netConnected") << SourceStatus::netConnected(address) << player << network;
+        QTest::newRow("netReady") << SourceStatus::netReady(address, std::nullopt) << player
+                                  << network;
+        QTest::newRow("unchecked file")
+            << SourceStatus::fileScanning(iso).withoutBusyStep() << file << doc;
+        QTest::newRow("unchecked player")
+            << SourceStatus::netProbing(address).withoutBusyStep() << player << network;
+    }
+    void sourceLooks() {
+        QFETCH(SourceStatus, status);
+        QFETCH(QString, source);
+        QFETCH(QString, symbol);
+        QCOMPARE(status.sourceName(), source);
+        QCOMPARE(RipLooks().source(status.sourceName()).symbol, symbol);
+    }
+
+    void phaseLooks_data() {
+        QTest::addColumn<RipPhase>("phase");
+        QTest::addColumn<bool>("reportsTotal");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("progressTint");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        // clockRuns, showsFinalTime, showsFailure, showsWrittenFiles, one letter each.
+        QTest::addColumn<QString>("shows");
+
+        const QString accent = QStringLiteral("accent");
+        QTest::newRow("idle") << RipPhase{} << false << QStringLiteral("pause.circle")
+                              << QStringLiteral("secondary") << accent << QStringLiteral("Idle")
+                              << QStringLiteral("Configure source and press Start")
+                              << QStringLiteral("----");
+        QTest::newRow("starting") << RipPhase::starting() << false << QStringLiteral("hourglass")
+                                  << accent << accent << QStringLiteral("Starting…")
+                                  << QStringLiteral("Waking the ripper…") << QStringLiteral("c---");
+        QTest::newRow("ripping tracks")
+            << RipPhase::ripping() << false << QStringLiteral("waveform") << accent << accent
+            << QStringLiteral("Ripping") << QString() << QStringLiteral("c---");
+        QTest::newRow("ripping an ISO and tracks at once")
+            << RipPhase::ripping() << true << QStringLiteral("waveform") << accent << accent
+            << QStringLiteral("Ripping") << QStringLiteral("Concurrent ISO + track output")
+            << QStringLiteral("c---");
+        QTest::newRow("done in a known time")
+            << RipPhase::done(QStringLiteral("1:02")) << false
+            << QStringLiteral("checkmark.seal.fill") << QStringLiteral("green")
+            << QStringLiteral("green") << QStringLiteral("Done")
+            << QStringLiteral("Finished in 1:02") << QStringLiteral("-f-w");
+        QTest::newRow("done without a time")
+            << RipPhase::done(std::nullopt) << false << QStringLiteral("checkmark.seal.fill")
+            << QStringLiteral("green") << QStringLiteral("green") << QStringLiteral("Done")
+            << QStringLiteral("Finished") << QStringLiteral("---w");
+        QTest::newRow("done with an empty time")
+            << RipPhase::done(QString()) << true << QStringLiteral("checkmark.seal.fill")
+            << QStringLiteral("green") << QStringLiteral("green") << QStringLiteral("Done")
+            << QStringLiteral("Finished") << QStringLiteral("---w");
+        QTest::newRow("failed") << RipPhase::failed(QStringLiteral("boom"), 3) << false
+                                << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red")
+                                << QStringLiteral("red") << QStringLiteral("Failed")
+                                << QStringLiteral("Check details below") << QStringLiteral("--x-");
+        QTest::newRow("cancelled")
+            << RipPhase::cancelled() << true << QStringLiteral("stop.circle.fill")
+            << QStringLiteral("orange") << QStringLiteral("orange") << QStringLiteral("Cancelled")
+            << QStringLiteral("Stopped by user") << QStringLiteral("----");
+    }
+    void phaseLooks() {
+        QFETCH(RipPhase, phase);
+        QFETCH(bool, reportsTotal);
+        QFETCH(QString, icon);
+        QFETCH(QString, color);
+        QFETCH(QString, progressTint);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        QFETCH(QString, shows);
+
+        const PhaseLook look = RipLooks().phase(phase, reportsTotal);
+        QCOMPARE(look.icon, icon);
+        QCOMPARE(look.color, color);
+        QCOMPARE(look.progressTint, progressTint);
+        QCOMPARE(look.title, title);
+        QCOMPARE(look.subtitle, subtitle);
+        QCOMPARE(look.subtitleForQml().isNull(), subtitle.isEmpty());
+        QCOMPARE(look.clockRuns, shows[0] != u'-');
+        QCOMPARE(look.showsFinalTime, shows[1] != u'-');
+        QCOMPARE(look.showsFailure, shows[2] != u'-');
+        QCOMPARE(look.showsWrittenFiles, shows[3] != u'-');
+    }
+
+    void queueLooks_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("wroteNothing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("tint");
+
+        QTest::newRow("waiting") << QStringLiteral("waiting") << false << QStringLiteral("Waiting")
+                                 << QStringLiteral("circle") << QStringLiteral("secondary");
+        QTest::newRow("ripping") << QStringLiteral("ripping") << false << QStringLiteral("Ripping")
+                                 << QStringLiteral("waveform") << QStringLiteral("accent");
+        QTest::newRow("done") << QStringLiteral("done") << false << QStringLiteral("Done")
+                              << QStringLiteral("checkmark.circle.fill") << QStringLiteral("green");
+        // Done, but nothing written: the row warns as the progress card does.
+        QTest::newRow("done, nothing written")
+            << QStringLiteral("done") << true << QStringLiteral("Done")
+            << QStringLiteral("exclamationmark.triangle.fill") << QStringLiteral("orange");
+        QTest::newRow("failed") << QStringLiteral("failed") << false << QStringLiteral("Failed")
+                                << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red");
+        QTest::newRow("cancelled")
+            << QStringLiteral("cancelled") << false << QStringLiteral("Cancelled")
+            << QStringLiteral("stop.circle.fill") << QStringLiteral("orange");
+        QTest::newRow("skipped") << QStringLiteral("skipped") << false << QStringLiteral("Skipped")
+                                 << QStringLiteral("exclamationmark.triangle.fill")
+                                 << QStringLiteral("yellow");
+    }
+    // QML asks by the state's name, as the item gives it.
+    void queueLooks() {
+        QFETCH(QString, state);
+        QFETCH(bool, wroteNothing);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        QFETCH(QString, tint);
+        const KindLook look = RipLooks().queueItem(state, wroteNothing);
+        QCOMPARE(look.title, title);
+        QCOMPARE(look.symbol, icon);
+        QCOMPARE(look.tint, tint);
+    }
+
+    void writtenLooks_data() {
+        QTest::addColumn<QVariant>("files");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("tint");
+        QTest::newRow("not counted")
+            << QVariant::fromValue(nullptr) << QStringLiteral("doc") << QStringLiteral("secondary");
+        QTest::newRow("nothing written")
+            << QVariant(qint64(0)) << QStringLiteral("exclamationmark.triangle.fill")
+            << QStringLiteral("orange");
+        QTest::newRow("files written")
+            << QVariant(qint64(3)) << QStringLiteral("doc") << QStringLiteral("secondary");
+    }
+    void writtenLooks() {
+        QFETCH(QVariant, files);
+        QFETCH(QString, symbol);
+        QFETCH(QString, tint);
+        const KindLook look = RipLooks().written(files);
+        QCOMPARE(look.symbol, symbol);
+        QCOMPARE(look.tint, tint);
+    }
+
+    void formatLooks_data() {
+        QTest::addColumn<RipFormat>("format");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("dsf") << RipFormat::dsf << QStringLiteral("DSF")
+                             << QStringLiteral("waveform");
+        QTest::newRow("dsdiff") << RipFormat::dsdiff << QStringLiteral("DSDIFF")
+                                << QStringLiteral("waveform.path");
+        QTest::newRow("edit master")
+            << RipFormat::dsdiffEM << QStringLiteral("DSDIFF \u00b7 Edit Master")
+            << QStringLiteral("waveform.path.ecg");
+        QTest::newRow("iso") << RipFormat::iso << QStringLiteral("ISO")
+                             << QStringLiteral("opticaldisc");
+        QTest::newRow("iso + dsf") << RipFormat::isoPlusDSF << QStringLiteral("ISO + DSF")
+                                   << QStringLiteral("square.stack.3d.up");
+        QTest::newRow("iso + dsdiff") << RipFormat::isoPlusDSDIFF << QStringLiteral("ISO + DSDIFF")
+                                      << QStringLiteral("square.stack.3d.up");
+    }
+    void formatLooks() {
+        QFETCH(RipFormat, format);
+        QFETCH(QString, title);
+        QFETCH(QString, symbol);
+        QCOMPARE(formatLook(format).title, title);
+        QCOMPARE(formatLook(format).symbol, symbol);
+    }
+
+    void channelLooks_data() {
+        QTest::addColumn<RipChannels>("channels");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("stereo") << RipChannels::stereo << QStringLiteral("2 ch")
+                                << QStringLiteral("speaker.wave.2");
+        QTest::newRow("multichannel") << RipChannels::multichannel << QStringLiteral("Multichannel")
+                                      << QStringLiteral("hifispeaker.2");
+    }
+    void channelLooks() {
+        QFETCH(RipChannels, channels);
+        QFETCH(QString, label);
+        QFETCH(QString, symbol);
+        QCOMPARE(channelLook(channels).title, label);
+        QCOMPARE(channelLook(channels).symbol, symbol);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRipLooks)
+#include "tst_riplooks.moc"
