@@ -270,6 +270,8 @@ TestCase {
         const window = makeWindow()
         window.ripController.queue.add(["/music/first.iso", "/music/second.iso"])
         window.ripController.inputPath = "/music/first.iso"
+        // The list's focus and its ring go to its current row, which comes with the next polish.
+        tryVerify(() => findChild(window.contentItem, "queueList").currentItem !== null)
         findChild(window.contentItem, "sectionList").forceActiveFocus(Qt.TabFocusReason)
         const missing = tabRound(window, data.tag + "-rip")
         window.selection = "fixISO"
