@@ -41,10 +41,7 @@ void SourceCheck::schedule(qulonglong delayMs) {
 }
 
 void SourceCheck::cancel() {
-    cancelProbe();
-}
-
-void SourceCheck::cancelProbe() {
+    // What the prober publishes on the way out is not a finished check.
     m_cancelling = true;
     m_prober.cancelActiveProbe();
     m_cancelling = false;
@@ -52,7 +49,7 @@ void SourceCheck::cancelProbe() {
 
 void SourceCheck::holdForRip() {
     const bool finished = m_checked == m_source;
-    cancelProbe();
+    cancel();
     if (finished)
         return;
     const SourceText text(m_source);

@@ -72,8 +72,6 @@ signals:
 
 private:
     void takeProberStatus();
-    // Drops the probe; what it publishes on the way out is not a finished check.
-    void cancelProbe();
     void setStatus(const SourceStatus &status);
     // A finished check of exactly the current text stays; anything else gives way to the
     // source shown as not checked.
