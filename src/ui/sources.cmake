@@ -19,6 +19,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/kit/SymbolIcon.qml
     ui/kit/ScreenPage.qml
     ui/kit/PlainTextField.qml
+    ui/kit/PushButton.qml
     ui/kit/BorderedButton.qml
     ui/kit/ProminentButton.qml
     ui/kit/LinearProgress.qml
