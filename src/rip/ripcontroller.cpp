@@ -28,8 +28,10 @@ RipController::RipController(QObject *parent)
     , m_run(new ExtractorRun(this))
     , m_sourceCheck(new SourceCheck(this))
     , m_networkScan(new NetworkScan(this))
-    , m_queue(new RipQueue(this)) {
+    , m_queue(new RipQueue(this))
+    , m_extractor(new ExtractorCheck(this)) {
     updateDerived();
+    connect(m_extractor, &ExtractorCheck::changed, this, &RipController::updateDerived);
     relayRun();
     connect(this, &RipController::inputPathChanged, m_sourceCheck,
             [this] { m_sourceCheck->setSource(m_settings.inputPath); });
@@ -114,7 +116,8 @@ void RipController::updateDerived() {
         emit concatenateAppliesChanged();
     const bool queueRuns = m_queue->running();
     const bool running = m_run->isRunning();
-    if (assignIfChanged(m_canStart, queueRuns || running || hasSource(m_settings)))
+    if (assignIfChanged(m_canStart,
+                        queueRuns || running || (hasSource(m_settings) && m_extractor->found())))
         emit canStartChanged();
     if (assignIfChanged(m_canQueueSource, !queueRuns && hasSource(m_settings)))
         emit canQueueSourceChanged();
@@ -304,9 +307,10 @@ void RipController::startRun() {
     // Starting covers the moment before the launch, while the output folder is recorded.
     if (m_run->isRunning() || m_run->phase().kind == RipPhase::Kind::starting)
         return;
-    const QString extractor = locateExtractor();
+    m_extractor->refresh();
+    const QString extractor = m_extractor->path();
     if (extractor.isEmpty()) {
-        m_run->fail(RipPhase::tr("sacd_extract binary not found in app bundle"),
+        m_run->fail(RipPhase::tr("sacd_extract was not found"),
                     extractorSearchReport(ExtractorSearch::forThisProcess()));
         return;
     }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 
+#include "rip/extractorcheck.h"
 #include "rip/extractorrun.h"
 #include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
@@ -26,6 +27,7 @@ class RipController : public QObject {
     Q_PROPERTY(SourceCheck *sourceCheck READ sourceCheck CONSTANT)
     Q_PROPERTY(NetworkScan *networkScan READ networkScan CONSTANT)
     Q_PROPERTY(RipQueue *queue READ queue CONSTANT)
+    Q_PROPERTY(ExtractorCheck *extractor READ extractor CONSTANT)
 
     // --- rip settings ---
     Q_PROPERTY(QString inputPath READ inputPath WRITE setInputPath NOTIFY inputPathChanged)
@@ -51,7 +53,8 @@ class RipController : public QObject {
     Q_PROPERTY(bool dsfNoPadApplies READ dsfNoPadApplies NOTIFY dsfNoPadAppliesChanged)
     // Concatenating means something only for a track selection.
     Q_PROPERTY(bool concatenateApplies READ concatenateApplies NOTIFY concatenateAppliesChanged)
-    // A blank source only holds back a start: a running rip or queue can always be stopped.
+    // A blank source or a missing extractor holds back a start: a running rip or queue can
+    // always be stopped.
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
     // The settings and the source hold still during a queue run, so every disc of it gets the
     // same; a single rip leaves them free for the next.
@@ -89,6 +92,7 @@ public:
     SourceCheck *sourceCheck() const { return m_sourceCheck; }
     NetworkScan *networkScan() const { return m_networkScan; }
     RipQueue *queue() const { return m_queue; }
+    ExtractorCheck *extractor() const { return m_extractor; }
 
     // --- rip settings ---
     QString inputPath() const;
@@ -230,6 +234,7 @@ private:
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;
     RipQueue *const m_queue;
+    ExtractorCheck *const m_extractor;
     // The user's own source text from before the queue run, given back when it ends.
     QString m_sourceBeforeQueue;
 };

@@ -9,4 +9,5 @@ target_sources(tolvane_core PRIVATE
     rip/ripqueue.h rip/ripqueue.cpp
     rip/writtenfiles.h rip/writtenfiles.cpp
     rip/remainingtime.h rip/remainingtime.cpp
+    rip/extractorcheck.h rip/extractorcheck.cpp
 )
