@@ -8,12 +8,15 @@ import Tolvane
 
 // The sources waiting to be ripped one after another, and how each went. The buttons sit above
 // the list, which scrolls on its own beyond about six rows, so neither moves as items finish; the
-// list follows the item that rips. The list is one Tab stop: the arrow keys move between rows,
-// Delete removes a waiting one.
+// list follows the item that rips and keeps the next two in view. The list is one Tab stop: the
+// arrow keys, Home, End, Page Up and Page Down move between rows, Delete removes a waiting one.
 Card {
     id: root
     required property RipController controller
     readonly property RipQueue queue: controller.queue
+    readonly property ExtractorCheck extractor: controller.extractor
+    // Why the last Delete removed nothing, until the keyboard moves on.
+    property string keyNotice
 
     ColumnLayout {
         spacing: 10
@@ -40,7 +43,13 @@ Card {
                                 : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
                     symbol: stops ? "stop.fill" : "play.fill"
                     tint: stops ? Theme.red : Theme.accent
-                    enabled: stops || (root.queue.waitingCount > 0 && !root.controller.isRunning)
+                    enabled: stops || (root.queue.waitingCount > 0 && !root.controller.isRunning
+                                       && root.extractor.found)
+                    // Qt Quick does not tell a reader that a control is disabled; this says why.
+                    Accessible.description: enabled ? ""
+                                            : !root.extractor.found ? root.extractor.missingText
+                                            : root.queue.waitingCount === 0 ? qsTr("No source is waiting")
+                                            : qsTr("Not during a rip")
                     onClicked: stops ? root.queue.stop() : root.queue.start()
                 }
                 BorderedButton {
@@ -65,12 +74,12 @@ Card {
             }
         }
 
-        // Why the last add queued nothing.
+        // Why the last add queued nothing, or the last Delete removed nothing.
         ThemedText {
             objectName: "queueNotice"
             Layout.fillWidth: true
             visible: text !== ""
-            text: root.queue.notice
+            text: root.keyNotice || root.queue.notice
             textStyle: Theme.caption
             color: Theme.orange
             wrapMode: Text.Wrap
@@ -103,13 +112,36 @@ Card {
                 font: Theme.caption
             }
 
+            // The reader hears why a Delete removed nothing.
+            Accessible.description: root.keyNotice
+            onCurrentIndexChanged: root.keyNotice = ""
+
             Keys.onDeletePressed: {
-                if (!currentItem || !currentItem.removable)
+                if (!currentItem)
                     return
+                if (!currentItem.removable) {
+                    root.keyNotice = currentItem.isWaiting
+                            ? qsTr("%1 is being ripped and stays in the queue").arg(currentItem.title)
+                            : qsTr("%1 is finished; Clear finished removes it").arg(currentItem.title)
+                    return
+                }
                 // The row below takes the removed one's place, as the keyboard's position.
                 const removed = currentIndex
                 root.queue.remove(removed)
                 currentIndex = Math.min(removed, count - 1)
+            }
+            Keys.onPressed: event => {
+                const page = Math.max(1, Math.floor(height / rowHeight) - 1)
+                const target = event.key === Qt.Key_Home ? 0
+                             : event.key === Qt.Key_End ? count - 1
+                             : event.key === Qt.Key_PageUp ? Math.max(0, currentIndex - page)
+                             : event.key === Qt.Key_PageDown ? Math.min(count - 1, currentIndex + page)
+                             : null
+                if (target === null || count === 0)
+                    return
+                currentIndex = target
+                positionViewAtIndex(target, ListView.Contain)
+                event.accepted = true
             }
 
             ScrollBar.vertical: ScrollBar {
@@ -127,11 +159,14 @@ Card {
                 background: null
             }
 
-            // The item that rips stays in view, also when the list is rebuilt under it and when
-            // its row grows a line (the album its check found).
+            // The item that rips stays in view with the next two below it, also when the list
+            // is rebuilt under it and when its row grows a line (the album its check found).
             function keepRippingInView() {
-                if (root.queue.currentIndex !== null)
-                    positionViewAtIndex(root.queue.currentIndex, ListView.Contain)
+                const ripping = root.queue.currentIndex
+                if (ripping === null)
+                    return
+                positionViewAtIndex(Math.min(ripping + 2, count - 1), ListView.Contain)
+                positionViewAtIndex(ripping, ListView.Contain)
             }
             onContentHeightChanged: Qt.callLater(keepRippingInView)
             Connections {
