@@ -345,7 +345,7 @@ TestCase {
         compare(controller.inputPath, disc)
         tryCompare(part("statusHeadline"), "text", "Nordic Nocturnes", 8000)
         compare(part("statusDetail").text, "album.iso · 2 tracks · ready to rip")
-        verify(part("readyBadge").visible)
+        tryVerify(() => part("readyBadge").visible)
 
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         verify(controller.isRunning)
