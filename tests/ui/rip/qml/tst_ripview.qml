@@ -547,4 +547,153 @@ TestCase {
         verify(!controller.queue.items.some(item => item.source.endsWith("/disc2.iso")))
         compare(name(), "disc3.iso, Waiting")
     }
+
+    // Without an extractor Start and Rip all cannot act and say why, and the status card says
+    // what is missing; one installed meanwhile counts once the window is active again.
+    function test_missingExtractorIsSaidBeforeStart() {
+        controller.inputPath = makeDisc("Waiting Disc")
+        controller.queue.add([makeDisc("Queued Disc")])
+        Support.setEnv("TOLVANE_RESOURCE_DIR", Support.makeTempDir())
+        controller.extractor.refresh()
+        const button = part("actionButton")
+        verify(!button.enabled)
+        compare(button.Accessible.description, "sacd_extract is not installed")
+        verify(!part("queueButton").enabled)
+        compare(part("queueButton").Accessible.description, "sacd_extract is not installed")
+        compare(part("statusHeadline").text, "sacd_extract is not installed")
+
+        Support.installSimulator()
+        const other = createTemporaryObject(otherWindow, testCase)
+        other.requestActivate()
+        tryCompare(other, "active", true)
+        view.Window.window.requestActivate()
+        tryCompare(view.Window.window, "active", true)
+        tryCompare(button, "enabled", true)
+        compare(button.Accessible.description, "")
+        verify(part("queueButton").enabled)
+    }
+    Component {
+        id: otherWindow
+        Window {
+            width: 100
+            height: 100
+            visible: true
+        }
+    }
+
+    // Ctrl+O is Browse ISO…, which offers the images, whatever the case of their names.
+    function test_ctrlOOpensBrowseIso() {
+        const isoDialog = part("isoDialog")
+        mouseClick(part("sourceField"))
+        keyClick(Qt.Key_O, Qt.ControlModifier)
+        tryCompare(isoDialog, "visible", true)
+        compare(isoDialog.nameFilters, ["SACD images (*.[iI][sS][oO])", "All files (*)"])
+        isoDialog.reject()
+        tryCompare(isoDialog, "visible", false)
+    }
+
+    // A selection naming a track the disc does not have is marked before Start.
+    function test_trackPastTheDiscIsMarked() {
+        controller.inputPath = makeDisc("Two Tracks")
+        tryCompare(part("statusHeadline"), "text", "Two Tracks", 8000)
+        const warning = part("tracksWarning")
+        controller.trackSelection = "1,2"
+        verify(!warning.visible)
+        controller.trackSelection = "1,9"
+        verify(warning.visible)
+        compare(warning.text, "Track 9 is not on this disc")
+        compare(part("tracksField").Accessible.description, "Track 9 is not on this disc")
+        controller.inputPath = ""
+        tryVerify(() => !warning.visible, 8000)
+    }
+
+    // "Add to queue" names itself where the line has room beside the source's whole hint, and
+    // is its symbol alone where not; the field keeps its 20 characters either way.
+    function test_addToQueueShowsItsTextWhereThereIsRoom_data() {
+        return [{tag: "wide", width: 1600, showsText: true},
+                {tag: "the default window's screen", width: 800, showsText: false}]
+    }
+    function test_addToQueueShowsItsTextWhereThereIsRoom(row) {
+        view.width = row.width
+        waitForRendering(view)
+        const button = part("addToQueueButton")
+        compare(button.showsText, row.showsText)
+        compare(button.Accessible.name, "Add to queue")
+        const field = part("sourceField")
+        fieldMetrics.font = field.font
+        verify(field.width >= 20 * fieldMetrics.averageCharacterWidth, field.width)
+    }
+    FontMetrics {
+        id: fieldMetrics
+    }
+
+    function queueOf(count, missing) {
+        const folder = Support.makeTempDir()
+        const paths = []
+        for (let i = 0; i < count; ++i) {
+            paths.push(folder + "/disc" + String(i).padStart(2, "0") + ".iso")
+            if (i >= missing)
+                verify(Support.writeFile(paths[i], "image"))
+        }
+        controller.queue.add(paths)
+        tryCompare(part("queueCard"), "visible", true)
+        waitForRendering(view)
+        return part("queueList")
+    }
+    function rowInView(list, index) {
+        const row = list.itemAtIndex(index)
+        return row !== null && row.y >= list.contentY - 0.5
+               && row.y + row.height <= list.contentY + list.height + 0.5
+    }
+
+    // Home, End, Page Up and Page Down move the keyboard's row, which is highlighted while the
+    // list has the focus.
+    function test_queueListKeys() {
+        const list = queueOf(30, 0)
+        list.forceActiveFocus()
+        const highlight = () => list.currentItem.children[0].color.a > 0
+        verify(highlight())
+        keyClick(Qt.Key_End)
+        compare(list.currentIndex, 29)
+        verify(rowInView(list, 29))
+        keyClick(Qt.Key_PageUp)
+        verify(list.currentIndex < 29 && list.currentIndex > 20, list.currentIndex)
+        verify(rowInView(list, list.currentIndex))
+        keyClick(Qt.Key_Home)
+        compare(list.currentIndex, 0)
+        verify(rowInView(list, 0))
+        keyClick(Qt.Key_PageDown)
+        verify(list.currentIndex > 1, list.currentIndex)
+        verify(highlight())
+        mouseClick(part("sourceField"))
+        verify(!highlight())
+    }
+
+    // A Delete that removes nothing says why, on screen and to the reader.
+    function test_deleteOnAFinishedRowSaysWhy() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "0")
+        const list = queueOf(3, 1)
+        controller.queue.start()
+        tryCompare(controller.queue, "running", false, 20000)
+        compare(controller.queue.summary, "2 ripped, 1 skipped")
+        list.forceActiveFocus()
+        list.currentIndex = 0
+        keyClick(Qt.Key_Delete)
+        compare(controller.queue.count, 3)
+        compare(part("queueNotice").text, "disc00.iso is finished; Clear finished removes it")
+        compare(list.Accessible.description, part("queueNotice").text)
+        keyClick(Qt.Key_Down)
+        compare(part("queueNotice").visible, false)
+    }
+
+    // The ripping row stays in view with the next two below it, as the discs before it finish.
+    function test_rippingRowKeepsTheNextTwoInView() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "60")
+        const list = queueOf(20, 12)
+        controller.queue.start()
+        tryVerify(() => controller.queue.currentIndex === 12 && controller.isRunning, 20000)
+        waitForRendering(view)
+        for (const index of [12, 13, 14])
+            tryVerify(() => rowInView(list, index), 3000, "row " + index)
+    }
 }
