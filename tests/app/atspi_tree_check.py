@@ -176,6 +176,10 @@ def check_names(nodes, screen):
     for n in nodes:
         if n.role in NAMED_ROLES:
             check(n.name.strip(), f"{screen}: unnamed {n.acc.get_role_name()} at {n.box[:2]}")
+        # A hidden control is no control: a reader that lists the buttons must not meet it.
+        # Qt gives a hidden item no extent; one scrolled out of view keeps its own.
+        if n.role in TAB_ROLES:
+            check(n.box[2] > 0 and n.box[3] > 0, f"{screen}: the hidden {n} is in the tree")
 
 
 def is_sidebar(node):
@@ -258,10 +262,15 @@ def rip_by_keyboard(app, fixtures):
     app.tab_to(R.TEXT, "Output directory")
     app.type_text(output)
 
-    app.tab_to(R.PUSH_BUTTON, "Start Rip")
-    app.press(KEY_SPACE)
+    # Start through the button's own Press action, as a screen reader presses it.
+    start = app.node(R.PUSH_BUTTON, "Start Rip")
+    if check(start and "Action" in start.acc.get_interfaces()
+             and Atspi.Action.get_action_name(start.acc, 0) == "Press",
+             f"Rip: Start Rip offers no Press action: {start}"):
+        Atspi.Action.do_action(start.acc, 0)
     # The demo rip lasts long enough (TOLVANE_SIM_SECONDS) that Stop is still there under load.
     wait_for_status(app, 1, "Ripping", "the rip to run")
+    app.tab_to(R.PUSH_BUTTON, "Stop")
     app.wait_for_name(R.PUSH_BUTTON, "Stop", 30, "a Stop button")
     app.press(KEY_SPACE)
     wait_for_status(app, 1, "Cancelled", "the rip to stop")
