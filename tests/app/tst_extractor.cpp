@@ -192,7 +192,7 @@ void ExtractorTest::ripAndSourceCheckRunACopyOnPath() {
 
     rip.start();
     QTRY_VERIFY(!rip.isRunning());
-    QCOMPARE(rip.phase().kindText(), QStringLiteral("done"));
+    QCOMPARE(rip.job()->phase().kindText(), QStringLiteral("done"));
     QCOMPARE(extractor.launches().size(), 2);
     // The owner's own file keeps the bits it had.
     QCOMPARE(QFile::permissions(extractor.extractorDir() + u"/sacd_extract"_s) & 0x7077, runnable);
@@ -204,10 +204,10 @@ void ExtractorTest::missingEverywhereNamesThePlacesInTheRawMessages() {
     RipController rip;
     rip.setInputPath(QStringLiteral("/discs/a.iso"));
     rip.start();
-    QCOMPARE(rip.phase().kindText(), QStringLiteral("failed"));
-    QCOMPARE(rip.phase().exitCode, -1);
-    QCOMPARE(rip.phase().message, QStringLiteral("sacd_extract was not found"));
-    const QString tail = rip.tail().join(u'\n');
+    QCOMPARE(rip.job()->phase().kindText(), QStringLiteral("failed"));
+    QCOMPARE(rip.job()->phase().exitCode, -1);
+    QCOMPARE(rip.job()->phase().message, QStringLiteral("sacd_extract was not found"));
+    const QString tail = rip.job()->tail().join(u'\n');
     QVERIFY2(tail.contains(QCoreApplication::applicationDirPath() + u"/sacd_extract"_s),
              qPrintable(tail));
     QVERIFY2(tail.contains(emptyPath.path()), qPrintable(tail));
@@ -222,7 +222,8 @@ void ExtractorTest::missingExtractorHoldsBackAStartUntilOneIsThere() {
     rip.setInputPath(QStringLiteral("/discs/a.iso"));
     const ExtractorCheck &check = *rip.extractor();
     QVERIFY(!check.found());
-    QVERIFY(!rip.canStart());
+    QVERIFY(!rip.availability().canStart);
+    QCOMPARE(rip.availability().startReason, QStringLiteral("sacd_extract is not installed"));
     QCOMPARE(check.missingText(), QStringLiteral("sacd_extract is not installed"));
     QVERIFY2(check.placesLooked().join(u'\n').contains(tree.folder(u"path1"_s)),
              qPrintable(check.placesLooked().join(u'\n')));
@@ -237,7 +238,7 @@ void ExtractorTest::missingExtractorHoldsBackAStartUntilOneIsThere() {
     QCOMPARE(check.path(), tree.copyIn(u"path1"_s));
     QVERIFY(check.placesLooked().isEmpty());
     QVERIFY(check.missingText().isEmpty());
-    QVERIFY(rip.canStart());
+    QVERIFY(rip.availability().canStart);
 }
 
 QTEST_GUILESS_MAIN(ExtractorTest)

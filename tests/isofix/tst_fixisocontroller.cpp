@@ -443,7 +443,8 @@ private slots:
 
         controller.setInputPath(typed.replace(QStringLiteral("HOME"), m_dir->path()));
 
-        QCOMPARE(controller.outputPath(), expectedOutput.replace(QStringLiteral("HOME"), m_dir->path()));
+        QCOMPARE(controller.outputPath(),
+                 expectedOutput.replace(QStringLiteral("HOME"), m_dir->path()));
     }
 
     // Both fields take "~/…"; the repair then says what it wrote and where, and a refusal or a

@@ -589,8 +589,8 @@ void RipLogicTest::trackPastDisc_data() {
     QTest::newRow("one past") << QStringLiteral("1,9") << qint64(2) << std::optional<qint64>(9);
     QTest::newRow("the first past is named")
         << QStringLiteral(" 3 , 12,9") << qint64(4) << std::optional<qint64>(12);
-    QTest::newRow("a range's end") << QStringLiteral("2-7") << qint64(6)
-                                   << std::optional<qint64>(7);
+    QTest::newRow("a range's end")
+        << QStringLiteral("2-7") << qint64(6) << std::optional<qint64>(7);
     QTest::newRow("leading zeros") << QStringLiteral("02") << qint64(2) << none;
 }
 

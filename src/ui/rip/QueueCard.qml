@@ -38,18 +38,17 @@ Card {
                 spacing: 10
                 BorderedButton {
                     objectName: "queueButton"
-                    readonly property bool stops: root.queue.running
+                    // A start that waits for a single rip can be called off too.
+                    readonly property bool stops: root.queue.running || root.queue.startPending
                     text: stops ? qsTr("Stop queue")
                                 : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
                     symbol: stops ? "stop.fill" : "play.fill"
                     tint: stops ? Theme.red : Theme.accent
-                    enabled: stops || (root.queue.waitingCount > 0 && !root.controller.isRunning
-                                       && root.extractor.found)
+                    enabled: stops || (root.queue.waitingCount > 0 && root.extractor.found)
                     // Qt Quick does not tell a reader that a control is disabled; this says why.
                     Accessible.description: enabled ? ""
                                             : !root.extractor.found ? root.extractor.missingText
-                                            : root.queue.waitingCount === 0 ? qsTr("No source is waiting")
-                                            : qsTr("Not during a rip")
+                                            : qsTr("No source is waiting")
                     onClicked: stops ? root.queue.stop() : root.queue.start()
                 }
                 BorderedButton {
@@ -74,7 +73,8 @@ Card {
             }
         }
 
-        // Why the last add queued nothing, or the last Delete removed nothing.
+        // Why the last add queued nothing, what a hand-over added, that the start waits, or
+        // why the last Delete removed nothing.
         ThemedText {
             objectName: "queueNotice"
             Layout.fillWidth: true
@@ -174,7 +174,10 @@ Card {
                 function onCurrentIndexChanged() {
                     queueList.keepRippingInView()
                 }
-                function onItemsChanged() {
+                function onDataChanged() {
+                    Qt.callLater(queueList.keepRippingInView)
+                }
+                function onModelReset() {
                     Qt.callLater(queueList.keepRippingInView)
                 }
             }

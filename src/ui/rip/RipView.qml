@@ -15,12 +15,8 @@ ScreenPage {
     property bool optionsExpanded: true
     // During a queue run the settings hold still; readers are told why.
     readonly property bool locked: controller.settingsLocked
-    readonly property string lockReason: controller.lockReason
+    readonly property string lockReason: controller.availability.lockReason
     readonly property ExtractorCheck extractor: controller.extractor
-    // Why Start cannot act, for its reader; empty when it can.
-    readonly property string startBlockedReason: controller.canStart ? ""
-                                                 : !extractor.found ? extractor.missingText
-                                                 : qsTr("Needs a source")
     readonly property var discInfo: controller.sourceCheck.status.discInfo
     readonly property string tracksWarning: RipFormatting.trackSelectionWarning(
                                                 controller.trackSelection,
@@ -113,10 +109,7 @@ ScreenPage {
                             objectName: "rescanButton"
                             symbol: "arrow.clockwise"
                             text: qsTr("Re-scan input")
-                            onClicked: {
-                                if (!root.locked && !root.controller.isRunning)
-                                    root.controller.sourceCheck.schedule(0)
-                            }
+                            onClicked: root.controller.checkSourceAgain()
                         }
                     }
                     RowLayout {
@@ -137,7 +130,7 @@ ScreenPage {
                             id: scanButton
                             objectName: "scanButton"
                             scanning: root.controller.networkScan.scanning
-                            enabled: !root.locked && !root.controller.isRunning
+                            enabled: root.controller.availability.canScan
                             Accessible.description: enabled ? "" : root.locked ? root.lockReason
                                                                                : qsTr("Not during a rip")
                             onClicked: {
@@ -173,11 +166,10 @@ ScreenPage {
                             ToolTip.visible: hovered && !showsText
                             ToolTip.text: text
                             ToolTip.delay: 600
-                            enabled: root.controller.canQueueSource
+                            enabled: root.controller.availability.canQueueSource
                             // Qt Quick does not tell a reader that a control is disabled; this
                             // says why.
-                            Accessible.description: enabled ? "" : root.locked ? root.lockReason
-                                                                               : qsTr("Needs a source")
+                            Accessible.description: root.controller.availability.queueSourceReason
                             onClicked: root.controller.queueSource()
                         }
                     }
@@ -357,9 +349,9 @@ ScreenPage {
             symbol: running ? "stop.fill" : "play.fill"
             tint: running ? Theme.redFill : Theme.accent
             minimumContentWidth: 160
-            enabled: root.controller.canStart
+            enabled: root.controller.availability.canStart
             // Qt Quick does not tell a reader that a control is disabled; this says why.
-            Accessible.description: root.startBlockedReason
+            Accessible.description: root.controller.availability.startReason
             onClicked: {
                 if (running)
                     root.controller.stop()
