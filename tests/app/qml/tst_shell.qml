@@ -108,6 +108,22 @@ TestCase {
         compare(window.ripController.inputPath, "a")
     }
 
+    // Keys typed as the window first shows are not lost: the field has the focus from the
+    // moment the window takes the keyboard, whether or not a frame was shown by then.
+    function test_sourceFieldHasTheFocusWhenTheWindowFirstTakesKeys() {
+        const window = createTemporaryObject(mainComponent, testCase, {visible: false})
+        const field = findChild(window.screen, "sourceField")
+        let focusedWhenActive = null
+        window.activeChanged.connect(() => {
+            if (window.active && focusedWhenActive === null)
+                focusedWhenActive = window.activeFocusItem === field
+        })
+        window.visible = true
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        verify(focusedWhenActive)
+    }
+
     // Ctrl+Q goes the way of the close button.
     function test_ctrlQClosesTheWindow() {
         const window = makeWindow()
