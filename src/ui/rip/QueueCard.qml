@@ -6,7 +6,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// The sources waiting to be ripped one after another, and how each went. The buttons sit above
+// The sources waiting to be ripped one after another, and how each went; "Rip all" is in the
+// screen's action bar. Clear finished sits above
 // the list, which scrolls on its own beyond about six rows, so neither moves as items finish; the
 // list follows the item that rips and keeps the next two in view. The list is one Tab stop: the
 // arrow keys, Home, End, Page Up and Page Down move between rows, Delete removes a waiting one.
@@ -14,7 +15,6 @@ Card {
     id: root
     required property RipController controller
     readonly property RipQueue queue: controller.queue
-    readonly property ExtractorCheck extractor: controller.extractor
     // Why the last Delete removed nothing, until the keyboard moves on.
     property string keyNotice
 
@@ -28,6 +28,7 @@ Card {
         // Where the buttons and the summary do not fit on one line, the summary goes below.
         WrapRow {
             id: queueControls
+            visible: root.queue.hasFinished || root.queue.summary !== ""
             tooNarrow: width < queueButtons.implicitWidth + spacing + summary.implicitWidth
             spacing: 10
             RowLayout {
@@ -36,21 +37,6 @@ Card {
                        ? queueControls.width
                        : queueControls.width - queueControls.spacing - summary.implicitWidth
                 spacing: 10
-                BorderedButton {
-                    objectName: "queueButton"
-                    // A start that waits for a single rip can be called off too.
-                    readonly property bool stops: root.queue.running || root.queue.startPending
-                    text: stops ? qsTr("Stop queue")
-                                : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
-                    symbol: stops ? "stop.fill" : "play.fill"
-                    tint: stops ? Theme.red : Theme.accent
-                    enabled: stops || (root.queue.waitingCount > 0 && root.extractor.found)
-                    // Qt Quick does not tell a reader that a control is disabled; this says why.
-                    Accessible.description: enabled ? ""
-                                            : !root.extractor.found ? root.extractor.missingText
-                                            : qsTr("No source is waiting")
-                    onClicked: stops ? root.queue.stop() : root.queue.start()
-                }
                 BorderedButton {
                     objectName: "clearFinishedButton"
                     visible: root.queue.hasFinished

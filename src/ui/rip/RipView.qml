@@ -336,43 +336,24 @@ ScreenPage {
         onToggled: root.optionsExpanded = !root.optionsExpanded
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 12
-        ProminentButton {
-            id: actionButton
-            objectName: "actionButton"
-            // During a queue run the button stops the queue.
-            readonly property bool queueRuns: root.controller.queue.running
-            readonly property bool running: root.controller.isRunning || queueRuns
-            text: queueRuns ? qsTr("Stop Queue") : running ? qsTr("Stop") : qsTr("Start Rip")
-            symbol: running ? "stop.fill" : "play.fill"
-            tint: running ? Theme.redFill : Theme.accent
-            minimumContentWidth: 160
-            enabled: root.controller.availability.canStart
-            // Qt Quick does not tell a reader that a control is disabled; this says why.
-            Accessible.description: root.controller.availability.startReason
-            onClicked: {
-                if (running)
-                    root.controller.stop()
-                else
-                    root.controller.start()
-            }
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-    }
-
     ProgressCard {
+        id: progressCard
         objectName: "progressCard"
         controller: root.controller
     }
 
+    // The main action stays in view, outside the scrolling column.
+    footer: ActionBar {
+        id: actionBar
+        objectName: "actionBar"
+        controller: root.controller
+        onShowProgress: root.reveal(progressCard)
+    }
+
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
-        enabled: actionButton.enabled
-        onActivated: actionButton.clicked()
+        enabled: actionBar.actionButton.enabled
+        onActivated: actionBar.actionButton.clicked()
     }
     Shortcut {
         sequence: StandardKey.Open

@@ -535,8 +535,9 @@ TestCase {
             keyClick(Qt.Key_Tab)
             seen.push(name())
         }
-        compare(seen, ["Re-scan input", "Scan network", "Browse ISO…", "Rip all (12)",
-                       "disc0.iso, Waiting", "Output directory"])
+        compare(seen, ["Re-scan input", "Scan network", "Browse ISO…", "disc0.iso, Waiting",
+                       "Output directory", "Browse for output directory"])
+        keyClick(Qt.Key_Backtab)
         keyClick(Qt.Key_Backtab)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
@@ -696,5 +697,45 @@ TestCase {
         waitForRendering(view)
         for (const index of [12, 13, 14])
             tryVerify(() => rowInView(list, index), 3000, "row " + index)
+    }
+
+    // The action bar stays in view whatever the column's scroll; after Start its job line shows
+    // the rip at once, and activating it brings the progress card into view.
+    function test_actionBarShowsTheJobAndLeadsToItsCard() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "60")
+        view.height = 560
+        waitForRendering(view)
+        const flick = view.flickable
+        const bar = part("actionBar")
+        const insideView = item => {
+            const box = item.mapToItem(view, 0, 0, item.width, item.height)
+            return box.y >= -0.5 && box.y + box.height <= view.height + 0.5
+        }
+        verify(insideView(part("actionButton")))
+        verify(!part("jobLineHolder").visible)
+        controller.inputPath = makeDisc("Pinned Disc")
+        flick.contentY = 0
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        compare(flick.contentY, 0)
+        const line = part("jobLine")
+        verify(line.visible && insideView(line))
+        tryCompare(part("jobLineTitle"), "text", "Ripping", 8000)
+        verify(!insideView(part("progressCard")))
+        mouseClick(line)
+        verify(insideView(part("progressCard")) || part("progressCard").height > flick.height)
+        verify(insideView(bar))
+        part("actionButton").clicked()
+        tryCompare(part("jobLineTitle"), "text", "Cancelled", 8000)
+    }
+
+    // A failure shows its first line in the job line.
+    function test_jobLineShowsTheFailure() {
+        Support.useScript(["out first line of the failure\\n", "out second line\\n", "exit 3"])
+        controller.inputPath = makeDisc("Failing Disc")
+        controller.start()
+        tryCompare(part("jobLineTitle"), "text", "Failed", 8000)
+        compare(part("jobLineFailure").text, "first line of the failure")
+        verify(!part("jobLineProgress").visible)
+        compare(part("jobLine").Accessible.name, "Failed, first line of the failure")
     }
 }
