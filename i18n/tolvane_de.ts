@@ -689,7 +689,7 @@
     <name>SourceStatus</name>
     <message>
         <source>use /path/to.iso or host:port</source>
-        <translation>/pfad/zur.iso oder host:port angeben</translation>
+        <translation>/pfad/zur.iso oder host:port</translation>
     </message>
     <message>
         <source>SACD detected</source>

@@ -12,6 +12,8 @@ PushButton {
     property color tint: Theme.primary
     // Where a row is short of room the symbol can stand alone; the text stays the name.
     property bool showsText: true
+    // The text comes and goes with the room the row has (for the layout checks).
+    property bool textShowsWhereRoom: false
     // The width with the symbol alone, about square, and the width the text adds, whichever
     // shows now.
     readonly property real compactPadding: 7
@@ -36,6 +38,7 @@ PushButton {
         }
         Text {
             id: label
+            readonly property bool showsWhereRoom: root.textShowsWhereRoom
             visible: root.showsText && root.text.length > 0
             text: root.text
             font: root.font

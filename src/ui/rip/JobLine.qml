@@ -94,6 +94,7 @@ PushButton {
         }
         ThemedText {
             objectName: "jobLineTrack"
+            readonly property bool showsWhereRoom: true
             visible: !root.failed && root.showsTrack
             text: root.trackText
             textStyle: Theme.callout
@@ -101,6 +102,7 @@ PushButton {
         }
         ThemedText {
             objectName: "jobLineTimeLeft"
+            readonly property bool showsWhereRoom: true
             visible: !root.failed && root.showsTimeLeft
             text: root.timeLeft
             textStyle: Theme.callout
@@ -108,6 +110,8 @@ PushButton {
         }
         ThemedText {
             objectName: "jobLineFailure"
+            // The progress card shows the failure whole (for the layout checks).
+            readonly property bool summarises: true
             visible: root.failed
             Layout.fillWidth: true
             Layout.minimumWidth: 0

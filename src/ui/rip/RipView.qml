@@ -163,6 +163,7 @@ ScreenPage {
                             // Its text shows where the line has room for it beside the source
                             // field's whole hint.
                             showsText: sourceRow.width >= sourceButtons.compactRoom + textRoom
+                            textShowsWhereRoom: true
                             ToolTip.visible: hovered && !showsText
                             ToolTip.text: text
                             ToolTip.delay: 600
