@@ -15,7 +15,12 @@ QString ExtractorCheck::missingText() const {
 }
 
 QString ExtractorCheck::advice() const {
-    return extractorAdvice();
+    return tr("Put it in a folder on PATH, or set TOLVANE_RESOURCE_DIR to its folder");
+}
+
+QString ExtractorCheck::details() const {
+    return found() ? QString()
+                   : (m_placesLooked + QStringList{QString(), extractorAdvice()}).join(u'\n');
 }
 
 void ExtractorCheck::refresh() {

@@ -22,8 +22,10 @@ class ExtractorCheck : public QObject {
     Q_PROPERTY(QStringList placesLooked READ placesLooked NOTIFY changed)
     // What holds back a rip, for a headline and the disabled buttons' readers; empty when found.
     Q_PROPERTY(QString missingText READ missingText NOTIFY changed)
-    // How to provide an extractor.
+    // How to provide an extractor, in one line.
     Q_PROPERTY(QString advice READ advice CONSTANT)
+    // Every place looked in, one a line, then how to provide one at length; empty when found.
+    Q_PROPERTY(QString details READ details NOTIFY changed)
 
 public:
     explicit ExtractorCheck(QObject *parent = nullptr);
@@ -33,6 +35,7 @@ public:
     QStringList placesLooked() const { return m_placesLooked; }
     QString missingText() const;
     QString advice() const;
+    QString details() const;
 
     // Looks again, with the environment as it is now.
     Q_INVOKABLE void refresh();

@@ -228,6 +228,8 @@ void ExtractorTest::missingExtractorHoldsBackAStartUntilOneIsThere() {
     QVERIFY2(check.placesLooked().join(u'\n').contains(tree.folder(u"path1"_s)),
              qPrintable(check.placesLooked().join(u'\n')));
     QVERIFY(check.advice().contains(u"TOLVANE_RESOURCE_DIR"_s));
+    QVERIFY(check.details().startsWith(check.placesLooked().join(u'\n')));
+    QVERIFY(check.details().endsWith(extractorAdvice()));
 
     QSignalSpy changes(&check, &ExtractorCheck::changed);
     rip.extractor()->refresh();

@@ -34,6 +34,12 @@ void RipSceneKit::useSimulator() {
     qputenv("TOLVANE_SIM_FILE_BYTES", QByteArray::number(187'654'321));
 }
 
+void RipSceneKit::hideExtractor() {
+    m_extractor.reset();
+    qunsetenv("TOLVANE_RESOURCE_DIR");
+    qputenv("PATH", "/usr/local/bin:/usr/bin:/bin");
+}
+
 void RipSceneKit::useScript(const QStringList &steps) {
     if (m_extractor)
         m_extractor->useScript(steps);

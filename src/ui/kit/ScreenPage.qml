@@ -94,12 +94,21 @@ Item {
             flick.contentY = Math.min(bottom - flick.height, flick.contentHeight - flick.height)
     }
 
-    // Keyboard focus moving onto a control out of view scrolls it into view.
+    // Keyboard focus moving onto a control out of view scrolls it into view. The focus a new
+    // page starts with comes before its layout has settled, and at the top.
+    property bool laidOut: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.laidOut
+        function onFrameSwapped() {
+            root.laidOut = true
+        }
+    }
     Connections {
         target: root.Window.window
         function onActiveFocusItemChanged() {
             const item = root.Window.activeFocusItem
-            if (item && flick.contentItem && root.isInside(item))
+            if (root.laidOut && item && flick.contentItem && root.isInside(item))
                 root.reveal(item)
         }
     }

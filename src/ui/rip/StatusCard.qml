@@ -15,7 +15,7 @@ import Tolvane
 Card {
     id: root
     required property var status
-    // The extractor check (found, missingText, placesLooked, advice), or null.
+    // The extractor check (found, missingText, advice, details), or null.
     property var extractor: null
     readonly property bool pulse: pulseDot.started
     property bool expanded: false
@@ -54,8 +54,7 @@ Card {
 
     Accessible.role: Accessible.StatusBar
     Accessible.name: fullText
-    Accessible.description: extractorMissing ? fullText + "\n" + extractor.placesLooked.join("\n")
-                                              : fullText
+    Accessible.description: extractorMissing ? fullText + "\n" + extractor.details : fullText
 
     ColumnLayout {
         spacing: 12
@@ -217,8 +216,7 @@ Card {
 
                 SelectableTextBox {
                     textObjectName: "discPreview"
-                    text: root.extractorMissing ? root.extractor.placesLooked.join("\n")
-                                                : root.shownPreview
+                    text: root.extractorMissing ? root.extractor.details : root.shownPreview
                     accessibleName: details.title
                     color: Theme.alpha(Theme.primary, 0.04)
                 }

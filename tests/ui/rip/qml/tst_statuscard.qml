@@ -297,8 +297,8 @@ TestCase {
     readonly property var missingExtractor: ({
         "found": false,
         "missingText": "sacd_extract is not installed",
-        "advice": "Install sacd_extract into a folder on PATH.",
-        "placesLooked": ["/opt/tolvane/sacd_extract", "the folders on PATH: /usr/bin"]
+        "advice": "Put it in a folder on PATH",
+        "details": "/opt/tolvane/sacd_extract\nthe folders on PATH: /usr/bin"
     })
 
     // Finding a disc, losing it or clearing the field moves nothing below the card.
@@ -335,11 +335,11 @@ TestCase {
         compare(details.title, "Where Tolvane looked")
         mouseClick(findChild(details, "disclosureHeader"))
         tryCompare(findChild(details, "disclosureContent"), "visible", true)
-        compare(findChild(card, "discPreview").text, missingExtractor.placesLooked.join("\n"))
+        compare(findChild(card, "discPreview").text, missingExtractor.details)
         verify(card.Accessible.description.includes("/opt/tolvane/sacd_extract"))
 
         // Found later, the disc shows again, its details closed as the user left them.
-        card.extractor = {"found": true, "missingText": "", "advice": "", "placesLooked": []}
+        card.extractor = {"found": true, "missingText": "", "advice": "", "details": ""}
         compare(findChild(card, "statusHeadline").text, "Nordic Nocturnes")
         compare(details.title, "Disc details")
         tryCompare(findChild(card, "readyBadge"), "visible", true)
