@@ -7,6 +7,7 @@ target_sources(tolvane_core PRIVATE
     ui/kit/symbolimageprovider.h ui/kit/symbolimageprovider.cpp
     ui/kit/desktopfiles.h ui/kit/desktopfiles.cpp
     ui/kit/kittext.h ui/kit/kittext.cpp
+    ui/kit/accessiblestate.h ui/kit/accessiblestate.cpp
 )
 set_source_files_properties(ui/kit/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(tolvane_core QML_FILES
