@@ -43,6 +43,95 @@
     </message>
 </context>
 <context>
+    <name>FileCheck</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>header promises %1, the file holds %2</source>
+        <translation>der Dateikopf verspricht %1, die Datei enthält %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) where stereo was chosen</source>
+        <translation>
+            <numerusform>%n Kanal, wo Stereo gewählt war</numerusform>
+            <numerusform>%n Kanäle, wo Stereo gewählt war</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) where multichannel was chosen</source>
+        <translation>
+            <numerusform>%n Kanal, wo Mehrkanal gewählt war</numerusform>
+            <numerusform>%n Kanäle, wo Mehrkanal gewählt war</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a DSF file</source>
+        <translation>keine DSF-Datei</translation>
+    </message>
+    <message>
+        <source>the format header is damaged</source>
+        <translation>der Formatkopf ist beschädigt</translation>
+    </message>
+    <message>
+        <source>not a DSD sampling frequency: %L1 Hz</source>
+        <translation>keine DSD-Abtastrate: %L1 Hz</translation>
+    </message>
+    <message>
+        <source>the audio data is missing</source>
+        <translation>die Audiodaten fehlen</translation>
+    </message>
+    <message>
+        <source>the audio data is shorter than its sample count says</source>
+        <translation>die Audiodaten sind kürzer, als ihre Sample-Zahl sagt</translation>
+    </message>
+    <message>
+        <source>the chunk structure is damaged</source>
+        <translation>die Chunk-Struktur ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the %1 chunk runs past the end of its container</source>
+        <translation>der Chunk %1 reicht über das Ende seines Containers hinaus</translation>
+    </message>
+    <message>
+        <source>the %1 chunk is missing</source>
+        <translation>der Chunk %1 fehlt</translation>
+    </message>
+    <message>
+        <source>not a DSDIFF file</source>
+        <translation>keine DSDIFF-Datei</translation>
+    </message>
+    <message>
+        <source>the compression type %1 is unknown</source>
+        <translation>die Kompressionsart %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the audio data does not match its compression type</source>
+        <translation>die Audiodaten passen nicht zu ihrer Kompressionsart</translation>
+    </message>
+    <message>
+        <source>the size is not a whole number of 2048-byte sectors</source>
+        <translation>die Größe ist kein Vielfaches von 2048-Byte-Sektoren</translation>
+    </message>
+    <message>
+        <source>no SACD table of contents at sector 510</source>
+        <translation>kein SACD-Inhaltsverzeichnis in Sektor 510</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileFieldCard</name>
     <message>
         <source>%1: Browse…</source>
@@ -163,6 +252,17 @@
     <message>
         <source>Rip</source>
         <translation>Rippen</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FileCheck</name>
+    <message numerus="yes">
+        <source>%n channel(s) where stereo was chosen</source>
+        <translation>
+            <numerusform>%n channel where stereo was chosen</numerusform>
+            <numerusform>%n channels where stereo was chosen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) where multichannel was chosen</source>
+        <translation>
+            <numerusform>%n channel where multichannel was chosen</numerusform>
+            <numerusform>%n channels where multichannel was chosen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NetworkScan</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
