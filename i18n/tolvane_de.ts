@@ -351,6 +351,14 @@
         <source>Merge selected tracks (-t) into a single file. Needs Tracks set.</source>
         <translation>Fügt die gewählten Titel (-t) zu einer Datei zusammen. Setzt „Titel“ voraus.</translation>
     </message>
+    <message>
+        <source>Write checksums</source>
+        <translation>Prüfsummen schreiben</translation>
+    </message>
+    <message>
+        <source>After the rip, a SHA-256 list of the written files for sha256sum -c</source>
+        <translation>Nach dem Rippen eine SHA-256-Liste der geschriebenen Dateien für sha256sum -c</translation>
+    </message>
 </context>
 <context>
     <name>ProgressCard</name>
@@ -389,6 +397,10 @@
     <message>
         <source>Stopping sacd_extract…</source>
         <translation>sacd_extract wird angehalten…</translation>
+    </message>
+    <message>
+        <source>Check findings (%1)</source>
+        <translation>Prüfbefunde (%1)</translation>
     </message>
 </context>
 <context>
@@ -602,6 +614,13 @@
     <message>
         <source>No ISO images in “%1”</source>
         <translation>Keine ISO-Abbilder in „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged</source>
+        <translation>
+            <numerusform>%n beschädigt</numerusform>
+            <numerusform>%n beschädigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -858,6 +877,39 @@
     <message>
         <source>%1 written</source>
         <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Checksums not written: %1</source>
+        <translation>Prüfsummen nicht geschrieben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; and %n more</source>
+        <translation>
+            <numerusform>%1; und %n weitere</numerusform>
+            <numerusform>%1; und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) damaged: %2</source>
+        <translation>
+            <numerusform>%1 von %n Datei beschädigt: %2</numerusform>
+            <numerusform>%1 von %n Dateien beschädigt: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · checked</source>
+        <translation>%1 · geprüft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with another channel count</source>
+        <translation>
+            <numerusform>%n mit anderer Kanalzahl</numerusform>
+            <numerusform>%n mit anderer Kanalzahl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>checksums not written</source>
+        <translation>Prüfsummen nicht geschrieben</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,13 @@
             <numerusform>%n skipped</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n damaged</source>
+        <translation>
+            <numerusform>%n damaged</numerusform>
+            <numerusform>%n damaged</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SizeText</name>
@@ -127,6 +134,27 @@
         <translation>
             <numerusform>%n file</numerusform>
             <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; and %n more</source>
+        <translation>
+            <numerusform>%1; and %n more</numerusform>
+            <numerusform>%1; and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) damaged: %2</source>
+        <translation>
+            <numerusform>%1 of %n file damaged: %2</numerusform>
+            <numerusform>%1 of %n files damaged: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with another channel count</source>
+        <translation>
+            <numerusform>%n with another channel count</numerusform>
+            <numerusform>%n with another channel count</numerusform>
         </translation>
     </message>
 </context>

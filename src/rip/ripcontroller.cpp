@@ -222,6 +222,13 @@ void RipController::setConcatenate(bool on) {
     updateSetting(&RipSettings::concatenate, on, &RipController::concatenateChanged);
 }
 
+bool RipController::writeManifest() const {
+    return m_settings.writeManifest;
+}
+void RipController::setWriteManifest(bool on) {
+    updateSetting(&RipSettings::writeManifest, on, &RipController::writeManifestChanged);
+}
+
 QStringList RipController::buildArgs() const {
     return ::buildArgs(m_settings);
 }

@@ -46,7 +46,9 @@ class RipController : public QObject {
                    performerInFileChanged)
     Q_PROPERTY(bool printOnly READ printOnly WRITE setPrintOnly NOTIFY printOnlyChanged)
     Q_PROPERTY(bool concatenate READ concatenate WRITE setConcatenate NOTIFY concatenateChanged)
-    // How many of the eight options are switched on, whether or not their boxes are enabled.
+    Q_PROPERTY(
+        bool writeManifest READ writeManifest WRITE setWriteManifest NOTIFY writeManifestChanged)
+    // How many of the nine options are switched on, whether or not their boxes are enabled.
     Q_PROPERTY(int optionCount READ optionCount NOTIFY optionCountChanged)
     Q_PROPERTY(bool dsfNoPadApplies READ dsfNoPadApplies NOTIFY dsfNoPadAppliesChanged)
     // Concatenating means something only for a track selection.
@@ -117,6 +119,8 @@ public:
     void setPrintOnly(bool on);
     bool concatenate() const;
     void setConcatenate(bool on);
+    bool writeManifest() const;
+    void setWriteManifest(bool on);
     int optionCount() const { return m_optionCount; }
     bool dsfNoPadApplies() const { return m_dsfNoPadApplies; }
     bool concatenateApplies() const { return m_concatenateApplies; }
@@ -184,6 +188,7 @@ signals:
     void performerInFileChanged();
     void printOnlyChanged();
     void concatenateChanged();
+    void writeManifestChanged();
     void optionCountChanged();
     void dsfNoPadAppliesChanged();
     void concatenateAppliesChanged();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
-#include "app/startup.h"
 #include "rip/filecheck.h"
 #include "rip/manifest.h"
 #include "simulatedextractor.h"
@@ -13,7 +12,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -44,7 +42,6 @@ private:
     QStringList rip(const QStringList &arguments, const QByteArrayList &environment = {});
 
     QString m_simulator;
-    QTranslator m_english; // the plural forms
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -89,8 +86,6 @@ void FileCheckTest::initTestCase() {
     m_simulator = qEnvironmentVariable("TOLVANE_SIMULATOR");
     QVERIFY2(QFileInfo(m_simulator).isExecutable(), "TOLVANE_SIMULATOR names no executable");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QVERIFY(tolvane::loadTranslation(m_english, QLocale()));
-    QCoreApplication::installTranslator(&m_english);
 }
 
 void FileCheckTest::init() {

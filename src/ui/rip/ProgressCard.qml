@@ -13,11 +13,13 @@ Card {
     id: root
     required property RipController controller
     property bool showDetails: false
+    property bool showFindings: false
 
     readonly property var phase: controller.phase
     readonly property var look: RipLooks.phase(phase, controller.totalPercent !== null)
     readonly property var writtenLook: RipLooks.written(controller.written !== null
-                                                        ? controller.written.files : null)
+                                                        ? controller.written.kind : null)
+    readonly property var findings: controller.written !== null ? controller.written.details : []
     readonly property bool hasElapsedText: look.showsFinalTime
     readonly property bool hasTrackCounter: controller.currentTrack !== null
                                             && controller.totalTracks !== null
@@ -234,6 +236,31 @@ Card {
                 text: qsTr("Open folder")
                 symbol: "folder"
                 onClicked: root.controller.openOutputFolder()
+            }
+        }
+
+        // Every damaged file with its reason, and what else the check found.
+        Disclosure {
+            id: findingsList
+            objectName: "findingsList"
+            visible: root.look.showsWrittenFiles && root.findings.length > 0
+            title: qsTr("Check findings (%1)").arg(root.findings.length)
+            expanded: root.showFindings
+            onToggled: root.showFindings = !root.showFindings
+            contentTopPadding: 4
+            label: SymbolLabel {
+                symbol: "list.bullet"
+                text: findingsList.title
+                textStyle: Theme.subheadline
+            }
+
+            SelectableTextBox {
+                textObjectName: "findingsText"
+                maximumHeight: 180
+                text: root.findings.join("\n")
+                textColor: Theme.primary
+                accessibleName: findingsList.title
+                color: Theme.alpha(Theme.tint(root.writtenLook.tint), 0.08)
             }
         }
 

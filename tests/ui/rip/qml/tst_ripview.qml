@@ -501,7 +501,7 @@ TestCase {
                           "Multichannel", "Tracks", "Options", "Convert DST → DSD",
                           "Export CUE sheet", "Include pauses", "DSF no-pad", "Artist in folder",
                           "Performer in filename", "Print only (no rip)",
-                          "Concatenate selected", "Start Rip"]
+                          "Concatenate selected", "Write checksums", "Start Rip"]
         const seen = [view.Window.activeFocusItem.Accessible.name]
         for (let i = 1; i < expected.length; ++i) {
             keyClick(Qt.Key_Tab)
