@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AfterRip</name>
+    <message>
+        <source>Checking files · %1 of %2</source>
+        <translation>Dateien werden geprüft · %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Disclosure</name>
     <message>
         <source>expanded</source>
@@ -462,6 +469,10 @@
         <source>Locked while the queue runs</source>
         <translation>Gesperrt, solange die Warteschlange läuft</translation>
     </message>
+    <message>
+        <source>Needs a source</source>
+        <translation>Benötigt eine Quelle</translation>
+    </message>
 </context>
 <context>
     <name>RipFormatting</name>
@@ -615,6 +626,14 @@
         <source>No ISO images in “%1”</source>
         <translation>Keine ISO-Abbilder in „%1“</translation>
     </message>
+    <message>
+        <source>Added to the queue: %1</source>
+        <translation>Zur Warteschlange hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>The queue starts when the current rip ends</source>
+        <translation>Die Warteschlange beginnt, sobald der laufende Rip endet</translation>
+    </message>
     <message numerus="yes">
         <source>%n damaged</source>
         <translation>
@@ -676,10 +695,6 @@
     <message>
         <source>Start Rip</source>
         <translation>Rippen starten</translation>
-    </message>
-    <message>
-        <source>Needs a source</source>
-        <translation>Benötigt eine Quelle</translation>
     </message>
     <message>
         <source>Select an SACD ISO image</source>

@@ -72,7 +72,8 @@ void SourceCheck::setStatus(const SourceStatus &status) {
         emit statusChanged();
 }
 
-void SourceCheck::requestVerdict() {
+void SourceCheck::requestVerdict(const QString &source) {
+    m_source = source;
     m_verdictPending = true;
     m_verdictResult.reset();
     m_verdictBound.start(verdictBound);

@@ -104,9 +104,9 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QSignalSpy finished(&queue, &RipQueue::finished);
     queue.start();
     QVERIFY(queue.running());
-    QVERIFY(rip.canStart()); // the action button stops the queue
+    QVERIFY(rip.availability().canStart); // the action button stops the queue
     QVERIFY(rip.settingsLocked());
-    QCOMPARE(rip.lockReason(), QStringLiteral("Locked while the queue runs"));
+    QCOMPARE(rip.availability().lockReason, QStringLiteral("Locked while the queue runs"));
     QVERIFY(finished.wait(30000));
 
     const QList<QueueItem> &items = queue.items();
@@ -127,7 +127,7 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QVERIFY(!items[3].exitCode);
     QCOMPARE(queue.summary(), QStringLiteral("1 ripped, 1 wrote nothing, 1 failed, 1 skipped"));
     QVERIFY(!queue.running());
-    QVERIFY(rip.canStart());
+    QVERIFY(rip.availability().canStart);
     QVERIFY(!rip.settingsLocked());
     // The source field has the user's own text back.
     QCOMPARE(rip.inputPath(), QStringLiteral("~/typed by the user.iso"));
@@ -145,7 +145,7 @@ void RipQueueTest::nameEndingInASpaceIsRipped() {
     QString ripped;
     connect(&rig.rip, &RipController::isRunningChanged, this, [&] {
         if (rig.rip.isRunning())
-            ripped = rig.rip.buildArgs().last();
+            ripped = buildArgs(rig.rip.job()->settings()).last();
     });
     QSignalSpy finished(&queue, &RipQueue::finished);
     queue.start();
@@ -165,15 +165,15 @@ void RipQueueTest::stopCancelsTheCurrentItemOnly() {
     rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image"),
                       extractor.makeFile(QStringLiteral("b.iso"), "image")});
     rip.queue()->start();
-    QTRY_COMPARE(rip.filePercent(), 12);
+    QTRY_COMPARE(rip.job() ? rip.job()->progress().filePercent : 0, 12);
     QCOMPARE(rip.queue()->currentIndexForQml(), QVariant(0));
-    QVERIFY(rip.canStart());
+    QVERIFY(rip.availability().canStart);
     rip.stop();
     QTRY_VERIFY(!rip.queue()->running());
     QVERIFY(!rip.isRunning());
     QCOMPARE(statesOf(*rip.queue()),
              (QStringList{QStringLiteral("cancelled"), QStringLiteral("waiting")}));
-    QCOMPARE(rip.phase().kind, RipPhase::Kind::cancelled);
+    QCOMPARE(rip.job()->phase().kind, RipPhase::Kind::cancelled);
     QVERIFY(rip.queue()->currentIndexForQml().isNull());
     QCOMPARE(rip.queue()->summary(), QStringLiteral("1 cancelled"));
 }
@@ -190,7 +190,8 @@ void RipQueueTest::closingMidQueueInterruptsTheChild() {
     rip->setOutputDir(extractor.path(QStringLiteral("out")));
     rip->queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image")});
     rip->queue()->start();
-    QTRY_COMPARE(rip->tail(), QStringList{QStringLiteral("ready")});
+    QTRY_COMPARE(rip->job() ? rip->job()->tail() : QStringList(),
+                 QStringList{QStringLiteral("ready")});
 
     rip.reset();
     QFile marker(interrupted);
@@ -235,26 +236,27 @@ void RipQueueTest::writtenFiles() {
     rip.setOutputDir(out);
     rip.setPrintOnly(printOnly);
     rip.setInputPath(extractor.makeFile(QStringLiteral("Album.iso"), "image"));
-    QSignalSpy ended(&rip, &RipController::runEnded);
     rip.start();
-    QVERIFY(rip.writtenForQml().isNull());
+    const RipJob &job = *rip.job();
+    QSignalSpy ended(&job, &RipJob::ended);
+    QVERIFY(job.writtenForQml().isNull());
     QVERIFY(ended.wait(20000));
     qunsetenv("TOLVANE_SIM_SECONDS");
     if (files.isNull()) {
-        QVERIFY(rip.writtenForQml().isNull());
+        QVERIFY(job.writtenForQml().isNull());
         return;
     }
-    QVERIFY(rip.written());
+    QVERIFY(job.written());
     if (files == QVariant(-1)) {
         QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
         qint64 all = 0;
         for (; it.hasNext(); ++all)
             it.next();
         QVERIFY(all > 1);
-        QCOMPARE(rip.written()->files, all - 1);
-        QVERIFY(rip.written()->bytes > 0);
+        QCOMPARE(job.written()->files, all - 1);
+        QVERIFY(job.written()->bytes > 0);
     } else {
-        QCOMPARE(QVariant(rip.written()->files), files);
+        QCOMPARE(QVariant(job.written()->files), files);
     }
 }
 
@@ -296,10 +298,8 @@ void RipQueueTest::ripWaitsForThePrintout() {
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image")});
     QString shownAtStart;
-    connect(&rip, &RipController::phaseChanged, this, [&] {
-        if (rip.phase().kind == RipPhase::Kind::starting)
-            shownAtStart = rip.sourceCheck()->status().headline();
-    });
+    connect(&rip, &RipController::jobChanged, this,
+            [&] { shownAtStart = rip.sourceCheck()->status().headline(); });
     QSignalSpy finished(rip.queue(), &RipQueue::finished);
     rip.queue()->start();
     QVERIFY(finished.wait(20000));

@@ -200,10 +200,10 @@ KindLook RipLooks::source(const QString &source) const {
     return known ? tolvane::sourceLook(*known) : KindLook{};
 }
 
-KindLook RipLooks::queueItem(const QString &state, const QVariant &writtenKind) const {
-    const auto known = kindNamed<QueueItem::State>(state);
-    const auto written = kindNamed<WrittenFiles::Kind>(writtenKind.toString());
-    return known ? tolvane::queueLook(*known, written) : KindLook{};
+KindLook RipLooks::queueItem(QueueItem::State state, const QVariant &writtenKind) const {
+    if (std::size_t(state) >= queueRows.size())
+        return {};
+    return tolvane::queueLook(state, kindNamed<WrittenFiles::Kind>(writtenKind.toString()));
 }
 
 KindLook RipLooks::written(const QVariant &kind) const {
@@ -215,4 +215,8 @@ KindLook RipLooks::written(const QVariant &kind) const {
 
 PhaseLook RipLooks::phase(const RipPhase &phase, bool reportsTotal) const {
     return tolvane::phaseLook(phase, reportsTotal);
+}
+
+PhaseLook RipLooks::idlePhase() const {
+    return tolvane::phaseLook(RipPhase{}, false);
 }

@@ -96,9 +96,12 @@ public:
     // An unknown name gets an empty look.
     Q_INVOKABLE KindLook status(const QString &kind) const;
     Q_INVOKABLE KindLook source(const QString &source) const;
-    // `writtenKind` is null before the item's rip ended.
-    Q_INVOKABLE KindLook queueItem(const QString &state, const QVariant &writtenKind) const;
+    // The queue gives the state itself; one out of range gets an empty look. `writtenKind` is
+    // null before the item's rip ended.
+    Q_INVOKABLE KindLook queueItem(QueueItem::State state, const QVariant &writtenKind) const;
     // `kind` is null when the rip's output was not counted, which shows as a plain count.
     Q_INVOKABLE KindLook written(const QVariant &kind) const;
     Q_INVOKABLE PhaseLook phase(const RipPhase &phase, bool reportsTotal) const;
+    // The look before the first rip.
+    Q_INVOKABLE PhaseLook idlePhase() const;
 };

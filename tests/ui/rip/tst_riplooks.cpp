@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(looks.status(QStringLiteral("ready")), KindLook{});
         QCOMPARE(looks.status(QString()), KindLook{});
         QCOMPARE(looks.source(QStringLiteral("folder")), KindLook{});
-        QCOMPARE(looks.queueItem(QStringLiteral("paused"), false), KindLook{});
+        QCOMPARE(looks.queueItem(QueueItem::State(99), false), KindLook{});
     }
 
     void statusLooks_data() {
@@ -283,7 +283,7 @@ private slots:
     }
 
     void queueLooks_data() {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("stateName");
         QTest::addColumn<QVariant>("written");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
@@ -319,9 +319,12 @@ private slots:
                                  << QStringLiteral("exclamationmark.triangle.fill")
                                  << QStringLiteral("yellow");
     }
-    // QML asks by the state's name, as the item gives it.
     void queueLooks() {
-        QFETCH(QString, state);
+        QFETCH(QString, stateName);
+        bool known = false;
+        const auto state = QueueItem::State(
+            QMetaEnum::fromType<QueueItem::State>().keyToValue(qPrintable(stateName), &known));
+        QVERIFY(known);
         QFETCH(QVariant, written);
         QFETCH(QString, title);
         QFETCH(QString, icon);
