@@ -3,6 +3,7 @@
 
 #include "rip/filecheck.h"
 #include "rip/manifest.h"
+#include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +39,11 @@ private slots:
     void discName_data();
     void discName();
 
+    void jobChecksWhatItWrote_data();
+    void jobChecksWhatItWrote();
+    void stopWhileHashingLeavesNoManifest();
+    void queueCountsDamagedDiscs();
+
 private:
     // The files of a simulated rip with these arguments, into the folder "rip".
     QStringList rip(const QStringList &arguments, const QByteArrayList &environment = {});
@@ -48,6 +55,40 @@ private:
 namespace {
 
 const QStringList twoTracks{QStringLiteral("Opening"), QStringLiteral("Close")};
+
+// The simulator's demo rips for as long as it lives, with these settings of its own.
+class DemoRips {
+public:
+    explicit DemoRips(const QByteArrayList &environment) {
+        for (const QByteArray &entry : environment) {
+            const QByteArray name = entry.left(entry.indexOf('='));
+            m_names.append(name);
+            qputenv(name.constData(), entry.mid(name.size() + 1));
+        }
+        qputenv("TOLVANE_SIM_SECONDS", "0");
+        m_names.append("TOLVANE_SIM_SECONDS");
+    }
+    ~DemoRips() {
+        for (const QByteArray &name : std::as_const(m_names))
+            qunsetenv(name.constData());
+    }
+    DemoRips(const DemoRips &) = delete;
+    DemoRips &operator=(const DemoRips &) = delete;
+
+    // A disc of two tracks whose file is named for its album, so the manifest's name is the
+    // same whether or not the source check found the album before the start.
+    QString disc() const {
+        return m_extractor.makeFile(QStringLiteral("Test Pressing.txt"),
+                                    "#tolvane-sim-disc\nTitle: Test Pressing\n"
+                                    "Track 1: Opening\nTrack 2: Close\n");
+    }
+    QString output() const { return m_extractor.path(QStringLiteral("out")); }
+    bool isValid() const { return m_extractor.isValid(); }
+
+private:
+    SimulatedExtractor m_extractor;
+    QByteArrayList m_names;
+};
 
 struct Patch {
     qint64 offset = 0;
@@ -388,6 +429,103 @@ void FileCheckTest::discName() {
     QFETCH(QString, source);
     QFETCH(QString, name);
     QCOMPARE(manifestDiscName(album, source), name);
+}
+
+void FileCheckTest::jobChecksWhatItWrote_data() {
+    QTest::addColumn<QByteArrayList>("environment");
+    QTest::addColumn<bool>("writeManifest");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("damaged"); // file names
+
+    QTest::newRow("sound") << QByteArrayList() << false
+                           << QStringLiteral("2 files \u00b7 1.4 MB \u00b7 checked")
+                           << QStringList();
+    QTest::newRow("sound, with checksums")
+        << QByteArrayList() << true << QStringLiteral("2 files \u00b7 1.4 MB \u00b7 checked")
+        << QStringList();
+    QTest::newRow("the second track cut")
+        << QByteArrayList{"TOLVANE_SIM_DAMAGE=2"} << true
+        << QStringLiteral("1 of 2 files damaged: 02 - Close.dsf: header promises 712.8 kB, the "
+                          "file holds 475.2 kB")
+        << QStringList{QStringLiteral("02 - Close.dsf")};
+}
+
+// A done job checks every file it wrote, and writes the manifest when asked to, before it ends.
+void FileCheckTest::jobChecksWhatItWrote() {
+    QFETCH(QByteArrayList, environment);
+    QFETCH(bool, writeManifest);
+    QFETCH(QString, text);
+    QFETCH(QStringList, damaged);
+
+    const DemoRips demo(environment);
+    QVERIFY(demo.isValid());
+    RipController rip;
+    rip.setInputPath(demo.disc());
+    rip.setOutputDir(demo.output());
+    rip.setWriteManifest(writeManifest);
+    rip.start();
+    QVERIFY(rip.job());
+    QSignalSpy ended(rip.job(), &RipJob::ended);
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(rip.job()->phase().kind, RipPhase::Kind::done);
+    const std::optional<WrittenFiles> &written = rip.job()->written();
+    QVERIFY(written);
+    QVERIFY(written->checked);
+    QCOMPARE(written->text(), text);
+    QStringList damagedNames;
+    for (const QString &path : written->damagedPaths())
+        damagedNames.append(QFileInfo(path).fileName());
+    QCOMPARE(damagedNames, damaged);
+    QVERIFY(rip.job()->stepText().isEmpty());
+
+    const QString manifest = demo.output() + QStringLiteral("/Test Pressing.sha256");
+    QCOMPARE(QFileInfo::exists(manifest), writeManifest);
+    if (!writeManifest)
+        return;
+    QProcess check;
+    check.setWorkingDirectory(demo.output());
+    check.start(QStringLiteral("sha256sum"), {QStringLiteral("-c"), QStringLiteral("--strict"),
+                                              QStringLiteral("--quiet"), manifest});
+    QVERIFY(check.waitForFinished(60000));
+    QCOMPARE(check.exitCode(), 0);
+}
+
+// The progress card tells the hashing file by file; a Stop then leaves no manifest behind.
+void FileCheckTest::stopWhileHashingLeavesNoManifest() {
+    const DemoRips demo({"TOLVANE_SIM_FILE_BYTES=1500000000"});
+    QVERIFY(demo.isValid());
+    RipController rip;
+    rip.setInputPath(demo.disc());
+    rip.setOutputDir(demo.output());
+    rip.setWriteManifest(true);
+    rip.start();
+    QVERIFY(rip.job());
+    QTRY_COMPARE_WITH_TIMEOUT(rip.job()->stepText(), QStringLiteral("Checking files \u00b7 1 of 2"),
+                              30000);
+    QSignalSpy ended(rip.job(), &RipJob::ended);
+    rip.stop();
+    QVERIFY(ended.wait(30000));
+    QVERIFY(rip.job()->stepText().isEmpty());
+    QCOMPARE(QDir(demo.output()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("01 - Opening.dsf"), QStringLiteral("02 - Close.dsf")}));
+}
+
+// A queue row carries its damaged files, and the summary counts the disc apart.
+void FileCheckTest::queueCountsDamagedDiscs() {
+    const DemoRips demo({"TOLVANE_SIM_DAMAGE=1"});
+    QVERIFY(demo.isValid());
+    RipController rip;
+    rip.setOutputDir(demo.output());
+    rip.queue()->add({demo.disc()});
+    rip.queue()->start();
+    QTRY_VERIFY_WITH_TIMEOUT(rip.queue()->hasFinished() && !rip.queue()->running(), 30000);
+    const QueueItem &item = rip.queue()->items().first();
+    QCOMPARE(item.damaged(), QStringList{demo.output() + QStringLiteral("/01 - Opening.dsf")});
+    const QModelIndex row = rip.queue()->index(0);
+    QCOMPARE(row.data(rip.queue()->roleNames().key("damaged")).toStringList(), item.damaged());
+    QCOMPARE(row.data(rip.queue()->roleNames().key("writtenKind")).toString(),
+             QStringLiteral("damaged"));
+    QCOMPARE(rip.queue()->summary(), QStringLiteral("1 damaged"));
 }
 
 QTEST_GUILESS_MAIN(FileCheckTest)
