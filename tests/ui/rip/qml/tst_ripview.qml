@@ -285,6 +285,10 @@ TestCase {
         controller.format = "DSDIFF"
         controller.dsfNoPad = true
         compare(badgeText(), "4 active")
+        // The checksums are an option of Tolvane's own, in the same grid.
+        mouseClick(findOption("Write checksums"))
+        verify(controller.writeManifest)
+        compare(badgeText(), "5 active")
     }
     function findOption(label) {
         const grid = part("optionsCard")
