@@ -138,7 +138,7 @@ Card {
                 checked: root.controller.writeManifest
                 onToggled: root.controller.writeManifest = checked
                 Accessible.description: root.controller.settingsLocked
-                                        ? root.controller.lockReason
+                                        ? root.controller.availability.lockReason
                                         : qsTr("After the rip, a SHA-256 list of the written files for sha256sum -c")
             }
         }

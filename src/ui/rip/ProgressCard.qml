@@ -227,16 +227,38 @@ Card {
             tooNarrow: width < writtenText.implicitWidth + spacing + openFolderButton.implicitWidth
             visible: root.look.showsWrittenFiles
             spacing: 10
-            SymbolLabel {
+            // A line that names damaged files can be long: it wraps, its symbol on the first line.
+            RowLayout {
                 id: writtenText
                 objectName: "writtenText"
+                property string symbol: root.writtenLook.symbol
+                property string text: root.written !== null ? root.written.text : ""
+                property color color: Theme.tint(root.writtenLook.tint)
                 width: writtenRow.stacked ? writtenRow.width
                                           : writtenRow.width - writtenRow.spacing
                                             - openFolderButton.implicitWidth
                 visible: root.written !== null
-                symbol: root.writtenLook.symbol
-                text: root.written !== null ? root.written.text : ""
-                color: Theme.tint(root.writtenLook.tint)
+                spacing: 6
+                SymbolIcon {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: (writtenLine.lineHeight - height) / 2
+                    name: writtenText.symbol
+                    color: writtenText.color
+                    size: Theme.symbolSize(Theme.callout)
+                }
+                ThemedText {
+                    id: writtenLine
+                    readonly property real lineHeight: fontMetrics.height
+                    Layout.fillWidth: true
+                    text: writtenText.text
+                    textStyle: Theme.callout
+                    color: writtenText.color
+                    wrapMode: Text.Wrap
+                    FontMetrics {
+                        id: fontMetrics
+                        font: writtenLine.font
+                    }
+                }
             }
             BorderedButton {
                 id: openFolderButton
