@@ -78,8 +78,7 @@ QString WrittenFiles::text() const {
                        .arg(list);
         return QCoreApplication::translate("WrittenFiles", "%1 of %n file(s) damaged: %2", nullptr,
                                            int(files))
-            .arg(damaged.size())
-            .arg(list);
+            .arg(QString::number(damaged.size()), list);
     }
     if (!checked)
         return QCoreApplication::translate("WrittenFiles", "%1 written").arg(countText());
