@@ -81,6 +81,8 @@ private:
     void settleVerdict(bool boundReached);
 
     SourceProber m_prober;
+    // The pause after the last keystroke, and a check asked for with a delay.
+    QTimer m_typingPause;
     SourceStatus m_status;
     QString m_source;
     bool m_blocked = false;

@@ -46,6 +46,17 @@ void playOnRip(SimulatedExtractor &extractor, RipController &rip, const QByteArr
         });
 }
 
+// The sources the extractor ripped, in order: the input of every launch that printed no disc.
+QStringList rippedSources(const SimulatedExtractor &extractor) {
+    QStringList sources;
+    for (const QString &launch : extractor.launches()) {
+        const QStringList words = launch.split(u' ');
+        if (!words.contains(QStringLiteral("-P")))
+            sources << words.constLast();
+    }
+    return sources;
+}
+
 } // namespace
 
 class RipQueueTest : public QObject {
@@ -63,6 +74,9 @@ private slots:
     void ripWaitsForThePrintout();
     void busyWindowStillSkipsAMissingFile_data();
     void busyWindowStillSkipsAMissingFile();
+    void handOverNeverTakesAQueuedDiscsPlace_data();
+    void handOverNeverTakesAQueuedDiscsPlace();
+    void queueStartedBesideASingleRipWaitsForIt();
 };
 
 void RipQueueTest::addIgnoresBlanksAndWaitingDuplicates() {
@@ -354,6 +368,70 @@ void RipQueueTest::busyWindowStillSkipsAMissingFile() {
     QCOMPARE(statesOf(queue), (QStringList{QStringLiteral("done"), QStringLiteral("skipped")}));
     for (const QString &launch : extractor.launches())
         QVERIFY2(!launch.contains(missing), qPrintable(launch));
+}
+
+void RipQueueTest::handOverNeverTakesAQueuedDiscsPlace_data() {
+    QTest::addColumn<bool>("duringTheRip");
+    QTest::newRow("while the second disc is checked") << false;
+    QTest::newRow("while the second disc rips") << true;
+}
+
+// A file opened from the file manager while the queue runs joins the queue: every queued disc
+// is ripped once, in its own turn.
+void RipQueueTest::handOverNeverTakesAQueuedDiscsPlace() {
+    QFETCH(bool, duringTheRip);
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(QByteArray("sleep 300\nexit 0\n")));
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    RipQueue &queue = *rip.queue();
+    const QStringList discs = {extractor.makeFile(QStringLiteral("q1.iso"), "image"),
+                               extractor.makeFile(QStringLiteral("q2.iso"), "image"),
+                               extractor.makeFile(QStringLiteral("q3.iso"), "image")};
+    const QString intruder = extractor.makeFile(QStringLiteral("intruder.iso"), "image");
+    queue.add(discs);
+    const auto handOver = [&] {
+        if (queue.currentIndex() == 1 && (rip.isRunning() == duringTheRip) &&
+            !queue.items().constLast().source.endsWith(u"intruder.iso"))
+            rip.takePaths({intruder});
+    };
+    connect(&queue, &RipQueue::currentIndexChanged, this, handOver);
+    connect(&rip, &RipController::isRunningChanged, this, handOver);
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(finished.wait(30000));
+    // The file handed over waits its turn at the end of the queue.
+    QCOMPARE(rippedSources(extractor), discs + QStringList{intruder});
+    QCOMPARE(statesOf(queue), QStringList(4, QStringLiteral("done")));
+    QCOMPARE(queue.items().constLast().source, intruder);
+    QCOMPARE(queue.notice(), QStringLiteral("Added to the queue: intruder.iso"));
+    QCOMPARE(rip.inputPath(), QString());
+}
+
+// Rip all during a single rip waits for it and then rips the queued disc; the single rip's end
+// is no queued disc's.
+void RipQueueTest::queueStartedBesideASingleRipWaitsForIt() {
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(QByteArray("sleep 500\nexit 0\n")));
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    const QString single = extractor.makeFile(QStringLiteral("a.iso"), "image");
+    const QString queued = extractor.makeFile(QStringLiteral("b.iso"), "image");
+    rip.setInputPath(single);
+    rip.start();
+    QTRY_VERIFY(rip.isRunning() && !extractor.launches().isEmpty());
+    RipQueue &queue = *rip.queue();
+    queue.add({queued});
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(!queue.running());
+    QCOMPARE(queue.notice(), QStringLiteral("The queue starts when the current rip ends"));
+    QCOMPARE(rip.inputPath(), single);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(rippedSources(extractor), (QStringList{single, queued}));
+    QCOMPARE(statesOf(queue), QStringList{QStringLiteral("done")});
 }
 
 QTEST_GUILESS_MAIN(RipQueueTest)

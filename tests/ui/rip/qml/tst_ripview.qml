@@ -349,7 +349,8 @@ TestCase {
         compare(controller.inputPath, disc)
         tryCompare(part("statusHeadline"), "text", "Nordic Nocturnes", 8000)
         compare(part("statusDetail").text, "album.iso · 2 tracks · ready to rip")
-        verify(part("readyBadge").visible)
+        // The badge fades in from the next frame on.
+        tryVerify(() => part("readyBadge").visible)
 
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         verify(controller.isRunning)
