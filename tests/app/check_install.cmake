@@ -55,6 +55,20 @@ string(FIND "${metainfo}" "<project_license>GPL-3.0-or-later</project_license>" 
 if(at EQUAL -1)
     message(FATAL_ERROR "the metainfo names no project licence")
 endif()
+# The validators' warnings count as faults too: a desktop entry or metainfo with any of them is
+# shown worse, or not at all, by software centres.
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE}
+                        ${prefix}/share/applications/org.tolvane.Tolvane.desktop
+                OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR complaints)
+    message(FATAL_ERROR "desktop-file-validate: ${complaints}")
+endif()
+execute_process(COMMAND ${APPSTREAMCLI} validate --strict --no-net --no-color
+                        ${prefix}/share/metainfo/org.tolvane.Tolvane.metainfo.xml
+                OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate: ${complaints}")
+endif()
 file(READ ${prefix}/share/dbus-1/services/org.tolvane.Tolvane.service service)
 foreach(line "Name=org.tolvane.Tolvane" "Exec=${prefix}/bin/tolvane")
     string(FIND "${service}" "${line}" at)
