@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FileHandOver</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be opened: %1</source>
+        <translation>
+            <numerusform>%n file could not be opened: %1</numerusform>
+            <numerusform>%n files could not be opened: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NetworkScan</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>

@@ -59,12 +59,12 @@ QStringList FileHandOver::take(const QList<QUrl> &urls) {
         if (reason.isEmpty())
             paths.append(url.toLocalFile());
         else
-            refused.append(tr("%1 (%2)").arg(shownName(url), reason));
+            refused.append(shownName(url) + QStringLiteral(" (") + reason + QLatin1Char(')'));
     }
     setRefusal(refused.isEmpty()
                    ? QString()
                    : tr("%n file(s) could not be opened: %1", nullptr, int(refused.size()))
-                         .arg(refused.join(tr(", "))));
+                         .arg(refused.join(QStringLiteral(", "))));
     return paths;
 }
 
