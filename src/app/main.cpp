@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -27,7 +28,7 @@ namespace {
 // Start-up waits for the session bus before any window exists, until the bus has been silent
 // this long: a live bus answers each step in a few milliseconds, even on a loaded machine, a
 // deaf one never. A bus that keeps talking and still makes no connection is given up later.
-constexpr auto busSilenceBound = 200ms;
+constexpr auto busSilenceBound = 100ms;
 constexpr auto busAnswerBound = 1000ms;
 // How long a second launch waits for the first to take its files before it opens them itself.
 constexpr auto handOverBound = 2000ms;
@@ -126,6 +127,14 @@ int main(int argc, char *argv[]) {
     // hand them over, or finds no bus that answers, opens them in a window of its own.
     tolvane::SessionBus &bus = tolvane::SessionBus::instance();
     bus.probe();
+    // The window's QML is read and compiled meanwhile, on the engine's loader thread; the window
+    // itself is made only once the decision is taken. Its load then waits for that compilation
+    // without running the event loop, so no hand-over is taken before the window is wired.
+    tolvane::prepareProcess();
+    QQmlApplicationEngine engine;
+    tolvane::prepareEngine(engine);
+    const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml"));
+    const QQmlComponent compilation(&engine, windowUrl, QQmlComponent::Asynchronous);
     tolvane::ApplicationService service;
     if (bus.waitForAnswer(busSilenceBound, QDeadlineTimer(busAnswerBound))) {
         const QDBusConnection connection = tolvane::SessionBus::connection();
@@ -138,12 +147,9 @@ int main(int argc, char *argv[]) {
                          [&service] { service.claim(tolvane::SessionBus::connection()); });
     }
 
-    tolvane::prepareProcess();
     tolvane::ColorSchemeFollower colorScheme;
-    QQmlApplicationEngine engine;
-    tolvane::prepareEngine(engine);
     engine.setInitialProperties({{QStringLiteral("visible"), false}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml")));
+    engine.load(windowUrl);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;

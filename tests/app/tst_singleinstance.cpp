@@ -12,9 +12,10 @@
 #include <QTest>
 #include <QThread>
 
-#include <atomic>
-#include <thread>
+#include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 #include "fakesessionbus.h"
 #include "privatebus.h"
@@ -67,19 +68,31 @@ public:
     QByteArray errors;
 };
 
-// A busy loop on every core for as long as it lives.
+// A busy loop on every core for as long as it lives, each a process in a session of its own,
+// as a build in another terminal is: the scheduler then shares the machine between sessions,
+// and the test, its bus and its app processes get one share among many.
 class CpuLoad {
 public:
     CpuLoad() {
-        for (int core = 0; core < QThread::idealThreadCount(); ++core)
-            m_loops.emplace_back([](std::stop_token stop) {
-                while (!stop.stop_requested())
-                    std::atomic_signal_fence(std::memory_order_seq_cst);
-            });
+        for (int core = 0; core < QThread::idealThreadCount(); ++core) {
+            auto process = std::make_unique<QProcess>();
+            process->setChildProcessModifier([] { ::setsid(); });
+            process->start(QStringLiteral("/bin/sh"),
+                           {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            m_loops.push_back(std::move(process));
+        }
     }
+    ~CpuLoad() {
+        for (auto &process : m_loops) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    CpuLoad(const CpuLoad &) = delete;
+    CpuLoad &operator=(const CpuLoad &) = delete;
 
 private:
-    std::vector<std::jthread> m_loops;
+    std::vector<std::unique_ptr<QProcess>> m_loops;
 };
 
 // A connection of the test's own to `bus`, to see who owns the name; one per bus.
