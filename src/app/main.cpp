@@ -26,8 +26,9 @@ using namespace std::chrono_literals;
 namespace {
 
 // Start-up waits for the session bus before any window exists, until the bus has been silent
-// this long: a live bus answers each step in a few milliseconds, even on a loaded machine, a
-// deaf one never. A bus that keeps talking and still makes no connection is given up later.
+// this long: a live bus answers each step of the connection in a few milliseconds, even on a
+// loaded machine, a deaf one never. A bus that keeps talking without a whole connection is
+// waited for no longer than the second bound; a later answer is still taken up.
 constexpr auto busSilenceBound = 100ms;
 constexpr auto busAnswerBound = 1000ms;
 // How long a second launch waits for the first to take its files before it opens them itself.
