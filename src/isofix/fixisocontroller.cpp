@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace {
 
 // Runs whose controller went away still finish their image; the process waits for them at
