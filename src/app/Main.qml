@@ -31,8 +31,9 @@ ApplicationWindow {
     readonly property alias screen: screenLoader.item
     readonly property alias sidebar: sidebar
 
-    // Files named at launch or handed over by a later launch go to the rip as a drop does: one
-    // becomes the source, several join the queue. Those that cannot be opened are named.
+    // Files named at launch or handed over by a later launch go to the rip as a drop does: while
+    // idle one becomes the source and several join the queue; during a rip they all join the
+    // queue. Those that cannot be opened are named.
     function openFiles(urls) {
         selection = "rip"
         const paths = handOver.take(urls)

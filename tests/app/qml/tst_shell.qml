@@ -102,7 +102,7 @@ TestCase {
         window.openFiles(urls)
         compare(window.selection, "rip")
         compare(window.ripController.inputPath, data.source ? SceneKit.pathFor(data.source) : "")
-        compare(window.ripController.queue.items.length, data.queued)
+        compare(window.ripController.queue.count, data.queued)
         compare(window.handOver.refusal, data.refusal)
         const notice = findChild(window.contentItem, "handOverRefusal")
         compare(notice.visible, data.refusal !== "")
