@@ -3,7 +3,10 @@
 
 // The session bus check: which entries of an address list it tries, and that a bus counts as
 // answering only after a whole connection, on buses that go wrong in one way each.
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/sessionbus.h"
@@ -98,6 +101,35 @@ private slots:
                   live.address());
         QVERIFY(bus.waitForAnswer(200ms, QDeadlineTimer(10s)));
         QCOMPARE(bus.state(), SessionBus::State::answering);
+    }
+
+    // A tcp: bus cannot see who connects, so it lets anyone in; the check goes on to that.
+    void aTcpBusTakesAnAnonymousConnection() {
+        QTemporaryDir folder;
+        QFile config(folder.filePath(QStringLiteral("tcp-bus.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<busconfig><type>session</type>"
+                     "<listen>tcp:host=127.0.0.1,port=0,family=ipv4</listen>"
+                     "<auth>ANONYMOUS</auth><allow_anonymous/>"
+                     "<policy context=\"default\"><allow send_destination=\"*\"/>"
+                     "<allow receive_sender=\"*\"/>"
+                     "<allow own=\"*\"/></policy></busconfig>");
+        config.close();
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--config-file=") + config.fileName(),
+                      QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!daemon.waitForStarted(5000))
+            QSKIP("dbus-daemon is not installed");
+        QVERIFY(daemon.waitForReadyRead(5000));
+        const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+        QVERIFY2(address.startsWith(u"tcp:"), qPrintable(address));
+
+        SessionBus bus;
+        bus.probe(address);
+        QVERIFY(bus.waitForAnswer(200ms, QDeadlineTimer(10s)));
+        daemon.kill();
+        daemon.waitForFinished();
     }
 
     // A bus slower than the wait is taken up when it answers.
