@@ -139,13 +139,14 @@ int main(int argc, char *argv[]) {
     tolvane::ApplicationService service;
     if (bus.waitForAnswer(busSilenceBound, QDeadlineTimer(busAnswerBound))) {
         const QDBusConnection connection = tolvane::SessionBus::connection();
-        if (service.claim(connection) == tolvane::ApplicationService::Claim::heldElsewhere &&
+        if (service.claim(connection, handOverBound) ==
+                tolvane::ApplicationService::Claim::heldElsewhere &&
             tolvane::handOver(connection, files, handOverBound))
             return 0;
     } else {
         // A bus that answers late still gets this window's name, for later launches.
         QObject::connect(&bus, &tolvane::SessionBus::answered, &service,
-                         [&service] { service.claim(tolvane::SessionBus::connection()); });
+                         [&service] { service.claimInPassing(tolvane::SessionBus::connection()); });
     }
 
     tolvane::ColorSchemeFollower colorScheme;

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "app/singleinstance.h"
 #include "fakesessionbus.h"
 #include "privatebus.h"
 #include "simulatedextractor.h"
@@ -121,6 +122,7 @@ private slots:
     void secondLaunchHandsItsFileOver_data();
     void secondLaunchHandsItsFileOver();
     void handOversUnderLoadNeverOpenASecondWindowNorLoseAFile();
+    void aLateClaimTakesTheNameWithoutWaiting();
     void eachLaunchIsItsOwnWindowWithoutAnAnsweringBus_data();
     void eachLaunchIsItsOwnWindowWithoutAnAnsweringBus();
 };
@@ -209,6 +211,25 @@ void SingleInstanceTest::handOversUnderLoadNeverOpenASecondWindowNorLoseAFile() 
     QCOMPARE(secondWindows, QStringList());
     QCOMPARE(lost, QStringList());
     QCOMPARE(first.process.state(), QProcess::Running);
+}
+
+// A window whose bus answered late asks for the name without waiting for the answer; of two
+// such windows the first keeps it and the second serves nothing.
+void SingleInstanceTest::aLateClaimTakesTheNameWithoutWaiting() {
+    PrivateSessionBus bus;
+    if (!bus.start())
+        QSKIP("dbus-daemon is not installed");
+    QDBusConnection watcher = watch(bus);
+    QDBusConnection firstBus = watch(bus);
+    QDBusConnection secondBus = watch(bus);
+    tolvane::ApplicationService first;
+    tolvane::ApplicationService second;
+    first.claimInPassing(firstBus);
+    QTRY_VERIFY(watcher.interface()->isServiceRegistered(serviceName));
+    second.claimInPassing(secondBus);
+    QTRY_VERIFY(secondBus.objectRegisteredAt(QStringLiteral("/org/tolvane/Tolvane")) == nullptr);
+    QCOMPARE(watcher.interface()->serviceOwner(serviceName).value(), firstBus.baseService());
+    QVERIFY(firstBus.objectRegisteredAt(QStringLiteral("/org/tolvane/Tolvane")) == &first);
 }
 
 void SingleInstanceTest::eachLaunchIsItsOwnWindowWithoutAnAnsweringBus_data() {
