@@ -150,6 +150,32 @@
     </message>
 </context>
 <context>
+    <name>FileHandOver</name>
+    <message>
+        <source>not a local file</source>
+        <translation>keine lokale Datei</translation>
+    </message>
+    <message>
+        <source>name is not valid UTF-8</source>
+        <translation>Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not a file or folder</source>
+        <translation>weder Datei noch Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be opened: %1</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geöffnet werden: %1</numerusform>
+            <numerusform>%n Dateien konnten nicht geöffnet werden: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FixISO</name>
     <message>
         <source>Input is empty</source>
@@ -259,6 +285,10 @@
     <message>
         <source>Rip</source>
         <translation>Rippen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

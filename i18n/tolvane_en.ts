@@ -19,6 +19,16 @@
     </message>
 </context>
 <context>
+    <name>FileHandOver</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be opened: %1</source>
+        <translation>
+            <numerusform>%n file could not be opened: %1</numerusform>
+            <numerusform>%n files could not be opened: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NetworkScan</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
