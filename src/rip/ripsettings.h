@@ -46,6 +46,8 @@ struct RipSettings {
     bool performerInFile = false;
     bool printOnly = false;
     bool concatenate = false;
+    // After a done rip, a sha256sum manifest of what it wrote.
+    bool writeManifest = false;
     QString trackSelection;
 };
 
@@ -58,7 +60,8 @@ bool selectsTracks(const RipSettings &settings);
 // have, or nothing; the extractor itself reads what the selection's other parts mean.
 std::optional<qint64> trackPastDisc(const QString &selection, qint64 trackCount);
 
-// How many of the eight rip options are switched on, whether or not they apply to the format.
+// How many of the nine rip options (the extractor's eight and the manifest) are switched on,
+// whether or not they apply to the format.
 int enabledOptionsCount(const RipSettings &settings);
 
 // The extractor's argument list for a rip with these settings; it always ends with -i SOURCE.
