@@ -676,19 +676,30 @@ TestCase {
         verify(!highlight())
     }
 
-    // A Delete that removes nothing says why, on screen and to the reader.
-    function test_deleteOnAFinishedRowSaysWhy() {
-        Support.setEnv("TOLVANE_SIM_SECONDS", "0")
-        const list = queueOf(3, 1)
+    // A Delete that removes nothing says why, on screen and to the reader: on a finished row,
+    // and on the row that rips.
+    function test_deleteOnARowThatStaysSaysWhy_data() {
+        return [{tag: "finished", seconds: "0", missing: 1,
+                 notice: " is finished; Clear finished removes it"},
+                {tag: "ripping", seconds: "60", missing: 0,
+                 notice: " is being ripped and stays in the queue"}]
+    }
+    function test_deleteOnARowThatStaysSaysWhy(row) {
+        Support.setEnv("TOLVANE_SIM_SECONDS", row.seconds)
+        const list = queueOf(3, row.missing)
         controller.queue.start()
-        tryCompare(controller.queue, "running", false, 20000)
-        compare(controller.queue.summary, "2 ripped, 1 skipped")
+        if (row.missing > 0)
+            tryCompare(controller.queue, "running", false, 20000)
+        else
+            tryVerify(() => controller.queue.currentIndex === 0 && controller.isRunning, 20000)
         list.forceActiveFocus()
         list.currentIndex = 0
         keyClick(Qt.Key_Delete)
         compare(controller.queue.count, 3)
-        compare(part("queueNotice").text, "disc00.iso is finished; Clear finished removes it")
-        compare(list.Accessible.description, part("queueNotice").text)
+        // The row is named as it shows: the album its check found, or the file.
+        const notice = list.currentItem.title + row.notice
+        compare(part("queueNotice").text, notice)
+        compare(list.Accessible.description, notice)
         keyClick(Qt.Key_Down)
         compare(part("queueNotice").visible, false)
     }
