@@ -7,14 +7,16 @@
 // focused TextField) fed by the same simulated extractor. Each window runs in a process of
 // its own on an Xvfb of its own; only one works at a time, their order turning every round.
 // For each contender C it prints min / median / max over the rounds of
-//   SCENE_C_cpu_s_per_min, SCENE_C_fps   for the scenes idle (the text field focused),
+//   SCENE_C_cpu_s_per_min, SCENE_C_fps   for the scenes idle (the text field focused 11 s before),
 //                                        rip_1, rip_10, rip_100 (lines a second) and stall
 //   frame_WxH_C_cpu_ms, frame_WxH_C_fps  a frame asked for after every frame, at two sizes
 //                                        (OpenGL only: it draws the whole window every frame)
 //   queue_C_cpu_s, queue_C_seconds       a queue of short rips, from its start to its end
 // and for the two Tolvane contenders the median of the per-round ratios to the minimal window
 // (SCENE_C_over_minimal); the queue also over the software backend.
-//   bench_ui_cpu TOLVANE_HOST MINIMAL_HOST SIMULATOR [ROUNDS] [SECONDS] [QUEUE_ITEMS]
+// SCENES and CONTENDERS, lists split by commas, pick some of them (all when not given).
+//   bench_ui_cpu TOLVANE_HOST MINIMAL_HOST SIMULATOR [ROUNDS] [SECONDS] [QUEUE_ITEMS] [SCENES]
+//                [CONTENDERS]
 #include "spread.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -183,7 +186,7 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (argc < 4) {
         std::fprintf(stderr, "usage: bench_ui_cpu TOLVANE_HOST MINIMAL_HOST SIMULATOR [ROUNDS] "
-                             "[SECONDS] [QUEUE_ITEMS]\n");
+                             "[SECONDS] [QUEUE_ITEMS] [SCENES] [CONTENDERS]\n");
         return 2;
     }
     const QString tolvaneHost = QString::fromLocal8Bit(argv[1]);
@@ -192,6 +195,14 @@ int main(int argc, char **argv) {
     const int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 3;
     const double seconds = argc > 5 ? std::max(1.0, std::atof(argv[5])) : 10;
     const int queueItems = argc > 6 ? std::max(1, std::atoi(argv[6])) : 500;
+    const auto picked = [&](int index) {
+        return argc > index ? QString::fromLocal8Bit(argv[index]).split(u',') : QStringList();
+    };
+    const QStringList scenes = picked(7);
+    const QStringList names = picked(8);
+    const auto wants = [&](const std::string &scene) {
+        return scenes.isEmpty() || scenes.contains(QString::fromStdString(scene));
+    };
     const double warmUp = 1.5;
 
     QTemporaryDir scratch;
@@ -205,14 +216,15 @@ int main(int argc, char **argv) {
 
     // OpenGL through GLX for the windows but one: on Xvfb, Mesa draws it with llvmpipe.
     const QString glx = QStringLiteral("QT_XCB_GL_INTEGRATION=xcb_glx");
+    const std::vector<std::tuple<std::string, QString, QStringList>> plans{
+        {"glx", tolvaneHost, {glx}},
+        {"software", tolvaneHost, {glx, QStringLiteral("QT_QUICK_BACKEND=software")}},
+        {"minimal", minimalHost, {glx}},
+    };
     std::vector<std::unique_ptr<Contender>> contenders;
-    contenders.push_back(
-        std::make_unique<Contender>("glx", tolvaneHost, simulator, QStringList{glx}));
-    contenders.push_back(
-        std::make_unique<Contender>("software", tolvaneHost, simulator,
-                                    QStringList{glx, QStringLiteral("QT_QUICK_BACKEND=software")}));
-    contenders.push_back(
-        std::make_unique<Contender>("minimal", minimalHost, simulator, QStringList{glx}));
+    for (const auto &[name, host, environment] : plans)
+        if (names.isEmpty() || names.contains(QString::fromStdString(name)))
+            contenders.push_back(std::make_unique<Contender>(name, host, simulator, environment));
     for (const auto &contender : contenders)
         if (!contender->isReady())
             return 1;
@@ -231,12 +243,17 @@ int main(int argc, char **argv) {
             order.push_back(contenders[(i + r) % contenders.size()].get());
         std::map<std::string, double> round;
         for (Contender *c : order) {
-            c->send("stop");
+            c->send("size 1040 760");
+            if (!wants("idle"))
+                continue;
+            // A field left waiting: GNOME's fields, and Tolvane's, stop blinking after 10 s.
             c->send("focus");
-            c->measure(warmUp);
+            c->measure(11);
             perMinute("idle", *c, c->measure(seconds), round);
         }
         for (const std::string scene : {"rip_1", "rip_10", "rip_100", "stall"}) {
+            if (!wants(scene))
+                continue;
             for (Contender *c : order) {
                 c->send("rip " + scripts[scene].toUtf8());
                 // A stall is one once the threshold of 2 s has passed.
@@ -248,6 +265,8 @@ int main(int argc, char **argv) {
         for (const auto &[width, height] : {std::pair{1600, 1000}, std::pair{800, 600}}) {
             const std::string scene =
                 "frame_" + std::to_string(width) + "x" + std::to_string(height);
+            if (!wants(scene))
+                continue;
             for (Contender *c : order) {
                 // The software backend draws only what changed: no full frames to count.
                 if (c->name == "software")
@@ -261,10 +280,12 @@ int main(int argc, char **argv) {
                 table.add(scene + "_" + c->name + "_cpu_ms", msPerFrame);
                 table.add(scene + "_" + c->name + "_fps", f.wall > 0 ? f.frames / f.wall : 0);
                 round[scene + "_" + c->name] = msPerFrame;
+                c->send("size 1040 760");
             }
         }
         for (Contender *c : order) {
-            c->send("size 1040 760");
+            if (!wants("queue"))
+                break;
             const Figures f = Contender::figures(
                 c->send("queue " + QByteArray::number(queueItems) + ' ' + queueScript.toUtf8()));
             table.add("queue_" + c->name + "_cpu_s", f.cpu);
@@ -278,7 +299,7 @@ int main(int argc, char **argv) {
                     table.add(scene + "_" + name + "_over_minimal",
                               round[scene + "_" + name] / round[scene + "_minimal"]);
         }
-        if (round["queue_software"] > 0)
+        if (round.count("queue_glx") && round["queue_software"] > 0)
             table.add("queue_glx_over_software", round["queue_glx"] / round["queue_software"]);
         std::fprintf(stderr, "round %d of %d done\n", r + 1, rounds);
     }

@@ -31,12 +31,13 @@ Card {
     Accessible.role: Accessible.StatusBar
     Accessible.name: look.subtitle ? look.title + ". " + look.subtitle : look.title
 
-    Behavior on phaseColor {
+    // In a queue of quick items the looks change faster than they could glide.
+    PacedBehavior on phaseColor {
         SpringColor {
             response: 0.3
         }
     }
-    Behavior on progressTint {
+    PacedBehavior on progressTint {
         SpringColor {
             response: 0.3
         }
@@ -78,6 +79,11 @@ Card {
                 readonly property bool ticking: root.look.clockRuns
                                                 && root.controller.startDate !== null
                 property date now: new Date()
+                // The silence and the time left as the clock last read them: all three change
+                // together, in one frame a second.
+                property bool stalled: false
+                property int silentSeconds: 0
+                property var remainingSeconds: null
                 visible: root.hasElapsedText || ticking
                 spacing: 6
                 Timer {
@@ -85,7 +91,12 @@ Card {
                     repeat: true
                     triggeredOnStart: true
                     running: elapsedLabel.ticking
-                    onTriggered: elapsedLabel.now = new Date()
+                    onTriggered: {
+                        elapsedLabel.now = new Date()
+                        elapsedLabel.stalled = root.controller.isStalled
+                        elapsedLabel.silentSeconds = root.controller.silentSeconds
+                        elapsedLabel.remainingSeconds = root.controller.remainingSeconds
+                    }
                 }
                 SymbolIcon {
                     name: root.hasElapsedText ? "clock.badge.checkmark" : "clock"
@@ -107,10 +118,10 @@ Card {
                 ThemedText {
                     objectName: "timeLeftText"
                     // A silent extractor says nothing about the time left; the hint says why.
-                    visible: elapsedLabel.ticking && !root.controller.isStalled
-                             && root.controller.remainingSeconds !== null
+                    visible: elapsedLabel.ticking && !elapsedLabel.stalled
+                             && elapsedLabel.remainingSeconds !== null
                     text: visible ? "\u00b7 " + RipFormatting.timeLeftText(
-                                        root.controller.remainingSeconds) : ""
+                                        elapsedLabel.remainingSeconds) : ""
                     textStyle: Theme.callout
                     color: Theme.secondary
                 }
@@ -167,9 +178,10 @@ Card {
 
         SymbolLabel {
             objectName: "silenceHint"
-            visible: root.controller.isStalled
+            // It comes with the clock's tick, and goes as soon as the extractor speaks again.
+            visible: elapsedLabel.ticking && elapsedLabel.stalled && root.controller.isStalled
             symbol: "hourglass"
-            text: visible ? RipFormatting.silenceText(root.controller.silentSeconds) : ""
+            text: visible ? RipFormatting.silenceText(elapsedLabel.silentSeconds) : ""
             color: Theme.orange
             weight: Font.Medium
             Accessible.role: Accessible.AlertMessage
