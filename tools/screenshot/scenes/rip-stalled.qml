@@ -55,8 +55,12 @@ QtObject {
             const c = scene.ripController
             if (c.silentSeconds < scene.shownSilence || !scene.optionsFolded)
                 return
-            Scene.find(scene.window.screen, "elapsedLabel").now =
-                new Date(c.startDate.getTime() + scene.shownElapsedMs)
+            // The card reads the clock, the silence and the time left at one tick; this is it.
+            const label = Scene.find(scene.window.screen, "elapsedLabel")
+            label.now = new Date(c.startDate.getTime() + scene.shownElapsedMs)
+            label.stalled = c.isStalled
+            label.silentSeconds = c.silentSeconds
+            label.remainingSeconds = c.remainingSeconds
             Scene.scrollToEnd(scene.window.screen)
             // The card's own bindings on this change run after this handler.
             Qt.callLater(() => scene.ready = true)
