@@ -8,10 +8,11 @@
 // its own on an Xvfb of its own; only one works at a time, their order turning every round.
 // For each contender C it prints min / median / max over the rounds of
 //   SCENE_C_cpu_s_per_min, SCENE_C_fps   for the scenes idle (the text field focused 11 s before),
-//                                        rip_1, rip_10, rip_100 (lines a second) and stall
+//                                        rip_1, rip_10, rip_100 (lines a second), stall, and
+//                                        hidden_rip_10 (the window off the screen)
 //   frame_WxH_C_cpu_ms, frame_WxH_C_fps  a frame asked for after every frame, at two sizes
 //                                        (OpenGL only: it draws the whole window every frame)
-//   queue_C_cpu_s, queue_C_seconds       a queue of short rips, from its start to its end
+//   queue_C_cpu_s, queue_C_seconds, queue_C_frames   a queue of short rips, start to end
 // and for the two Tolvane contenders the median of the per-round ratios to the minimal window
 // (SCENE_C_over_minimal); the queue also over the software backend.
 // SCENES and CONTENDERS, lists split by commas, pick some of them (all when not given).
@@ -243,23 +244,28 @@ int main(int argc, char **argv) {
             order.push_back(contenders[(i + r) % contenders.size()].get());
         std::map<std::string, double> round;
         for (Contender *c : order) {
+            // Every scene finds the text field focused and left waiting: GNOME's fields, and
+            // Tolvane's, stop blinking 10 s after the last edit.
             c->send("size 1040 760");
-            if (!wants("idle"))
-                continue;
-            // A field left waiting: GNOME's fields, and Tolvane's, stop blinking after 10 s.
             c->send("focus");
             c->measure(11);
-            perMinute("idle", *c, c->measure(seconds), round);
+            if (wants("idle"))
+                perMinute("idle", *c, c->measure(seconds), round);
         }
-        for (const std::string scene : {"rip_1", "rip_10", "rip_100", "stall"}) {
+        for (const std::string scene : {"rip_1", "rip_10", "rip_100", "stall", "hidden_rip_10"}) {
             if (!wants(scene))
                 continue;
+            const bool hidden = scene.starts_with("hidden_");
             for (Contender *c : order) {
-                c->send("rip " + scripts[scene].toUtf8());
+                c->send("rip " + scripts[hidden ? scene.substr(7) : scene].toUtf8());
+                if (hidden)
+                    c->send("hide");
                 // A stall is one once the threshold of 2 s has passed.
                 c->measure(scene == "stall" ? 3 : warmUp);
                 perMinute(scene, *c, c->measure(seconds), round);
                 c->send("stop");
+                if (hidden)
+                    c->send("show");
             }
         }
         for (const auto &[width, height] : {std::pair{1600, 1000}, std::pair{800, 600}}) {
@@ -290,10 +296,12 @@ int main(int argc, char **argv) {
                 c->send("queue " + QByteArray::number(queueItems) + ' ' + queueScript.toUtf8()));
             table.add("queue_" + c->name + "_cpu_s", f.cpu);
             table.add("queue_" + c->name + "_seconds", f.wall);
+            table.add("queue_" + c->name + "_frames", f.frames);
             round["queue_" + c->name] = f.cpu;
         }
-        for (const std::string scene : {"idle", "rip_1", "rip_10", "rip_100", "stall",
-                                        "frame_1600x1000", "frame_800x600", "queue"}) {
+        for (const std::string scene :
+             {"idle", "rip_1", "rip_10", "rip_100", "stall", "hidden_rip_10", "frame_1600x1000",
+              "frame_800x600", "queue"}) {
             for (const std::string name : {"glx", "software"})
                 if (round.count(scene + "_" + name) && round[scene + "_minimal"] > 0)
                     table.add(scene + "_" + name + "_over_minimal",

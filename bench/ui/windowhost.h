@@ -12,6 +12,7 @@
 //   queue N SCRIPT    N rips one after the other, each playing the script; answered at the end
 //                     with the figures of "measure" over the whole queue
 //   redraw            a frame asked for after every frame, until "stop"
+//   hide, show        the window taken off the screen and put back, answered at once
 //   stop              any rip stopped and redrawing ended, answered when the rip has ended
 //   measure SECONDS   "CPU_SECONDS WALL_SECONDS FRAMES": this process's CPU time (all its
 //                     threads) and the frames swapped over the next SECONDS
@@ -102,6 +103,9 @@ private:
             const Mark mark = markNow();
             if (!m_feeder.queue(words[1].toInt(), words[2], [this, mark] { answer(since(mark)); }))
                 answer("error: the queue did not start");
+        } else if (command == u"hide" || command == u"show") {
+            m_window->setVisible(command == u"show");
+            answer("ok");
         } else if (command == u"redraw") {
             m_redrawing = true;
             m_window->requestUpdate();
