@@ -26,7 +26,9 @@ void whenEnded(RipController &rip, QObject *context, std::function<void()> ended
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(&rip, &RipController::runEnded, context, [=] {
+    *connection = QObject::connect(&rip, &RipController::isRunningChanged, context, [=, &rip] {
+        if (rip.isRunning())
+            return;
         QObject::disconnect(*connection);
         ended();
     });

@@ -6,7 +6,7 @@
 #include "common/childprocess.h"
 #include "common/extractorlocation.h"
 #include "common/setifchanged.h"
-#include "source/inputkind.h"
+#include "source/sourcetext.h"
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -52,23 +52,14 @@ void endProbeProcess(QProcess *process) {
 } // namespace
 
 SourceProber::SourceProber(QObject *parent)
-    : QObject(parent) {
-    m_debounce.setSingleShot(true);
-    // The pause is what the user waits after the last keystroke, so it should not drift.
-    m_debounce.setTimerType(Qt::PreciseTimer);
-    connect(&m_debounce, &QTimer::timeout, this,
-            [this] { runProbe(m_probeGeneration, m_scheduledText); });
-}
+    : QObject(parent) {}
 
-void SourceProber::schedule(const QString &text, quint64 delayMs) {
-    ++m_probeGeneration;
-    m_scheduledText = text;
-    m_debounce.start(std::chrono::milliseconds(std::min<quint64>(delayMs, INT_MAX)));
+void SourceProber::probe(const QString &text) {
+    runProbe(++m_probeGeneration, text);
 }
 
 void SourceProber::cancelActiveProbe() {
     ++m_probeGeneration;
-    m_debounce.stop();
     if (m_activeProbeProcess)
         endProbeProcess(m_activeProbeProcess);
     m_activeProbeProcess = nullptr;
@@ -82,7 +73,8 @@ void SourceProber::publish(const SourceStatus &status) {
 }
 
 void SourceProber::runProbe(Generation generation, const QString &text) {
-    const InputKind input = classify(text);
+    const SourceText source(text);
+    const InputKind &input = source.kind();
     switch (input.kind) {
     case InputKind::Case::empty:
         publish(SourceStatus::idle());
@@ -91,16 +83,15 @@ void SourceProber::runProbe(Generation generation, const QString &text) {
         publish(SourceStatus::invalid(SourceStatus::tr(invalidReason)));
         break;
     case InputKind::Case::file:
-        probeFile(generation, input.location);
+        probeFile(generation, input.location, source.extractorInput());
         break;
     case InputKind::Case::network:
-        probeNetwork(generation, input.host, input.port);
+        probeNetwork(generation, input.host, input.port, source.address());
         break;
     }
 }
 
-void SourceProber::probeFile(Generation generation, const QUrl &location) {
-    const QString path = localPath(location);
+void SourceProber::probeFile(Generation generation, const QUrl &location, const QString &path) {
     if (!QFileInfo::exists(path)) {
         publish(SourceStatus::fileMissing());
         return;
@@ -113,8 +104,8 @@ void SourceProber::probeFile(Generation generation, const QUrl &location) {
               });
 }
 
-void SourceProber::probeNetwork(Generation generation, const QString &host, quint16 port) {
-    const QString address = host + u':' + QString::number(port);
+void SourceProber::probeNetwork(Generation generation, const QString &host, quint16 port,
+                                const QString &address) {
     publish(SourceStatus::netProbing(address));
     tcpProbe(host, port, [this, generation, address](bool reachable) {
         if (!isCurrent(generation))

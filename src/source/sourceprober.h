@@ -16,10 +16,10 @@
 
 // Checks the source text on the GUI thread without blocking it: the file exists or the player
 // accepts a TCP connection, then the extractor prints the disc. Each step is published as
-// status(). A newer schedule or a cancel supersedes the running probe, which then writes nothing
-// more; its socket or extractor still runs to its own end or timeout. An extractor that ignores
-// SIGTERM at its time limit is killed killGrace later; one that prints more than printoutLimit
-// is ended the same way.
+// status(). A newer probe, supersede() or a cancel supersedes the running probe, which then writes
+// nothing more; its socket or extractor still runs to its own end or timeout. An extractor that
+// ignores SIGTERM at its time limit is killed killGrace later; one that prints more than
+// printoutLimit is ended the same way.
 class SourceProber : public QObject {
     Q_OBJECT
 
@@ -36,8 +36,10 @@ public:
 
     const SourceStatus &status() const { return m_status; }
 
-    // Probes text delayMs from now, in place of any pending or running probe.
-    void schedule(const QString &text, quint64 delayMs);
+    // Probes text now, in place of any running probe.
+    void probe(const QString &text);
+    // The running probe writes nothing more; it runs on to its own end.
+    void supersede() { ++m_probeGeneration; }
     // Drops the pending or running probe and ends the extractor it launched last. A busy status
     // settles to what the probe's finished steps showed, so no spinner outlives the probe.
     void cancelActiveProbe();
@@ -53,8 +55,10 @@ private:
     using PrintDone = std::function<void(const std::optional<DiscInfo> &disc)>;
 
     void runProbe(Generation generation, const QString &text);
-    void probeFile(Generation generation, const QUrl &location);
-    void probeNetwork(Generation generation, const QString &host, quint16 port);
+    // `path` and `address` are what the extractor reads, as the rip gives them to it.
+    void probeFile(Generation generation, const QUrl &location, const QString &path);
+    void probeNetwork(Generation generation, const QString &host, quint16 port,
+                      const QString &address);
     void tcpProbe(const QString &host, quint16 port, const ConnectDone &done);
     void probeDisc(const QStringList &args, std::chrono::milliseconds timeout,
                    const PrintDone &done);
@@ -62,9 +66,8 @@ private:
     void publish(const SourceStatus &status);
 
     SourceStatus m_status = SourceStatus::idle();
-    QTimer m_debounce;
-    QString m_scheduledText;
-    // Bumped by every schedule and cancel: a probe writes only while its generation is current.
+    // Bumped by every probe, supersede and cancel: a probe writes only while its generation is
+    // current.
     Generation m_probeGeneration = 0;
     QPointer<QProcess> m_activeProbeProcess;
 };
