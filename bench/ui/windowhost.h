@@ -57,7 +57,7 @@ public:
             if (m_frames++ == 0)
                 answer("ready");
             if (m_redrawing)
-                m_window->requestUpdate();
+                m_window->update();
             if (m_answerAtFrame) {
                 m_answerAtFrame = false;
                 answer("ok");
@@ -93,7 +93,7 @@ private:
         if (command == u"size" && words.size() == 3) {
             m_window->resize(words[1].toInt(), words[2].toInt());
             m_answerAtFrame = true;
-            m_window->requestUpdate();
+            m_window->update();
         } else if (command == u"focus") {
             m_feeder.focus();
             answer("ok");
@@ -108,7 +108,7 @@ private:
             answer("ok");
         } else if (command == u"redraw") {
             m_redrawing = true;
-            m_window->requestUpdate();
+            m_window->update();
             answer("ok");
         } else if (command == u"stop") {
             m_redrawing = false;
