@@ -32,7 +32,12 @@ struct Outcome {
 constexpr std::array outcomes = {
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n ripped"),
             [](const QueueItem &item) {
-                return item.state == QueueItem::State::done && !item.wroteNothing();
+                return item.state == QueueItem::State::done && !item.wroteNothing() &&
+                       item.damaged().isEmpty();
+            }},
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n damaged"),
+            [](const QueueItem &item) {
+                return item.state == QueueItem::State::done && !item.damaged().isEmpty();
             }},
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n wrote nothing"),
             [](const QueueItem &item) { return item.wroteNothing(); }},
@@ -72,6 +77,10 @@ bool QueueItem::wroteNothing() const {
     return state == State::done && written && written->files == 0;
 }
 
+QStringList QueueItem::damaged() const {
+    return written ? written->damagedPaths() : QStringList();
+}
+
 void QueueItem::finish(const RipJob &job) {
     const RipPhase &phase = job.phase();
     switch (phase.kind) {
@@ -109,7 +118,12 @@ QVariant QueueItem::bytesWrittenForQml() const {
 QVariant QueueItem::writtenTextForQml() const {
     if (!written)
         return QVariant::fromValue(nullptr);
-    return written->files == 0 ? written->text() : written->countText();
+    // A plain count says "written" in the progress card only, where it stands alone.
+    return written->kind() == WrittenFiles::Kind::files && !written->checked ? written->countText()
+                                                                             : written->text();
+}
+QVariant QueueItem::writtenKindForQml() const {
+    return written ? QVariant(written->kindName()) : QVariant::fromValue(nullptr);
 }
 QVariant QueueItem::formatForQml() const {
     return orNull(format);

@@ -6,26 +6,63 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <stop_token>
 
+// A written file the check has something to say about, and what.
+struct FileFinding {
+    QString path;
+    QString reason;
+
+    friend bool operator==(const FileFinding &, const FileFinding &) = default;
+};
+
 // What a rip left in its output folder: the files of the kinds a rip writes that are new or
-// changed since just before its launch.
+// changed since just before its launch, and what the steps after the rip found in them.
 struct WrittenFiles {
     Q_GADGET
     QML_VALUE_TYPE(writtenFiles)
     Q_PROPERTY(qint64 files MEMBER files)
     Q_PROPERTY(qint64 bytes MEMBER bytes)
     Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(bool checked MEMBER checked)
+    // The damaged files' paths; empty when all are sound.
+    Q_PROPERTY(QStringList damaged READ damagedPaths)
+    // What the line stands for in full: each damaged file with its reason, each surprise the
+    // check found, the manifest's trouble.
+    Q_PROPERTY(QStringList details READ details)
+    Q_PROPERTY(QString kind READ kindName)
 
 public:
+    // How the line after a done rip looks: a plain count, no files, damaged files, or whole
+    // files with a surprise or without the manifest asked for.
+    enum class Kind { files, nothing, damaged, warning };
+    Q_ENUM(Kind)
+
     qint64 files = 0;
     qint64 bytes = 0;
+    // Every written file, in path order.
+    QStringList paths;
+    // Whether every file was checked: a stop can end the check early.
+    bool checked = false;
+    QList<FileFinding> damaged;
+    // Whole files with a channel count the rip did not ask for.
+    QList<FileFinding> unexpectedChannels;
+    // Why the manifest that was asked for is not there.
+    std::optional<QString> manifestError;
 
+    Kind kind() const;
+    QString kindName() const;
+    QStringList damagedPaths() const;
+    QStringList details() const;
     // "3 files · 1.2 GB".
     QString countText() const;
-    // What the progress card says after a done rip: the count, or that nothing was written.
+    // What the progress card and a queue row say after a done rip: the count, checked or
+    // not, the damaged files, or that nothing was written.
     QString text() const;
 
     friend bool operator==(const WrittenFiles &, const WrittenFiles &) = default;
@@ -54,5 +91,6 @@ using FolderSnapshot = QHash<QString, FileStamp>;
 FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop = {},
                                  qint64 entryLimit = writtenWalkEntryLimit);
 
-// The files of `after` that are not in `before` or differ from their stamp there.
+// The files of `after` that are not in `before` or differ from their stamp there, not yet
+// checked.
 WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &after);
