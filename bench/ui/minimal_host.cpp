@@ -7,7 +7,6 @@
 //   bench_ui_minimal_host SIMULATOR
 #include "windowhost.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
