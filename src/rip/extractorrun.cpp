@@ -301,14 +301,20 @@ void ExtractorRun::finish(qint32 exitCode, bool bySignal) {
     emit ended();
 }
 
+// Every figure here moves on the run's own seconds: the silence is counted in the clock's
+// seconds since the one of the last output, and the time left is told when the clock moves. So
+// the clock, the silence and the time left change in one tick, and a screen draws one frame a
+// second for them, whatever the phase of the silence against the clock.
 void ExtractorRun::updateTimings() {
     using namespace std::chrono;
     const milliseconds now = m_clock();
-    const seconds silence = m_isRunning ? duration_cast<seconds>(now - m_lastOutput) : seconds(0);
-    // The clock and the silence move in the same tick, so a screen draws one frame a second.
-    if (m_isRunning &&
-        assignIfChanged(m_elapsedSeconds, int(duration_cast<seconds>(now - m_runStart).count())))
+    const auto secondsOfRun = [this](milliseconds at) {
+        return int(duration_cast<seconds>(at - m_runStart).count());
+    };
+    const bool newSecond = m_isRunning && assignIfChanged(m_elapsedSeconds, secondsOfRun(now));
+    if (newSecond)
         emit elapsedSecondsChanged();
+    const seconds silence(m_isRunning ? m_elapsedSeconds - secondsOfRun(m_lastOutput) : 0);
     if (assignIfChanged(m_silentSeconds, int(silence.count())))
         emit silentSecondsChanged();
     if (assignIfChanged(m_isStalled, m_isRunning && silence >= m_tuning.stallThreshold))
@@ -320,6 +326,8 @@ void ExtractorRun::updateTimings() {
                               ::displayProgress(m_progress));
         if (const std::optional<double> estimate = m_estimator.remainingSeconds())
             remaining = int(std::lround(*estimate));
+        if (!newSecond)
+            return;
     }
     if (assignIfChanged(m_remainingSeconds, remaining))
         emit remainingSecondsChanged();

@@ -14,6 +14,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/kit/Theme.qml
     ui/kit/Spring.qml
     ui/kit/SpringColor.qml
+    ui/kit/PacedBehavior.qml
     ui/kit/Card.qml
     ui/kit/WrapRow.qml
     ui/kit/SectionHeader.qml

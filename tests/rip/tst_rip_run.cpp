@@ -155,6 +155,7 @@ private slots:
     void childSeesEndOfInput();
     void silenceIsToldAndGoesAway();
     void remainingSecondsFollowThePace();
+    void silenceAndTimeLeftMoveWithTheClock();
 };
 
 void RipRunTest::freshControllerFace() {
@@ -710,6 +711,36 @@ void RipRunTest::remainingSecondsFollowThePace() {
     sim.rip.stop();
     QTRY_VERIFY(!sim.rip.isRunning());
     QCOMPARE(sim.job().remainingSecondsForQml(), QVariant::fromValue(nullptr));
+}
+
+// A screen showing the clock, the silence and the time left draws one frame a second for them
+// only if they change in the same tick: the silence and the time left move only when the clock
+// does, also when the last output fell half-way through a second of the clock.
+void RipRunTest::silenceAndTimeLeftMoveWithTheClock() {
+    using namespace std::chrono_literals;
+    SimulatedRip sim;
+    std::chrono::milliseconds now = 1000s;
+    sim.rip.setClock([&now] { return now; });
+    sim.start("sleep 300\nout Processing [a.dsf] (1/1)\\n\nout Completed: 10%\\r\nwait-signal\n");
+    now += 500ms;
+    QTRY_COMPARE(sim.job().progress().filePercent, 10);
+    QList<qint64> clockMoved, silenceMoved, timeLeftMoved;
+    connect(&sim.job(), &RipJob::elapsedSecondsChanged, [&] { clockMoved << now.count(); });
+    connect(&sim.job(), &RipJob::silentSecondsChanged, [&] { silenceMoved << now.count(); });
+    connect(&sim.job(), &RipJob::remainingSecondsChanged, [&] { timeLeftMoved << now.count(); });
+    // Steps of 0.75 s, each seen by at least one tick of the run's timer.
+    for (int step = 0; step < 20; ++step) {
+        now += 750ms;
+        QTest::qWait(300);
+    }
+    QVERIFY(!silenceMoved.isEmpty());
+    QVERIFY(!timeLeftMoved.isEmpty());
+    for (const qint64 at : silenceMoved)
+        QVERIFY2(clockMoved.contains(at), qPrintable(QStringLiteral("silence at %1").arg(at)));
+    for (const qint64 at : timeLeftMoved)
+        QVERIFY2(clockMoved.contains(at), qPrintable(QStringLiteral("time left at %1").arg(at)));
+    sim.rip.stop();
+    QTRY_VERIFY(!sim.rip.isRunning());
 }
 
 QTEST_GUILESS_MAIN(RipRunTest)

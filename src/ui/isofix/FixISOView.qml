@@ -93,8 +93,6 @@ ScreenPage {
                     objectName: "progressBar"
                     visible: root.controller.isRunning || root.controller.progress > 0
                     value: root.controller.progress
-                    // Reports come once per mebibyte, often enough to move smoothly unanimated.
-                    animationDuration: 0
                     Layout.fillWidth: true
                     Accessible.name: qsTr("Repair progress")
                     // Qt Quick gives a progress bar no value a reader can query; the text

@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: inner.implicitWidth + 2 * padding
     implicitHeight: inner.childrenRect.height + 2 * padding
     radius: 14
-    color: Theme.cardBackground
+    color: Theme.cardFill
     border.width: 1
     border.color: Theme.cardBorder
 

@@ -4,11 +4,12 @@
 import QtQuick
 import QtQuick.Controls
 
-// A slim determinate bar on a faint track, in the tint color.
+// A slim determinate bar on a faint track, in the tint color. It moves to a new value at once:
+// a step of a percent is a few pixels, and gliding there would draw a dozen frames of the
+// whole window for each.
 ProgressBar {
     id: root
     property color tint: Theme.accent
-    property int animationDuration: Theme.progressDuration
     from: 0
     to: 1
 
@@ -25,8 +26,6 @@ ProgressBar {
             height: parent.height
             radius: 3
             color: root.tint
-            Behavior on width { NumberAnimation { duration: root.animationDuration } }
-            Behavior on color { ColorAnimation { duration: Theme.progressDuration } }
         }
     }
 }

@@ -26,6 +26,40 @@ TextField {
     background: null
     Accessible.name: placeholderText
 
+    // The cursor blinks for ten seconds after the field takes the focus or its text or cursor
+    // last moved, and then stays lit, as GNOME's fields do: a field left waiting draws no frames.
+    cursorDelegate: Rectangle {
+        id: cursor
+        readonly property int blinkInterval: Qt.styleHints.cursorFlashTime / 2
+        property bool lit: true
+        property int blinksLeft: 0
+        width: 1
+        color: Theme.primary
+        visible: root.cursorVisible && lit
+
+        function wake() {
+            lit = true
+            blinksLeft = blinkInterval > 0 ? 2 * Math.round(5000 / blinkInterval) : 0
+            blink.restart()
+        }
+        Connections {
+            target: root
+            function onCursorVisibleChanged() { cursor.wake() }
+            function onCursorPositionChanged() { cursor.wake() }
+            function onTextChanged() { cursor.wake() }
+        }
+        Timer {
+            id: blink
+            interval: Math.max(cursor.blinkInterval, 1)
+            repeat: true
+            running: root.cursorVisible && cursor.blinksLeft > 0
+            onTriggered: {
+                cursor.lit = !cursor.lit
+                --cursor.blinksLeft
+            }
+        }
+    }
+
     Text {
         anchors.fill: parent
         visible: root.showsElided

@@ -4,7 +4,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 
 // The frame of a detail screen: a faint accent gradient from the top-leading to the
 // bottom-trailing corner behind a vertical scroll area, whose content is a column of cards
@@ -18,22 +17,32 @@ Item {
     readonly property alias flickable: flick
     property real topInset: 0
 
-    Shape {
+    // The backdrop is opaque, its tints laid over the window color in advance, and drawn as
+    // one rectangle of vertex colors: the cheapest full-window fill there is, where a blended
+    // gradient shape costs a second pass over every pixel. A vertical gradient, turned to run
+    // along the diagonal and cut to the page, so every line across the diagonal has one color.
+    Item {
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0
-                x2: root.width; y2: root.height
-                GradientStop { position: 0.0; color: Theme.alpha(Theme.accent, 0.06) }
-                GradientStop { position: 0.5; color: "transparent" }
-                GradientStop { position: 1.0; color: Theme.alpha(Theme.accent, 0.03) }
+        clip: true
+        Rectangle {
+            readonly property real diagonal: Math.hypot(root.width, root.height)
+            anchors.centerIn: parent
+            // Wide enough to reach the two other corners; one point more each way.
+            width: diagonal > 0 ? 2 * root.width * root.height / diagonal + 2 : 0
+            height: diagonal + 2
+            rotation: -Math.atan2(root.width, root.height) * 180 / Math.PI
+            antialiasing: false
+            gradient: Gradient {
+                GradientStop {
+                    position: 0.0
+                    color: Theme.over(Theme.alpha(Theme.accent, 0.06), Theme.background)
+                }
+                GradientStop { position: 0.5; color: Theme.background }
+                GradientStop {
+                    position: 1.0
+                    color: Theme.over(Theme.alpha(Theme.accent, 0.03), Theme.background)
+                }
             }
-            startX: 0; startY: 0
-            PathLine { x: root.width; y: 0 }
-            PathLine { x: root.width; y: root.height }
-            PathLine { x: 0; y: root.height }
-            PathLine { x: 0; y: 0 }
         }
     }
 

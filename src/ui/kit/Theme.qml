@@ -36,6 +36,9 @@ QtObject {
     readonly property color sidebarBackground: dark ? Qt.lighter(palette.window, 1.28)
                                                     : Qt.darker(palette.window, 1.035)
     readonly property color cardBackground: dark ? Qt.rgba(1, 1, 1, 0.055) : Qt.rgba(1, 1, 1, 0.74)
+    // The card laid over the window color in advance: an opaque card hides what lies behind it,
+    // so a frame draws no pixel twice there.
+    readonly property color cardFill: over(cardBackground, background)
     readonly property color cardBorder: alpha(primary, 0.06)
     readonly property color separator: alpha(primary, dark ? 0.14 : 0.11)
     readonly property color fieldBackground: alpha(primary, 0.05)
@@ -131,7 +134,6 @@ QtObject {
     function springOvershoot(dampingFraction) { return Math.max(0, (1 - dampingFraction) * 4) }
     readonly property int quickDuration: 120       // hover and press feedback
     readonly property int switchDuration: 150      // a segment or selection changing
-    readonly property int progressDuration: 200    // a progress bar moving to a new value
     readonly property int chevronDuration: 200     // a disclosure chevron turning
     readonly property int revealDuration: 220      // a disclosure opening or closing
     readonly property int contentFadeDuration: 180 // a disclosure's content fading

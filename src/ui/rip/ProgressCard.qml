@@ -39,12 +39,13 @@ Card {
     Accessible.role: Accessible.StatusBar
     Accessible.name: look.subtitle ? look.title + ". " + look.subtitle : look.title
 
-    Behavior on phaseColor {
+    // In a queue of quick items the looks change faster than they could glide.
+    PacedBehavior on phaseColor {
         SpringColor {
             response: 0.3
         }
     }
-    Behavior on progressTint {
+    PacedBehavior on progressTint {
         SpringColor {
             response: 0.3
         }

@@ -23,6 +23,7 @@ Rectangle {
         id: internal
         property bool started: false
         property bool breathing: false
+        property double lastFollow: 0
     }
 
     function start(busy) {
@@ -39,7 +40,17 @@ Rectangle {
         settleAnimation.stop()
         settleScale.to = busy ? 1.35 : 1
         settleOpacity.to = busy ? 0.4 : 1
-        settleAnimation.start()
+        // A status that follows the last one sooner than the spring would settle is shown at
+        // once, so a queue of quick items does not keep the dot moving.
+        const now = Date.now()
+        const paced = now - internal.lastFollow >= settleScale.duration
+        internal.lastFollow = now
+        if (paced) {
+            settleAnimation.start()
+        } else {
+            root.scale = settleScale.to
+            root.opacity = settleOpacity.to
+        }
     }
 
     SequentialAnimation {

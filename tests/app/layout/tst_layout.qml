@@ -73,6 +73,8 @@ TestCase {
         }
         let last = ""
         for (let attempt = 0; attempt < 40; ++attempt) {
+            // A waiting window draws no frames of its own: the survey asks for one.
+            window.update()
             waitForRendering(window.contentItem)
             const now = {}
             survey(window.contentItem, key, now)

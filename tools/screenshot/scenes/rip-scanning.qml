@@ -17,13 +17,8 @@ QtObject {
     property bool ready: false
     property Connections progress: Connections {
         target: scene.ripController.networkScan
-        // A scan of loopback addresses is over in a blink: the bar jumps to its value and the
-        // spinner shows as it does a moment into a real scan, instead of fading in.
-        function onScanningChanged() {
-            const bar = Scene.find(scene.window.screen, "scanProgressBar")
-            if (bar)
-                bar.animationDuration = 0
-        }
+        // A scan of loopback addresses is over in a blink: the spinner shows as it does a moment
+        // into a real scan, instead of fading in.
         function onProgressChanged() {
             const progress = scene.ripController.networkScan.progress
             if (scene.ready || !scene.ripController.networkScan.scanning || progress.done * 3 < progress.total)

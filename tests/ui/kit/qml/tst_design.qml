@@ -36,6 +36,19 @@ TestCase {
         id: symbolComponent
         SymbolIcon { size: 32 }
     }
+    Component {
+        id: barComponent
+        LinearProgress { width: 200 }
+    }
+    Component {
+        id: pacedComponent
+        Item {
+            property real level: 0
+            PacedBehavior on level {
+                NumberAnimation { duration: 300 }
+            }
+        }
+    }
 
     // WCAG relative luminance and contrast ratio, and `top` painted over an opaque `bottom`.
     function luminance(c) {
@@ -145,5 +158,30 @@ TestCase {
         verify(!button.Accessible.ignored)
         made.visible = false
         verify(button.Accessible.ignored)
+    }
+
+    // A step of the bar is drawn in the frame it comes in, not glided to over a dozen.
+    function test_barMovesAtOnce() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        waitForRendering(bar)
+        bar.value = 0.5
+        compare(bar.contentItem.children[0].width, 100)
+    }
+
+    // A change that comes once the last one has had time to play glides; one that follows
+    // sooner takes its value at once.
+    function test_pacedChangesGlideOnlyWhenThereIsTime() {
+        const item = createTemporaryObject(pacedComponent, testCase)
+        wait(400)
+        item.level = 1
+        verify(item.level < 1, "the first change glides")
+        item.level = 2
+        compare(item.level, 2)
+        item.level = 3
+        compare(item.level, 3)
+        wait(400)
+        item.level = 4
+        verify(item.level < 4, "a change after a pause glides again")
+        tryCompare(item, "level", 4)
     }
 }
