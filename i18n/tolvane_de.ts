@@ -345,6 +345,21 @@
     </message>
 </context>
 <context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>A rip is running. Stop it and quit?</source>
+        <translation>Es wird gerade gerippt. Stoppen und beenden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>Stoppen und beenden</translation>
+    </message>
+</context>
+<context>
     <name>RipController</name>
     <message>
         <source>Locked while the queue runs</source>

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "app/colorscheme.h"
+#include "app/quitsignals.h"
 #include "app/sessionbus.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
@@ -140,6 +141,10 @@ int main(int argc, char *argv[]) {
                          [&service] { service.claim(tolvane::SessionBus::connection()); });
     }
     connectWindow(window, service);
+    // A logout or a closed terminal ends the app as Stop and Quit does, without asking.
+    tolvane::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &tolvane::QuitSignals::received, window,
+                     [window] { QMetaObject::invokeMethod(window, "quitWhenStopped"); });
     if (qEnvironmentVariableIsSet("TOLVANE_REPORT_FIRST_FRAME"))
         reportFirstFrame(window);
     window->show();
