@@ -774,6 +774,24 @@
         <source>%1 written</source>
         <translation>%1 geschrieben</translation>
     </message>
+    <message>
+        <source>Files not counted: the output folder holds more than 1,000,000 entries</source>
+        <translation>Dateien nicht gezählt: Der Ausgabeordner enthält mehr als 1.000.000 Einträge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n file(s) that was already there: %1</source>
+        <translation>
+            <numerusform>%n bereits vorhandene Datei ersetzt: %1</numerusform>
+            <numerusform>%n bereits vorhandene Dateien ersetzt: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>

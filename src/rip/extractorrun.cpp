@@ -159,7 +159,7 @@ void ExtractorRun::start(const QString &extractor, const QStringList &args,
         return;
     reset();
     m_writtenFolder = writtenFolder;
-    m_writtenBefore.clear();
+    m_writtenBefore = {};
     m_runStart = m_lastOutput = m_clock();
     m_estimator = RemainingTimeEstimator();
     setPhase(RipPhase::starting());

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <sys/stat.h>
@@ -17,11 +18,41 @@ QString WrittenFiles::countText() const {
            u" \u00b7 " + decimalSizeText(bytes);
 }
 
+namespace {
+
+// How many names the replaced files' text shows before it says how many more there are.
+constexpr qsizetype namedReplacedFiles = 3;
+
+} // namespace
+
 QString WrittenFiles::text() const {
+    // The text names the bound, which is fixed.
+    static_assert(writtenWalkEntryLimit == 1000000);
+    if (!counted)
+        return QCoreApplication::translate(
+            "WrittenFiles",
+            "Files not counted: the output folder holds more than 1,000,000 entries");
     if (files == 0)
         return QCoreApplication::translate("WrittenFiles",
                                            "The extractor reported success but wrote no files");
     return QCoreApplication::translate("WrittenFiles", "%1 written").arg(countText());
+}
+
+QString WrittenFiles::replacedText() const {
+    if (replaced.isEmpty())
+        return {};
+    QStringList names;
+    for (qsizetype i = 0; i < std::min(replaced.size(), namedReplacedFiles); ++i)
+        names << QFileInfo(replaced[i]).fileName();
+    QString shown = names.join(QStringLiteral(", "));
+    const int more = int(replaced.size() - names.size());
+    if (more > 0)
+        shown =
+            QCoreApplication::translate("WrittenFiles", "%1 and %n more", nullptr, more).arg(shown);
+    return QCoreApplication::translate("WrittenFiles",
+                                       "Replaced %n file(s) that was already there: %1", nullptr,
+                                       int(replaced.size()))
+        .arg(shown);
 }
 
 bool isRipOutputName(QStringView fileName) {
@@ -36,9 +67,11 @@ FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qi
     QDirIterator it(folder,
                     QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    for (qint64 entries = 0; it.hasNext() && entries < entryLimit; ++entries) {
-        if (stop.stop_requested())
+    for (qint64 entries = 0; it.hasNext(); ++entries) {
+        if (stop.stop_requested() || entries == entryLimit) {
+            snapshot.complete = false;
             break;
+        }
         const QString path = it.next();
         if (!isRipOutputName(it.fileName()))
             continue;
@@ -47,7 +80,8 @@ FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qi
         struct stat status {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
             continue;
-        snapshot.insert(path, {qint64(status.st_size),
+        snapshot.files.insert(path,
+                              {qint64(status.st_size),
                                qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
                                quint64(status.st_ino)});
     }
@@ -56,12 +90,19 @@ FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qi
 
 WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &after) {
     WrittenFiles written;
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        const auto old = before.constFind(it.key());
-        if (old != before.cend() && *old == it.value())
+    if (!before.complete || !after.complete) {
+        written.counted = false;
+        return written;
+    }
+    for (auto it = after.files.cbegin(); it != after.files.cend(); ++it) {
+        const auto old = before.files.constFind(it.key());
+        if (old != before.files.cend() && *old == it.value())
             continue;
         ++written.files;
         written.bytes += it->size;
+        if (old != before.files.cend())
+            written.replaced << it.key();
     }
+    written.replaced.sort();
     return written;
 }

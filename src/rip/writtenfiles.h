@@ -6,33 +6,48 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <stop_token>
 
 // What a rip left in its output folder: the files of the kinds a rip writes that are new or
-// changed since just before its launch.
+// changed since just before its launch, and which of them were there before, overwritten.
 struct WrittenFiles {
     Q_GADGET
     QML_VALUE_TYPE(writtenFiles)
     Q_PROPERTY(qint64 files MEMBER files)
     Q_PROPERTY(qint64 bytes MEMBER bytes)
+    Q_PROPERTY(bool counted MEMBER counted)
+    Q_PROPERTY(QStringList replaced MEMBER replaced)
+    Q_PROPERTY(bool wroteNothing READ wroteNothing)
     Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(QString replacedText READ replacedText)
 
 public:
     qint64 files = 0;
     qint64 bytes = 0;
+    // False when a walk of the folder ended at its bound: files and bytes are then unknown.
+    bool counted = true;
+    // The paths of files that were there before the rip and that it changed, in path order.
+    QStringList replaced = {};
 
+    // A count that came to nothing: the extractor said it was done but wrote no file.
+    bool wroteNothing() const { return counted && files == 0; }
     // "3 files · 1.2 GB".
     QString countText() const;
-    // What the progress card says after a done rip: the count, or that nothing was written.
+    // What the progress card says after a done rip: the count, that nothing was written, or
+    // that the folder was too big to count.
     QString text() const;
+    // "Replaced 2 files that were already there: 01 - Aria.dsf, 02 - Duet.dsf"; the first few
+    // names, then how many more. Empty when nothing was replaced.
+    QString replacedText() const;
 
     friend bool operator==(const WrittenFiles &, const WrittenFiles &) = default;
 };
 
 // How many entries a walk of the output folder looks at before it gives up.
-inline constexpr qint64 writtenWalkEntryLimit = 100000;
+inline constexpr qint64 writtenWalkEntryLimit = 1000000;
 
 // Whether a file name is of a kind a rip writes: .dsf, .dff, .iso or .cue, in any case.
 bool isRipOutputName(QStringView fileName);
@@ -47,12 +62,19 @@ struct FileStamp {
 };
 
 // The rip output files under a folder, in any depth, by path.
-using FolderSnapshot = QHash<QString, FileStamp>;
+struct FolderSnapshot {
+    QHash<QString, FileStamp> files;
+    // False when the walk stopped with entries left to see: any file may be missing.
+    bool complete = true;
+
+    friend bool operator==(const FolderSnapshot &, const FolderSnapshot &) = default;
+};
 
 // The regular files of the kinds a rip writes under `folder`, in any depth; symbolic links are
 // not followed. The walk ends early when `stop` is requested or after `entryLimit` entries.
 FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop = {},
                                  qint64 entryLimit = writtenWalkEntryLimit);
 
-// The files of `after` that are not in `before` or differ from their stamp there.
+// The files of `after` that are not in `before` or differ from their stamp there; uncounted
+// when either walk was incomplete.
 WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &after);

@@ -615,7 +615,7 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
                                       QFileDevice::FileModificationTime));
     }
     const FolderSnapshot before = snapshotRipOutput(dir.path());
-    QCOMPARE(before.size(), 2);
+    QCOMPARE(before.files.size(), 2);
 
     write(QStringLiteral("Album/Disc 1/01.dsf"), QByteArray(300, 'a'));
     write(QStringLiteral("Album/02.DSF"), QByteArray(200, 'b'));
@@ -629,13 +629,15 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
                         dir.filePath(QStringLiteral("link.dsf"))));
 
     const WrittenFiles written = writtenSince(before, snapshotRipOutput(dir.path()));
-    QCOMPARE(written, (WrittenFiles{4, 610}));
+    // The rewritten file was there before: it is named as replaced.
+    QCOMPARE(written,
+             (WrittenFiles{4, 610, true, {dir.filePath(QStringLiteral("Album/rewritten.dff"))}}));
     QCOMPARE(written.text(), QStringLiteral("4 files \u00b7 610 bytes written"));
     QCOMPARE((WrittenFiles{0, 0}).text(),
              QStringLiteral("The extractor reported success but wrote no files"));
     QCOMPARE(writtenSince(before, before), (WrittenFiles{0, 0}));
     // The walk gives up after its entry limit: the two folders come first or among them.
-    QVERIFY(snapshotRipOutput(dir.path(), {}, 2).size() < 2);
+    QVERIFY(snapshotRipOutput(dir.path(), {}, 2).files.size() < 2);
     QVERIFY(isRipOutputName(u"Disc.Iso"));
     QVERIFY(!isRipOutputName(u"Disc.iso.part"));
 }
