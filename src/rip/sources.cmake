@@ -8,5 +8,6 @@ target_sources(tolvane_core PRIVATE
     rip/ripoutput.h rip/ripoutput.cpp
     rip/ripqueue.h rip/ripqueue.cpp
     rip/writtenfiles.h rip/writtenfiles.cpp
+    rip/queuestore.h rip/queuestore.cpp
     rip/remainingtime.h rip/remainingtime.cpp
 )
