@@ -167,10 +167,9 @@ StoredQueue QueueStore::load() const {
 }
 
 void QueueStore::save(const QList<QueueItem> &items) {
-    QByteArray bytes = queueToJson(items);
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = std::move(bytes);
+        m_pending = items;
     }
     m_changed.notify_all();
 }
@@ -180,17 +179,17 @@ void QueueStore::waitForWrites() {
     m_changed.wait(lock, [this] { return !m_pending && !m_writing; });
 }
 
-// Runs until stopped, and then on until the newest bytes are written.
+// Runs until stopped, and then on until the newest items are written.
 void QueueStore::writeLoop(const std::stop_token &stop) {
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, stop, [this] { return m_pending.has_value(); });
         if (!m_pending)
             return;
-        const QByteArray bytes = *std::exchange(m_pending, std::nullopt);
+        const QList<QueueItem> items = *std::exchange(m_pending, std::nullopt);
         m_writing = true;
         lock.unlock();
-        writeFileAtomically(m_path, bytes);
+        writeFileAtomically(m_path, queueToJson(items));
         lock.lock();
         m_writing = false;
         m_changed.notify_all();

@@ -37,9 +37,10 @@ struct StoredQueue {
     QString setAside;
 };
 
-// Keeps the queue in its file across launches. A save turns the items into bytes at once, on
-// the calling thread, and writes them on a worker thread, which keeps only the newest bytes
-// while it writes; the destructor waits until the newest bytes are written.
+// Keeps the queue in its file across launches. A save hands a copy of the items (shared, so
+// it costs the calling thread next to nothing) to a worker thread, which turns them into bytes
+// and writes them; while it writes, only the newest items wait. The destructor waits until
+// the newest items are written.
 class QueueStore {
 public:
     explicit QueueStore(QString path);
@@ -61,7 +62,7 @@ private:
     QString m_path;
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
-    std::optional<QByteArray> m_pending;
+    std::optional<QList<QueueItem>> m_pending;
     bool m_writing = false;
     // Declared last: it is stopped and joined before what it uses goes.
     std::jthread m_writer;
