@@ -365,6 +365,10 @@
         <source>Locked while the queue runs</source>
         <translation>Gesperrt, solange die Warteschlange läuft</translation>
     </message>
+    <message>
+        <source>Needs a source</source>
+        <translation>Benötigt eine Quelle</translation>
+    </message>
 </context>
 <context>
     <name>RipFormatting</name>
@@ -518,6 +522,14 @@
         <source>No ISO images in “%1”</source>
         <translation>Keine ISO-Abbilder in „%1“</translation>
     </message>
+    <message>
+        <source>Added to the queue: %1</source>
+        <translation>Zur Warteschlange hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>The queue starts when the current rip ends</source>
+        <translation>Die Warteschlange beginnt, sobald der laufende Rip endet</translation>
+    </message>
 </context>
 <context>
     <name>RipView</name>
@@ -572,10 +584,6 @@
     <message>
         <source>Start Rip</source>
         <translation>Rippen starten</translation>
-    </message>
-    <message>
-        <source>Needs a source</source>
-        <translation>Benötigt eine Quelle</translation>
     </message>
     <message>
         <source>Select an SACD ISO image</source>

@@ -3,7 +3,7 @@
 
 // Pushes 1,000,000 mixed extractor lines through the controller's output path in 4 KiB
 // chunks, as they would come off the pipe, and reports the line rate and peak memory.
-#include "rip/ripcontroller.h"
+#include "rip/extractorrun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,7 +50,7 @@ double peakRssMib() {
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    RipController rip;
+    ExtractorRun rip;
     const QByteArray cycle = lineCycle();
     // Twice the cycle so that a chunk may run over its end without wrapping.
     const QByteArray doubled = cycle + cycle;

@@ -44,14 +44,14 @@ int main(int argc, char **argv) {
     app.exec();
     const double seconds = run.nsecsElapsed() / 1e9;
 
-    const QString kind = rip.phase().kindText();
+    const QString kind = rip.job()->phase().kindText();
     std::printf("longest_main_thread_stall_ms: %.1f\n", stalls.longestStallMs());
     std::printf("flood_seconds: %.2f\n", seconds);
     std::printf("flood_mib_per_second: %.0f\n", 200e6 / (1024 * 1024) / seconds);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("flood_peak_rss_mib: %.1f\n", usage.ru_maxrss / 1024.0);
-    if (kind != QStringLiteral("done") || rip.filePercent() != 100) {
+    if (kind != QStringLiteral("done") || rip.job()->progress().filePercent != 100) {
         std::fprintf(stderr, "flood run ended as %s\n", qPrintable(kind));
         return 1;
     }

@@ -87,7 +87,9 @@ RunFigures runOnce(RipController &rip, QQuickWindow *window, double limitSeconds
     frames.setTimerType(Qt::PreciseTimer);
     frames.setInterval(16);
     QList<QMetaObject::Connection> watches;
-    watches << QObject::connect(&rip, &RipController::runEnded, [&] {
+    watches << QObject::connect(&rip, &RipController::isRunningChanged, [&] {
+        if (rip.isRunning())
+            return;
         ended = true;
         if (window)
             window->update(); // the last state, drawn without waiting for the frame timer
@@ -127,7 +129,7 @@ RunFigures runOnce(RipController &rip, QQuickWindow *window, double limitSeconds
     if (!figures.finished && rip.isRunning()) {
         rip.stop();
         QEventLoop drain;
-        QObject::connect(&rip, &RipController::runEnded, &drain, &QEventLoop::quit);
+        QObject::connect(&rip, &RipController::isRunningChanged, &drain, &QEventLoop::quit);
         if (rip.isRunning())
             drain.exec();
     }

@@ -32,15 +32,15 @@ ApplicationWindow {
     readonly property alias quitQuestion: quitQuestion
 
     // Files named at launch or handed over by a later launch, taken as a drop on the rip
-    // screen: one becomes the source, several join the queue.
+    // screen is: while idle one becomes the source and several join the queue; during a rip
+    // they all join the queue.
     function openFiles(urls) {
         selection = "rip"
-        for (let i = 0; i < screen.children.length; ++i) {
-            const child = screen.children[i]
-            if (child.objectName === "fileDrop")
-                return child.take(urls)
-        }
-        return false
+        const paths = DesktopFiles.localFiles(urls, true)
+        if (paths.length === 0)
+            return false
+        ripController.takePaths(paths)
+        return true
     }
     function raiseWindow() {
         show()

@@ -25,11 +25,9 @@ void DesktopIntegration::setRipController(RipController *rip) {
     }
     m_rip = rip;
     if (rip) {
-        connect(rip, &RipController::phaseChanged, this, &DesktopIntegration::ripPhaseChanged);
-        connect(rip, &RipController::displayProgressChanged, this,
-                &DesktopIntegration::publishRipProgress);
+        connect(rip, &RipController::jobChanged, this, &DesktopIntegration::followJob);
         RipQueue *queue = rip->queue();
-        connect(queue, &RipQueue::itemsChanged, this, &DesktopIntegration::publishRipProgress);
+        connect(queue, &RipQueue::dataChanged, this, &DesktopIntegration::publishRipProgress);
         // Each item of a run ends quietly; the run's end speaks for all of them.
         connect(queue, &RipQueue::finished, this, [this, queue] {
             m_launcher.clear();
@@ -62,8 +60,17 @@ void DesktopIntegration::setFixController(FixISOController *fix) {
     emit fixControllerChanged();
 }
 
-void DesktopIntegration::ripPhaseChanged() {
-    const RipPhase::Kind kind = m_rip->phase().kind;
+// Each job in turn: its phase and progress are what the launcher and the notices tell.
+void DesktopIntegration::followJob() {
+    RipJob *job = m_rip->job();
+    if (!job)
+        return;
+    connect(job, &RipJob::phaseChanged, this, [this, job] { jobPhaseChanged(*job); });
+    connect(job, &RipJob::progressChanged, this, &DesktopIntegration::publishRipProgress);
+}
+
+void DesktopIntegration::jobPhaseChanged(const RipJob &job) {
+    const RipPhase::Kind kind = job.phase().kind;
     if (kind == RipPhase::Kind::starting || kind == RipPhase::Kind::ripping) {
         publishRipProgress();
         return;
@@ -71,14 +78,15 @@ void DesktopIntegration::ripPhaseChanged() {
     if (kind == RipPhase::Kind::idle || m_rip->queue()->running())
         return;
     m_launcher.clear();
-    const std::optional<DiscInfo> &disc = m_rip->sourceCheck()->status().disc();
-    m_notifier.ripEnded(kind, disc ? disc->headline() : sourceName(m_rip->inputPath()));
+    m_notifier.ripEnded(kind, job.album() ? *job.album() : job.sourceText().displayName());
 }
 
 void DesktopIntegration::publishRipProgress() {
     const RipQueue *queue = m_rip->queue();
+    const RipJob *job = m_rip->job();
+    const double fraction = job ? job->progress().fraction() : 0;
     if (queue->running())
-        m_launcher.setProgress(queue->runProgress(m_rip->displayProgress()));
+        m_launcher.setProgress(queue->runProgress(fraction));
     else if (m_rip->isRunning())
-        m_launcher.setProgress(m_rip->displayProgress());
+        m_launcher.setProgress(fraction);
 }

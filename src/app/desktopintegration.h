@@ -36,7 +36,8 @@ signals:
     void fixControllerChanged();
 
 private:
-    void ripPhaseChanged();
+    void followJob();
+    void jobPhaseChanged(const RipJob &job);
     void publishRipProgress();
 
     tolvane::DesktopNotifier m_notifier;

@@ -7,8 +7,6 @@
 #include "common/setifchanged.h"
 #include "common/whitespace.h"
 
-#include <QDir>
-
 #include <cmath>
 #include <csignal>
 #include <sys/types.h>
@@ -49,9 +47,6 @@ ExtractorRun::ExtractorRun(QObject *parent)
 }
 
 ExtractorRun::~ExtractorRun() {
-    m_writtenWalk.request_stop();
-    if (m_writtenWalk.joinable())
-        m_writtenWalk.join();
     if (!m_process)
         return;
     // The extractor may close the files it is writing; it must not call back meanwhile.
@@ -62,6 +57,11 @@ ExtractorRun::~ExtractorRun() {
         m_process->waitForFinished();
     }
     delete m_process;
+}
+
+void ExtractorRun::setTuning(const Tuning &tuning) {
+    m_tuning = tuning;
+    m_clock = tuning.clock ? tuning.clock : Clock(steadyNow);
 }
 
 void ExtractorRun::setRunning(bool running) {
@@ -104,29 +104,12 @@ void ExtractorRun::scheduleAnnouncement() {
 
 void ExtractorRun::announceProgress() {
     m_announcement.stop();
-    const RipProgress old = std::exchange(m_announcedProgress, m_progress);
-    const RipProgress &progress = m_progress;
-    if (old.filePercent != progress.filePercent)
-        emit filePercentChanged();
-    if (old.totalPercent != progress.totalPercent)
-        emit totalPercentChanged();
-    if (old.currentTrack != progress.currentTrack)
-        emit currentTrackChanged();
-    if (old.totalTracks != progress.totalTracks)
-        emit totalTracksChanged();
-    if (old.currentFile != progress.currentFile)
-        emit currentFileChanged();
-    if (::displayProgress(old) != ::displayProgress(progress))
-        emit displayProgressChanged();
+    if (assignIfChanged(m_announcedProgress, m_progress))
+        emit progressChanged();
     if (!std::exchange(m_tailAnnounced, true)) {
         m_announcedTail = m_tail;
         emit tailChanged();
     }
-}
-
-void ExtractorRun::setWritten(const std::optional<WrittenFiles> &written) {
-    if (assignIfChanged(m_written, written))
-        emit writtenChanged();
 }
 
 void ExtractorRun::fail(const QString &message, const QStringList &log) {
@@ -140,6 +123,11 @@ void ExtractorRun::fail(const QString &message, const QStringList &log) {
     emit ended();
 }
 
+void ExtractorRun::cancelBeforeLaunch() {
+    setPhase(RipPhase::cancelled());
+    emit ended();
+}
+
 void ExtractorRun::reset() {
     m_readBuffer.clear();
     m_outputDecoder.resetState();
@@ -149,50 +137,21 @@ void ExtractorRun::reset() {
         m_tail.clear();
         m_tailAnnounced = false;
     }
-    ++m_writtenGeneration;
-    setWritten(std::nullopt);
 }
 
-void ExtractorRun::start(const QString &extractor, const QStringList &args,
-                         const QString &writtenFolder) {
-    if (m_isRunning || m_launchPending)
-        return;
+void ExtractorRun::begin() {
     reset();
-    m_writtenFolder = writtenFolder;
-    m_writtenBefore = {};
     m_runStart = m_lastOutput = m_clock();
     m_estimator = RemainingTimeEstimator();
+    if (std::exchange(m_elapsedSeconds, 0) != 0)
+        emit elapsedSecondsChanged();
     setPhase(RipPhase::starting());
     setStartDate(QDateTime::currentDateTime());
-    // An empty folder needs no walk: everything in it afterwards is this run's.
-    if (writtenFolder.isEmpty() ||
-        QDir(writtenFolder)
-            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        launch(extractor, args);
-        return;
-    }
-    // What the folder holds is recorded off the GUI thread before the child may write to it.
-    m_launchPending = true;
-    const quint64 generation = m_writtenGeneration;
-    m_writtenWalk =
-        std::jthread([this, writtenFolder, extractor, args, generation](std::stop_token stop) {
-            FolderSnapshot before = snapshotRipOutput(writtenFolder, stop);
-            if (stop.stop_requested())
-                return;
-            QMetaObject::invokeMethod(
-                this,
-                [this, before = std::move(before), extractor, args, generation]() mutable {
-                    if (generation != m_writtenGeneration)
-                        return;
-                    m_launchPending = false;
-                    m_writtenBefore = std::move(before);
-                    launch(extractor, args);
-                },
-                Qt::QueuedConnection);
-        });
 }
 
 void ExtractorRun::launch(const QString &extractor, const QStringList &args) {
+    if (m_process)
+        return;
     auto *process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setProgram(extractor);
@@ -233,21 +192,12 @@ void ExtractorRun::signalChild(int signal) {
 // SIGINT stays the first word: the extractor may close the files it writes. A child deaf to it
 // must still end, or Stop does nothing.
 void ExtractorRun::interrupt() {
-    // Stopped while the folder is recorded: the child never starts.
-    if (m_launchPending) {
-        m_launchPending = false;
-        ++m_writtenGeneration;
-        m_writtenWalk.request_stop();
-        setPhase(RipPhase::cancelled());
-        emit ended();
-        return;
-    }
     if (!m_process || m_process->state() == QProcess::NotRunning || isStopping())
         return;
     m_stopRequested = true;
     signalChild(SIGINT);
     m_stopStage = StopStage::interrupted;
-    m_stopGrace.start(m_interruptGrace);
+    m_stopGrace.start(m_tuning.interruptGrace);
     emit isStoppingChanged();
 }
 
@@ -255,7 +205,7 @@ void ExtractorRun::escalateStop() {
     if (m_stopStage == StopStage::interrupted) {
         signalChild(SIGTERM);
         m_stopStage = StopStage::terminated;
-        m_stopGrace.start(m_terminateGrace);
+        m_stopGrace.start(m_tuning.terminateGrace);
     } else if (m_stopStage == StopStage::terminated) {
         signalChild(SIGKILL);
         m_stopStage = StopStage::killed;
@@ -341,47 +291,27 @@ void ExtractorRun::finish(qint32 exitCode, bool bySignal) {
     endStop();
     setRunning(false);
     const RipPhase endPhase = phaseAfterExit(exitCode, m_tail, {bySignal, m_stopRequested});
-    const bool done = endPhase.kind == RipPhase::Kind::done;
-    if (done) {
+    if (endPhase.kind == RipPhase::Kind::done) {
         RipProgress progress = m_progress;
         progress.filePercent = 100;
         progress.totalPercent = 100;
         setProgress(progress);
     }
     setPhase(endPhase);
-    if (done && !m_writtenFolder.isEmpty())
-        countWritten();
-    else
-        emit ended();
-}
-
-// The walk runs on a worker thread and posts its count back; a newer start drops it.
-void ExtractorRun::countWritten() {
-    const quint64 generation = m_writtenGeneration;
-    m_writtenWalk = std::jthread([this, folder = m_writtenFolder, before = m_writtenBefore,
-                                  generation](std::stop_token stop) {
-        const WrittenFiles written = writtenSince(before, snapshotRipOutput(folder, stop));
-        if (stop.stop_requested())
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, written, generation] {
-                if (generation != m_writtenGeneration)
-                    return;
-                setWritten(written);
-                emit ended();
-            },
-            Qt::QueuedConnection);
-    });
+    emit ended();
 }
 
 void ExtractorRun::updateTimings() {
     using namespace std::chrono;
     const milliseconds now = m_clock();
     const seconds silence = m_isRunning ? duration_cast<seconds>(now - m_lastOutput) : seconds(0);
+    // The clock and the silence move in the same tick, so a screen draws one frame a second.
+    if (m_isRunning &&
+        assignIfChanged(m_elapsedSeconds, int(duration_cast<seconds>(now - m_runStart).count())))
+        emit elapsedSecondsChanged();
     if (assignIfChanged(m_silentSeconds, int(silence.count())))
         emit silentSecondsChanged();
-    if (assignIfChanged(m_isStalled, m_isRunning && silence >= m_stallThreshold))
+    if (assignIfChanged(m_isStalled, m_isRunning && silence >= m_tuning.stallThreshold))
         emit isStalledChanged();
 
     std::optional<int> remaining;

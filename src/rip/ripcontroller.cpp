@@ -3,94 +3,47 @@
 
 #include "rip/ripcontroller.h"
 
-#include "common/extractorlocation.h"
-#include "common/qmlnull.h"
 #include "common/setifchanged.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
-
-// The folder the extractor writes into: without an output folder, the working folder it
-// inherits.
-QString writtenFolder(const RipSettings &settings) {
-    const QString folder = ripOutputDirectory(settings);
-    return folder.isEmpty() ? QDir::currentPath() : folder;
-}
-
-} // namespace
-
 RipController::RipController(QObject *parent)
     : QObject(parent)
-    , m_run(new ExtractorRun(this))
     , m_sourceCheck(new SourceCheck(this))
     , m_networkScan(new NetworkScan(this))
     , m_queue(new RipQueue(this)) {
     updateDerived();
-    relayRun();
     connect(this, &RipController::inputPathChanged, m_sourceCheck,
             [this] { m_sourceCheck->setSource(m_settings.inputPath); });
-    // From its start to its end a rip reads the source itself, and the check holds still.
-    const auto blockCheck = [this] {
-        m_sourceCheck->setBlocked(m_run->isRunning() ||
-                                  m_run->phase().kind == RipPhase::Kind::starting);
-    };
-    connect(m_run, &ExtractorRun::phaseChanged, m_sourceCheck, blockCheck);
-    connect(m_run, &ExtractorRun::isRunningChanged, m_sourceCheck, blockCheck);
     // A player found by the scan, the only one or the one picked, becomes the source.
     connect(m_networkScan, &NetworkScan::hitChosen, this, &RipController::setInputPath);
+    wireQueue();
+}
 
-    // The queue rips each source through the same run as a single rip: its source becomes the
-    // input, is checked, and is skipped when the check says it cannot be ripped.
-    connect(m_queue, &RipQueue::checkRequested, this, [this](const QString &source) {
-        setInputPath(source);
-        m_sourceCheck->requestVerdict();
-    });
+// The jobs are children of the controller and go first: a running extractor is interrupted
+// while the queue that follows it still exists.
+RipController::~RipController() {
+    delete m_job;
+}
+
+// Each item is checked first, by the same check as the status card, and skipped when the
+// check says it cannot be ripped; then it gets a job of its own.
+void RipController::wireQueue() {
+    connect(m_queue, &RipQueue::checkRequested, m_sourceCheck, &SourceCheck::requestVerdict);
     connect(m_sourceCheck, &SourceCheck::verdictReached, m_queue, &RipQueue::sourceChecked);
-    connect(m_queue, &RipQueue::ripRequested, this, [this] {
-        const std::optional<DiscInfo> &disc = m_sourceCheck->status().disc();
-        m_queue->noteRip(format(), disc ? std::optional(disc->headline()) : std::nullopt);
-        startRun();
-    });
-    connect(m_queue, &RipQueue::interruptRequested, this, &RipController::interruptRun);
-    connect(this, &RipController::runEnded, m_queue,
-            [this] { m_queue->ripEnded(phase(), written()); });
+    connect(m_queue, &RipQueue::ripRequested, this,
+            [this](const QString &source) { startJob(source, true); });
     connect(m_queue, &RipQueue::runningChanged, this, [this] {
-        if (m_queue->running()) {
-            m_sourceBeforeQueue = m_settings.inputPath;
-        } else {
+        // The status card goes back to the field's own text.
+        if (!m_queue->running()) {
             m_sourceCheck->dropVerdict();
-            setInputPath(m_sourceBeforeQueue);
+            m_sourceCheck->setSource(m_settings.inputPath);
         }
         updateDerived();
     });
-}
-
-void RipController::relayRun() {
-    connect(m_run, &ExtractorRun::isRunningChanged, this, [this] {
-        emit isRunningChanged();
-        updateDerived();
-    });
-    connect(m_run, &ExtractorRun::phaseChanged, this, &RipController::phaseChanged);
-    connect(m_run, &ExtractorRun::startDateChanged, this, &RipController::startDateChanged);
-    connect(m_run, &ExtractorRun::tailChanged, this, &RipController::tailChanged);
-    connect(m_run, &ExtractorRun::filePercentChanged, this, &RipController::filePercentChanged);
-    connect(m_run, &ExtractorRun::totalPercentChanged, this, &RipController::totalPercentChanged);
-    connect(m_run, &ExtractorRun::currentTrackChanged, this, &RipController::currentTrackChanged);
-    connect(m_run, &ExtractorRun::totalTracksChanged, this, &RipController::totalTracksChanged);
-    connect(m_run, &ExtractorRun::currentFileChanged, this, &RipController::currentFileChanged);
-    connect(m_run, &ExtractorRun::displayProgressChanged, this,
-            &RipController::displayProgressChanged);
-    connect(m_run, &ExtractorRun::writtenChanged, this, &RipController::writtenChanged);
-    connect(m_run, &ExtractorRun::silentSecondsChanged, this, &RipController::silentSecondsChanged);
-    connect(m_run, &ExtractorRun::isStalledChanged, this, &RipController::isStalledChanged);
-    connect(m_run, &ExtractorRun::remainingSecondsChanged, this,
-            &RipController::remainingSecondsChanged);
-    connect(m_run, &ExtractorRun::isStoppingChanged, this, &RipController::isStoppingChanged);
-    connect(m_run, &ExtractorRun::ended, this, &RipController::runEnded);
+    connect(m_queue, &RipQueue::startPendingChanged, this, &RipController::updateDerived);
 }
 
 // --- settings ---
@@ -98,7 +51,7 @@ void RipController::relayRun() {
 template<typename T>
 bool RipController::updateSetting(T RipSettings::*field, const T &value,
                                   void (RipController::*changed)()) {
-    if (!assignIfChanged(m_settings.*field, value))
+    if (m_settingsLocked || !assignIfChanged(m_settings.*field, value))
         return false;
     emit(this->*changed)();
     updateDerived();
@@ -106,22 +59,29 @@ bool RipController::updateSetting(T RipSettings::*field, const T &value,
 }
 
 void RipController::updateDerived() {
-    if (assignIfChanged(m_optionCount, enabledOptionsCount(m_settings)))
-        emit optionCountChanged();
-    if (assignIfChanged(m_dsfNoPadApplies, writesDsf(m_settings.format)))
-        emit dsfNoPadAppliesChanged();
-    if (assignIfChanged(m_concatenateApplies, selectsTracks(m_settings)))
-        emit concatenateAppliesChanged();
     const bool queueRuns = m_queue->running();
-    const bool running = m_run->isRunning();
-    if (assignIfChanged(m_canStart, queueRuns || running || hasSource(m_settings)))
-        emit canStartChanged();
-    if (assignIfChanged(m_canQueueSource, !queueRuns && hasSource(m_settings)))
-        emit canQueueSourceChanged();
+    const bool running = isRunning();
     if (assignIfChanged(m_settingsLocked, queueRuns))
         emit settingsLockedChanged();
+    const QString lockReason = queueRuns ? tr("Locked while the queue runs") : QString();
+    const QString noSource = hasSource(m_settings) ? QString() : tr("Needs a source");
+    RipAvailability availability;
+    availability.canStart = queueRuns || running || noSource.isEmpty();
+    availability.startReason = availability.canStart ? QString() : noSource;
+    availability.canQueueSource = !queueRuns && noSource.isEmpty();
+    availability.queueSourceReason = availability.canQueueSource ? QString()
+                                     : queueRuns                 ? lockReason
+                                                                 : noSource;
+    availability.canCheckAgain = !queueRuns && !running;
+    availability.canScan = availability.canCheckAgain;
+    availability.lockReason = lockReason;
+    availability.optionCount = enabledOptionsCount(m_settings);
+    availability.dsfNoPadApplies = writesDsf(m_settings.format);
+    availability.concatenateApplies = selectsTracks(m_settings);
+    if (assignIfChanged(m_availability, availability))
+        emit availabilityChanged();
     // During a rip or a queue run no scan starts.
-    m_networkScan->setBlocked(queueRuns || running);
+    m_networkScan->setBlocked(!availability.canScan);
 }
 
 QString RipController::inputPath() const {
@@ -226,107 +186,109 @@ QStringList RipController::buildArgs() const {
     return ::buildArgs(m_settings);
 }
 
-// --- run and progress, as QML sees them ---
+// --- the jobs ---
 
 bool RipController::isRunning() const {
-    return m_run->isRunning();
+    return m_job && m_job->isRunning();
 }
-QVariant RipController::startDateForQml() const {
-    return orNull(m_run->startDate());
-}
-QStringList RipController::tail() const {
-    return m_run->tail();
-}
-int RipController::filePercent() const {
-    return m_run->progress().filePercent;
-}
-QVariant RipController::totalPercentForQml() const {
-    return orNull(m_run->progress().totalPercent);
-}
-QVariant RipController::currentTrackForQml() const {
-    return orNull(m_run->progress().currentTrack);
-}
-QVariant RipController::totalTracksForQml() const {
-    return orNull(m_run->progress().totalTracks);
-}
-QVariant RipController::currentFileForQml() const {
-    return orNull(m_run->progress().currentFile);
-}
-double RipController::displayProgress() const {
-    return ::displayProgress(m_run->progress());
-}
-QVariant RipController::writtenForQml() const {
-    return orNull(m_run->written());
-}
-QVariant RipController::remainingSecondsForQml() const {
-    return orNull(m_run->remainingSeconds());
-}
-
-void RipController::decodeOutput(QByteArrayView bytes) {
-    m_run->decodeOutput(bytes);
-}
-
-// --- the run ---
 
 void RipController::start() {
-    if (!m_queue->running())
-        startRun();
+    if (isRunning() || m_queue->running())
+        return;
+    // A Start without a source is told on the last rip's card, which keeps what it showed.
+    if (m_job && !hasSource(m_settings))
+        m_job->refuseStart();
+    else
+        startJob(m_settings.inputPath, false);
 }
 
 void RipController::stop() {
     if (m_queue->running())
         m_queue->stop();
-    else
-        interruptRun();
+    else if (m_job)
+        m_job->stop();
+}
+
+RipJob *RipController::startJob(const QString &source, bool forQueue) {
+    RipSettings settings = m_settings;
+    settings.inputPath = source;
+    auto *job = new RipJob(settings, checkedAlbum(source), m_tuning, this);
+    if (m_job)
+        m_job->deleteLater();
+    m_job = job;
+    m_jobIsQueued = forQueue;
+    connect(job, &RipJob::isRunningChanged, this, &RipController::jobRunningChanged);
+    emit jobChanged();
+    // The queue follows its job from before the start, which may end it at once.
+    if (forQueue)
+        m_queue->takeJob(job);
+    job->start();
+    return job;
+}
+
+void RipController::jobRunningChanged() {
+    const bool running = isRunning();
+    // From its start to its end a rip reads the source itself, and the check holds still.
+    m_sourceCheck->setBlocked(running);
+    m_queue->setHeld(running && !m_jobIsQueued);
+    emit isRunningChanged();
+    updateDerived();
+}
+
+std::optional<QString> RipController::checkedAlbum(const QString &source) const {
+    const std::optional<DiscInfo> &disc = m_sourceCheck->status().disc();
+    if (!disc || !m_sourceCheck->hasChecked(source))
+        return std::nullopt;
+    return disc->headline();
+}
+
+void RipController::checkSourceAgain() {
+    if (m_availability.canCheckAgain)
+        m_sourceCheck->schedule(0);
 }
 
 void RipController::queueSource() {
-    if (!m_canQueueSource)
+    if (!m_availability.canQueueSource)
         return;
-    const qsizetype before = m_queue->items().size();
+    const int before = m_queue->count();
     m_queue->add({m_settings.inputPath});
-    if (m_queue->items().size() > before)
+    if (m_queue->count() > before)
         setInputPath(QString());
 }
 
 void RipController::takePaths(const QStringList &paths) {
-    if (paths.size() == 1 && !QFileInfo(paths.first()).isDir())
+    // Nothing that arrives takes the place of what a job or the queue rips.
+    if (isRunning() || m_queue->running() || m_queue->startPending())
+        m_queue->addHandedOver(paths);
+    else if (paths.size() == 1 && !QFileInfo(paths.first()).isDir())
         setInputPath(paths.first());
     else
         m_queue->add(paths);
 }
 
-QString RipController::lockReason() const {
-    return m_settingsLocked ? tr("Locked while the queue runs") : QString();
-}
-
-void RipController::startRun() {
-    // Starting covers the moment before the launch, while the output folder is recorded.
-    if (m_run->isRunning() || m_run->phase().kind == RipPhase::Kind::starting)
-        return;
-    const QString extractor = locateExtractor();
-    if (extractor.isEmpty()) {
-        m_run->fail(RipPhase::tr("sacd_extract binary not found in app bundle"),
-                    extractorSearchReport(ExtractorSearch::forThisProcess()));
-        return;
-    }
-    // A blank source keeps the previous run's progress and log on screen.
-    if (!hasSource(m_settings)) {
-        m_run->fail(RipPhase::tr("Input not set"));
-        return;
-    }
-    makeExecutable(extractor);
-    // The extractor reports a folder it cannot use.
-    if (!m_settings.outputDir.isEmpty())
-        QDir().mkpath(ripOutputDirectory(m_settings));
-    m_run->start(extractor, buildArgs(),
-                 m_settings.printOnly ? QString() : writtenFolder(m_settings));
-}
-
-void RipController::interruptRun() {
-    m_run->interrupt();
-}
-
 void RipController::openOutputFolder() const {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(writtenFolder(m_settings)));
+    const RipSettings &settings = m_job ? m_job->settings() : m_settings;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ripWrittenFolder(settings)));
+}
+
+void RipController::setClock(ExtractorRun::Clock clock) {
+    m_tuning.clock = std::move(clock);
+    retune();
+}
+
+void RipController::setStallThreshold(std::chrono::seconds threshold) {
+    m_tuning.stallThreshold = threshold;
+    retune();
+}
+
+void RipController::setStopGrace(std::chrono::milliseconds afterInterrupt,
+                                 std::chrono::milliseconds afterTerminate) {
+    m_tuning.interruptGrace = afterInterrupt;
+    m_tuning.terminateGrace = afterTerminate;
+    retune();
+}
+
+void RipController::retune() {
+    if (m_job)
+        m_job->setTuning(m_tuning);
 }

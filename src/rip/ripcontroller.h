@@ -4,21 +4,20 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
-#include <QVariant>
-#include <chrono>
-#include <optional>
 
-#include "rip/extractorrun.h"
+#include "rip/ripavailability.h"
+#include "rip/ripjob.h"
 #include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
 #include "scan/networkscan.h"
 #include "source/sourcecheck.h"
 
-// The controller behind the rip screen: the rip settings, and the extractor run and its
-// progress as QML sees them. It owns the run, the source check, the network scan and the queue,
-// and wires the rules between them.
+// The controller behind the rip screen: the settings the user edits, and the owner of the
+// source check, the network scan, the queue and each rip's job. It only wires: a Start or the
+// queue's turn makes a job from a copy of the settings, and the screens bind to that job.
 class RipController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,8 +25,9 @@ class RipController : public QObject {
     Q_PROPERTY(SourceCheck *sourceCheck READ sourceCheck CONSTANT)
     Q_PROPERTY(NetworkScan *networkScan READ networkScan CONSTANT)
     Q_PROPERTY(RipQueue *queue READ queue CONSTANT)
+    // The current or the most recent rip; null before the first Start.
+    Q_PROPERTY(RipJob *job READ job NOTIFY jobChanged)
 
-    // --- rip settings ---
     Q_PROPERTY(QString inputPath READ inputPath WRITE setInputPath NOTIFY inputPathChanged)
     Q_PROPERTY(QString outputDir READ outputDir WRITE setOutputDir NOTIFY outputDirChanged)
     Q_PROPERTY(QString trackSelection READ trackSelection WRITE setTrackSelection NOTIFY
@@ -46,51 +46,24 @@ class RipController : public QObject {
                    performerInFileChanged)
     Q_PROPERTY(bool printOnly READ printOnly WRITE setPrintOnly NOTIFY printOnlyChanged)
     Q_PROPERTY(bool concatenate READ concatenate WRITE setConcatenate NOTIFY concatenateChanged)
-    // How many of the eight options are switched on, whether or not their boxes are enabled.
-    Q_PROPERTY(int optionCount READ optionCount NOTIFY optionCountChanged)
-    Q_PROPERTY(bool dsfNoPadApplies READ dsfNoPadApplies NOTIFY dsfNoPadAppliesChanged)
-    // Concatenating means something only for a track selection.
-    Q_PROPERTY(bool concatenateApplies READ concatenateApplies NOTIFY concatenateAppliesChanged)
-    // A blank source only holds back a start: a running rip or queue can always be stopped.
-    Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
+
+    // A job runs, from its Start until its end is handled.
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
     // The settings and the source hold still during a queue run, so every disc of it gets the
     // same; a single rip leaves them free for the next.
     Q_PROPERTY(bool settingsLocked READ settingsLocked NOTIFY settingsLockedChanged)
-    // Why the settings are locked, for the locked controls' readers; empty when they are not.
-    Q_PROPERTY(QString lockReason READ lockReason NOTIFY settingsLockedChanged)
-    // The source can join the queue: there is one, and the queue is not running.
-    Q_PROPERTY(bool canQueueSource READ canQueueSource NOTIFY canQueueSourceChanged)
-
-    // --- run and progress ---
-    Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
-    Q_PROPERTY(RipPhase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(QVariant startDate READ startDateForQml NOTIFY startDateChanged)
-    Q_PROPERTY(QStringList tail READ tail NOTIFY tailChanged)
-    Q_PROPERTY(int filePercent READ filePercent NOTIFY filePercentChanged)
-    Q_PROPERTY(QVariant totalPercent READ totalPercentForQml NOTIFY totalPercentChanged)
-    Q_PROPERTY(QVariant currentTrack READ currentTrackForQml NOTIFY currentTrackChanged)
-    Q_PROPERTY(QVariant totalTracks READ totalTracksForQml NOTIFY totalTracksChanged)
-    Q_PROPERTY(QVariant currentFile READ currentFileForQml NOTIFY currentFileChanged)
-    Q_PROPERTY(double displayProgress READ displayProgress NOTIFY displayProgressChanged)
-    // What a done rip wrote into the output folder; null until counted.
-    Q_PROPERTY(QVariant written READ writtenForQml NOTIFY writtenChanged)
-    // Whole seconds since the extractor last printed anything, while it runs; 0 otherwise.
-    Q_PROPERTY(int silentSeconds READ silentSeconds NOTIFY silentSecondsChanged)
-    // The silence has lasted long enough to tell the user.
-    Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
-    // The estimated seconds the rip still needs, or null while there is no estimate.
-    Q_PROPERTY(QVariant remainingSeconds READ remainingSecondsForQml NOTIFY remainingSecondsChanged)
-    // Stop was pressed and the extractor has not ended yet.
-    Q_PROPERTY(bool isStopping READ isStopping NOTIFY isStoppingChanged)
+    Q_PROPERTY(RipAvailability availability READ availability NOTIFY availabilityChanged)
 
 public:
     explicit RipController(QObject *parent = nullptr);
+    ~RipController() override;
 
     SourceCheck *sourceCheck() const { return m_sourceCheck; }
     NetworkScan *networkScan() const { return m_networkScan; }
     RipQueue *queue() const { return m_queue; }
+    RipJob *job() const { return m_job; }
 
-    // --- rip settings ---
+    // Setters change nothing while the settings are locked.
     QString inputPath() const;
     void setInputPath(const QString &path);
     QString outputDir() const;
@@ -117,60 +90,37 @@ public:
     void setPrintOnly(bool on);
     bool concatenate() const;
     void setConcatenate(bool on);
-    int optionCount() const { return m_optionCount; }
-    bool dsfNoPadApplies() const { return m_dsfNoPadApplies; }
-    bool concatenateApplies() const { return m_concatenateApplies; }
-    bool canStart() const { return m_canStart; }
+
+    bool isRunning() const;
     bool settingsLocked() const { return m_settingsLocked; }
-    QString lockReason() const;
-    bool canQueueSource() const { return m_canQueueSource; }
+    const RipAvailability &availability() const { return m_availability; }
 
     Q_INVOKABLE QStringList buildArgs() const;
 
-    // --- run and progress ---
-    bool isRunning() const;
-    const RipPhase &phase() const { return m_run->phase(); }
-    QVariant startDateForQml() const;
-    QStringList tail() const;
-    int filePercent() const;
-    QVariant totalPercentForQml() const;
-    QVariant currentTrackForQml() const;
-    QVariant totalTracksForQml() const;
-    QVariant currentFileForQml() const;
-    double displayProgress() const;
-    const std::optional<WrittenFiles> &written() const { return m_run->written(); }
-    QVariant writtenForQml() const;
-
-    int silentSeconds() const { return m_run->silentSeconds(); }
-    bool isStalled() const { return m_run->isStalled(); }
-    QVariant remainingSecondsForQml() const;
-    bool isStopping() const { return m_run->isStopping(); }
-
+    // Starts a rip of the source with the settings as they are now; ignored while a job runs
+    // or the queue does.
     Q_INVOKABLE void start();
-    // Stops the rip, or during a queue run the queue.
+    // Stops the job, or during a queue run the queue.
     Q_INVOKABLE void stop();
+    // Checks the source again at once, unless a rip or the queue holds it.
+    Q_INVOKABLE void checkSourceAgain();
     // Adds the source to the queue and empties the field, when the queue takes it.
     Q_INVOKABLE void queueSource();
-    // Dropped or chosen paths: one file becomes the source; a folder or several join the queue.
+    // Dropped, chosen or handed-over paths. While idle one file becomes the source and a
+    // folder or several join the queue; while a job or the queue runs, all join the queue.
     Q_INVOKABLE void takePaths(const QStringList &paths);
-    // Opens the output folder in the desktop's file manager.
+    // Opens the folder of the job shown, else the output folder, in the file manager.
     Q_INVOKABLE void openOutputFolder() const;
 
-    // A monotonic clock, for the silence and the estimate; tests put in one they move.
-    using Clock = ExtractorRun::Clock;
-    void setClock(Clock clock) { m_run->setClock(std::move(clock)); }
-    // How long the extractor may say nothing before the user is told (30 s).
-    void setStallThreshold(std::chrono::seconds threshold) { m_run->setStallThreshold(threshold); }
-    // How long a stopping extractor may take before SIGTERM (5 s) and then SIGKILL (3 s).
+    // How each job keeps time and how patient it is, the running one included; tests shorten
+    // and move them.
+    void setClock(ExtractorRun::Clock clock);
+    void setStallThreshold(std::chrono::seconds threshold);
     void setStopGrace(std::chrono::milliseconds afterInterrupt,
-                      std::chrono::milliseconds afterTerminate) {
-        m_run->setStopGrace(afterInterrupt, afterTerminate);
-    }
-
-    // The extractor's merged output as it arrives; bytes may split a character or a line.
-    void decodeOutput(QByteArrayView bytes);
+                      std::chrono::milliseconds afterTerminate);
 
 signals:
+    void jobChanged();
     void inputPathChanged();
     void outputDirChanged();
     void trackSelectionChanged();
@@ -184,52 +134,30 @@ signals:
     void performerInFileChanged();
     void printOnlyChanged();
     void concatenateChanged();
-    void optionCountChanged();
-    void dsfNoPadAppliesChanged();
-    void concatenateAppliesChanged();
-    void canStartChanged();
-    void settingsLockedChanged();
-    void canQueueSourceChanged();
-
     void isRunningChanged();
-    void phaseChanged();
-    void startDateChanged();
-    void tailChanged();
-    void filePercentChanged();
-    void totalPercentChanged();
-    void currentTrackChanged();
-    void totalTracksChanged();
-    void currentFileChanged();
-    void displayProgressChanged();
-    void writtenChanged();
-    // A run has ended and everything about it is known, the written files included.
-    void runEnded();
-    void silentSecondsChanged();
-    void isStalledChanged();
-    void remainingSecondsChanged();
-    void isStoppingChanged();
+    void settingsLockedChanged();
+    void availabilityChanged();
 
 private:
     template<typename T>
     bool updateSetting(T RipSettings::*field, const T &value, void (RipController::*changed)());
-    // Brings the values derived from the settings and the run up to date.
+    // Brings the values derived from the settings, the job and the queue up to date.
     void updateDerived();
-    // Forwards the run's reports as the controller's own.
-    void relayRun();
-    void startRun();
-    void interruptRun();
+    void wireQueue();
+    // Makes and starts the job of one rip of `source`; the queue's jobs belong to the queue.
+    RipJob *startJob(const QString &source, bool forQueue);
+    void jobRunningChanged();
+    void retune();
+    // The album the check found for `source`, when its last finished check was of it.
+    std::optional<QString> checkedAlbum(const QString &source) const;
 
     RipSettings m_settings;
-    int m_optionCount = 0;
-    bool m_dsfNoPadApplies = false;
-    bool m_concatenateApplies = false;
-    bool m_canStart = false;
+    ExtractorRun::Tuning m_tuning;
     bool m_settingsLocked = false;
-    bool m_canQueueSource = false;
-    ExtractorRun *const m_run;
+    RipAvailability m_availability;
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;
     RipQueue *const m_queue;
-    // The user's own source text from before the queue run, given back when it ends.
-    QString m_sourceBeforeQueue;
+    QPointer<RipJob> m_job;
+    bool m_jobIsQueued = false;
 };

@@ -179,6 +179,23 @@ double displayProgress(const RipProgress &progress) {
     return progress.filePercent / 100.0;
 }
 
+double RipProgress::fraction() const {
+    return std::clamp(displayProgress(*this), 0.0, 1.0);
+}
+
+QVariant RipProgress::totalPercentForQml() const {
+    return orNull(totalPercent);
+}
+QVariant RipProgress::currentTrackForQml() const {
+    return orNull(currentTrack);
+}
+QVariant RipProgress::totalTracksForQml() const {
+    return orNull(totalTracks);
+}
+QVariant RipProgress::currentFileForQml() const {
+    return orNull(currentFile);
+}
+
 LineFacts parseLine(QStringView rawLine) {
     // Almost every line is plain text and is matched as it stands.
     const QString cleaned = hasControls(rawLine) ? withoutControls(rawLine) : QString();

@@ -50,18 +50,38 @@ public:
 
 QString kindName(RipPhase::Kind kind);
 
-// The progress the extractor has reported so far in the current run.
+// The progress the extractor has reported so far in the current run. QML reads what was not
+// reported as null, and `fraction` as the bar shows it.
 struct RipProgress {
+    Q_GADGET
+    QML_VALUE_TYPE(ripProgress)
+    Q_PROPERTY(int filePercent MEMBER filePercent)
+    Q_PROPERTY(QVariant totalPercent READ totalPercentForQml)
+    Q_PROPERTY(QVariant currentTrack READ currentTrackForQml)
+    Q_PROPERTY(QVariant totalTracks READ totalTracksForQml)
+    Q_PROPERTY(QVariant currentFile READ currentFileForQml)
+    Q_PROPERTY(double fraction READ fraction)
+
+public:
     int filePercent = 0;
     std::optional<int> totalPercent;
     std::optional<qint64> currentTrack;
     std::optional<qint64> totalTracks;
     std::optional<QString> currentFile;
 
+    // The share of the rip that is done, within 0…1.
+    double fraction() const;
+
     friend bool operator==(const RipProgress &, const RipProgress &) = default;
+
+private:
+    QVariant totalPercentForQml() const;
+    QVariant currentTrackForQml() const;
+    QVariant totalTracksForQml() const;
+    QVariant currentFileForQml() const;
 };
 
-// One 0…1 fraction for the progress bar (may dip below 0 for a track number of 0).
+// One fraction for the progress bar (may dip below 0 for a track number of 0).
 double displayProgress(const RipProgress &progress);
 
 // What one output line (already trimmed) tells about the run.

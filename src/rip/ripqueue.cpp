@@ -72,7 +72,8 @@ bool QueueItem::wroteNothing() const {
     return state == State::done && written && written->files == 0;
 }
 
-void QueueItem::finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles) {
+void QueueItem::finish(const RipJob &job) {
+    const RipPhase &phase = job.phase();
     switch (phase.kind) {
     case RipPhase::Kind::done:
         state = State::done;
@@ -87,7 +88,7 @@ void QueueItem::finish(const RipPhase &phase, const std::optional<WrittenFiles> 
     message = phase.message;
     exitCode = phase.exitCode;
     elapsed = phase.elapsed;
-    written = writtenFiles;
+    written = job.written();
 }
 
 QVariant QueueItem::messageForQml() const {
@@ -148,25 +149,17 @@ QHash<int, QByteArray> RipQueue::roleNames() const {
     return names;
 }
 
-QVariantList RipQueue::itemsForQml() const {
-    QVariantList list;
-    list.reserve(m_items.size());
-    for (const QueueItem &item : m_items)
-        list.append(QVariant::fromValue(item));
-    return list;
-}
-
 QVariant RipQueue::currentIndexForQml() const {
     return m_current ? QVariant(int(*m_current)) : QVariant::fromValue(nullptr);
 }
 
-int RipQueue::waitingCount() const {
-    return countIn(m_items, QueueItem::State::waiting);
-}
-
-bool RipQueue::hasFinished() const {
-    return std::any_of(m_items.begin(), m_items.end(),
-                       [](const QueueItem &item) { return item.isFinished(); });
+void RipQueue::updateCounts() {
+    if (assignIfChanged(m_waitingCount, countIn(m_items, QueueItem::State::waiting)))
+        emit waitingCountChanged();
+    const bool finished = std::any_of(m_items.begin(), m_items.end(),
+                                      [](const QueueItem &item) { return item.isFinished(); });
+    if (assignIfChanged(m_hasFinished, finished))
+        emit hasFinishedChanged();
 }
 
 double RipQueue::runProgress(double currentFraction) const {
@@ -178,6 +171,20 @@ double RipQueue::runProgress(double currentFraction) const {
 }
 
 void RipQueue::add(const QStringList &sources) {
+    append(sources);
+}
+
+void RipQueue::addHandedOver(const QStringList &sources) {
+    const qsizetype added = append(sources);
+    if (added == 0)
+        return;
+    QStringList names;
+    for (qsizetype i = count() - added; i < count(); ++i)
+        names << m_items[i].name();
+    setNotice(tr("Added to the queue: %1").arg(names.join(QStringLiteral(", "))));
+}
+
+qsizetype RipQueue::append(const QStringList &sources) {
     QSet<QString> waiting;
     for (const QueueItem &item : std::as_const(m_items)) {
         if (item.isWaiting())
@@ -206,12 +213,13 @@ void RipQueue::add(const QStringList &sources) {
     }
     setNotice(notice);
     if (added.isEmpty())
-        return;
+        return 0;
     beginInsertRows({}, count(), count() + int(added.size()) - 1);
     m_items.append(added);
     endInsertRows();
     emit countChanged();
-    emit itemsChanged();
+    updateCounts();
+    return added.size();
 }
 
 void RipQueue::remove(int index) {
@@ -224,7 +232,7 @@ void RipQueue::remove(int index) {
     if (m_current && *m_current > index)
         setCurrent(*m_current - 1);
     emit countChanged();
-    emit itemsChanged();
+    updateCounts();
 }
 
 void RipQueue::clearFinished() {
@@ -243,7 +251,7 @@ void RipQueue::clearFinished() {
         setCurrent(std::find_if(m_items.cbegin(), m_items.cend(), isCurrent) - m_items.cbegin());
     }
     emit countChanged();
-    emit itemsChanged();
+    updateCounts();
     if (!m_running)
         setSummary({});
 }
@@ -251,20 +259,31 @@ void RipQueue::clearFinished() {
 void RipQueue::start() {
     if (m_running || waitingCount() == 0)
         return;
+    if (m_held) {
+        setStartPending(true);
+        setNotice(tr("The queue starts when the current rip ends"));
+        return;
+    }
     m_running = true;
     m_stopRequested = false;
     m_finishedInRun = 0;
     setSummary({});
+    setNotice({});
     emit runningChanged();
     advance();
 }
 
 void RipQueue::stop() {
+    if (m_startPending) {
+        setStartPending(false);
+        setNotice({});
+    }
     if (!m_running)
         return;
     m_stopRequested = true;
     if (m_ripping) {
-        emit interruptRequested();
+        if (m_job)
+            m_job->stop();
         return;
     }
     // Stopped while its source is checked: the item never started.
@@ -273,6 +292,14 @@ void RipQueue::stop() {
         currentItemChanged();
     }
     endRun();
+}
+
+void RipQueue::setHeld(bool held) {
+    m_held = held;
+    if (held || !m_startPending)
+        return;
+    setStartPending(false);
+    start();
 }
 
 void RipQueue::advance() {
@@ -306,23 +333,27 @@ void RipQueue::sourceChecked(const std::optional<QString> &skipReason) {
     item.state = QueueItem::State::ripping;
     m_ripping = true;
     currentItemChanged();
-    emit ripRequested();
+    emit ripRequested(item.source);
 }
 
-void RipQueue::noteRip(const QString &format, const std::optional<QString> &album) {
-    if (!m_running || !m_current || !m_ripping)
+void RipQueue::takeJob(RipJob *job) {
+    if (!m_running || !m_current || !m_ripping || m_job)
         return;
+    m_job = job;
     QueueItem &item = m_items[*m_current];
-    item.format = format;
-    item.album = album;
+    item.format = displayName(job->settings().format);
+    item.album = job->album();
     currentItemChanged();
+    connect(job, &RipJob::ended, this, &RipQueue::jobEnded);
 }
 
-void RipQueue::ripEnded(const RipPhase &phase, const std::optional<WrittenFiles> &written) {
-    if (!m_running || !m_current || !m_ripping)
+void RipQueue::jobEnded() {
+    RipJob *job = std::exchange(m_job, nullptr);
+    if (!job || !m_current)
         return;
+    job->disconnect(this);
     m_ripping = false;
-    m_items[*m_current].finish(phase, written);
+    m_items[*m_current].finish(*job);
     ++m_finishedInRun;
     currentItemChanged();
     advance();
@@ -331,6 +362,7 @@ void RipQueue::ripEnded(const RipPhase &phase, const std::optional<WrittenFiles>
 void RipQueue::endRun() {
     m_running = false;
     m_ripping = false;
+    m_job = nullptr;
     setCurrent(std::nullopt);
     setSummary(queueSummary(m_items));
     emit runningChanged();
@@ -347,6 +379,11 @@ void RipQueue::setSummary(const QString &summary) {
         emit summaryChanged();
 }
 
+void RipQueue::setStartPending(bool pending) {
+    if (assignIfChanged(m_startPending, pending))
+        emit startPendingChanged();
+}
+
 void RipQueue::setNotice(const QString &notice) {
     if (assignIfChanged(m_notice, notice))
         emit noticeChanged();
@@ -355,5 +392,5 @@ void RipQueue::setNotice(const QString &notice) {
 void RipQueue::currentItemChanged() {
     const QModelIndex row = index(int(*m_current));
     emit dataChanged(row, row);
-    emit itemsChanged();
+    updateCounts();
 }

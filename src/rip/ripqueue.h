@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "rip/ripjob.h"
 #include "rip/ripoutput.h"
 #include "rip/writtenfiles.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariant>
@@ -21,7 +23,7 @@ struct QueueItem {
     Q_GADGET
     QML_VALUE_TYPE(queueItem)
     Q_PROPERTY(QString source MEMBER source)
-    Q_PROPERTY(QString state READ stateName)
+    Q_PROPERTY(State state MEMBER state)
     Q_PROPERTY(QVariant message READ messageForQml)
     Q_PROPERTY(QVariant exitCode READ exitCodeForQml)
     Q_PROPERTY(QVariant elapsed READ elapsedForQml)
@@ -49,6 +51,7 @@ public:
     std::optional<QString> format;
     std::optional<QString> album;
 
+    // The state's name, as logs and tests read it ("done").
     QString stateName() const;
     // The file name of an image, or host:port of a player.
     QString name() const;
@@ -57,7 +60,7 @@ public:
     bool isWaiting() const { return state == State::waiting; }
     bool isFinished() const { return state != State::waiting && state != State::ripping; }
     // Takes the outcome of the item's rip.
-    void finish(const RipPhase &phase, const std::optional<WrittenFiles> &writtenFiles);
+    void finish(const RipJob &job);
 
     friend bool operator==(const QueueItem &, const QueueItem &) = default;
 
@@ -76,9 +79,10 @@ private:
 // order with "cancelled" before "skipped"; empty when none has finished.
 QString queueSummary(const QList<QueueItem> &items);
 
-// Sources to rip one after another with the same settings. The queue only keeps the order and
-// the outcomes: it asks its owner to check, rip and interrupt each source, and its owner
-// reports back through sourceChecked() and ripEnded().
+// Sources to rip one after another with the same settings. The queue keeps the order and the
+// outcomes: for each item it asks its owner to check the source (checkRequested, answered by
+// sourceChecked()) and then to make the item's job (ripRequested, answered by takeJob()); the
+// job tells the queue itself how it went.
 //
 // As a list model each item is a row whose roles are named like the fields of QueueItem; a
 // change of one item changes that row only.
@@ -87,15 +91,17 @@ class RipQueue : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("The rip controller owns the queue")
 
-    Q_PROPERTY(QVariantList items READ itemsForQml NOTIFY itemsChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    // What the last add() has to say: a folder that held no images; empty otherwise.
+    // What the last change has to say: a folder that held no images, the sources a hand-over
+    // added, a start that waits for a rip; empty otherwise.
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QVariant currentIndex READ currentIndexForQml NOTIFY currentIndexChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
-    Q_PROPERTY(int waitingCount READ waitingCount NOTIFY itemsChanged)
-    Q_PROPERTY(bool hasFinished READ hasFinished NOTIFY itemsChanged)
+    Q_PROPERTY(int waitingCount READ waitingCount NOTIFY waitingCountChanged)
+    Q_PROPERTY(bool hasFinished READ hasFinished NOTIFY hasFinishedChanged)
+    // start() was asked for while a rip outside the queue ran; the queue starts when it ends.
+    Q_PROPERTY(bool startPending READ startPending NOTIFY startPendingChanged)
 
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -107,13 +113,13 @@ public:
     const QList<QueueItem> &items() const { return m_items; }
     int count() const { return int(m_items.size()); }
     QString notice() const { return m_notice; }
-    QVariantList itemsForQml() const;
     bool running() const { return m_running; }
     std::optional<qsizetype> currentIndex() const { return m_current; }
     QVariant currentIndexForQml() const;
     QString summary() const { return m_summary; }
-    int waitingCount() const;
-    bool hasFinished() const;
+    int waitingCount() const { return m_waitingCount; }
+    bool hasFinished() const { return m_hasFinished; }
+    bool startPending() const { return m_startPending; }
     // The share of this run's items that is done, with `currentFraction` of the current one.
     double runProgress(double currentFraction) const;
 
@@ -121,51 +127,69 @@ public:
     // as it is); blank ones and those already waiting are left out. A folder stands for the
     // ISO images directly inside it, in name order.
     Q_INVOKABLE void add(const QStringList &sources);
+    // Adds sources that arrived while a rip runs, and says which joined.
+    void addHandedOver(const QStringList &sources);
     // Removes a waiting item.
     Q_INVOKABLE void remove(int index);
     Q_INVOKABLE void clearFinished();
+    // Rips the waiting items one after another; while a rip outside the queue runs, once that
+    // has ended.
     Q_INVOKABLE void start();
-    // Interrupts the current item, which ends cancelled; the rest keep waiting.
+    // Interrupts the current item, which ends cancelled; the rest keep waiting. A pending start
+    // is called off.
     Q_INVOKABLE void stop();
 
-    // The owner's answers for the current item: its source cannot be ripped (skipReason),
-    // or it can and the rip may start.
+    // Whether a rip outside the queue runs, which holds a start back.
+    void setHeld(bool held);
+    // The owner's answers for the current item: its source cannot be ripped (skipReason), or it
+    // can and its rip may start.
     void sourceChecked(const std::optional<QString> &skipReason);
-    // What the current item's rip writes, and the album its check found.
-    void noteRip(const QString &format, const std::optional<QString> &album);
-    void ripEnded(const RipPhase &phase, const std::optional<WrittenFiles> &written);
+    // The current item's job, started; the queue follows it to its end.
+    void takeJob(RipJob *job);
 
 signals:
-    // Any item changed, came or went.
-    void itemsChanged();
     void countChanged();
     void noticeChanged();
     void runningChanged();
     void currentIndexChanged();
     void summaryChanged();
-    // Make `source` the rip's source and check it.
+    void waitingCountChanged();
+    void hasFinishedChanged();
+    void startPendingChanged();
+    // Check `source`, the current item's, and answer with sourceChecked().
     void checkRequested(const QString &source);
-    void ripRequested();
-    void interruptRequested();
+    // Make and start the job that rips `source`, and hand it over with takeJob().
+    void ripRequested(const QString &source);
     // A run through the queue has ended; the summary tells how it went.
     void finished();
 
 private:
+    // Appends the sources and returns how many joined.
+    qsizetype append(const QStringList &sources);
     void advance();
+    void jobEnded();
     void endRun();
     void setCurrent(std::optional<qsizetype> index);
     void setSummary(const QString &summary);
     void setNotice(const QString &notice);
+    void setStartPending(bool pending);
     // The current item changed.
     void currentItemChanged();
+    // Brings the counts up to date after items changed, came or went.
+    void updateCounts();
 
     QList<QueueItem> m_items;
     bool m_running = false;
+    bool m_held = false;
+    bool m_startPending = false;
     std::optional<qsizetype> m_current;
     // The current item's rip has been asked for: the check is behind it.
     bool m_ripping = false;
+    QPointer<RipJob> m_job;
     bool m_stopRequested = false;
     int m_finishedInRun = 0;
+    int m_waitingCount = 0;
+    bool m_hasFinished = false;
     QString m_summary;
     QString m_notice;
 };

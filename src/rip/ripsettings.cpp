@@ -139,3 +139,8 @@ QStringList buildArgs(const RipSettings &settings) {
 QString ripOutputDirectory(const RipSettings &settings) {
     return expandTilde(settings.outputDir);
 }
+
+QString ripWrittenFolder(const RipSettings &settings) {
+    const QString folder = ripOutputDirectory(settings);
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}

@@ -63,3 +63,6 @@ QStringList buildArgs(const RipSettings &settings);
 
 // The output folder the extractor writes into: as typed, with a leading ~ expanded.
 QString ripOutputDirectory(const RipSettings &settings);
+// The folder the extractor's files land in: without an output folder, the working folder it
+// inherits.
+QString ripWrittenFolder(const RipSettings &settings);

@@ -35,6 +35,7 @@ void NetworkScan::setTarget(std::function<QStringList()> subnetSource, quint16 p
 void NetworkScan::setScanning(bool on) {
     if (assignIfChanged(m_scanning, on))
         emit scanningChanged();
+    updateView();
 }
 
 void NetworkScan::setProgress(const SweepProgress &progress) {
@@ -45,16 +46,29 @@ void NetworkScan::setProgress(const SweepProgress &progress) {
 void NetworkScan::setResults(const QList<ScanHit> &hits) {
     if (assignIfChanged(m_results, hits))
         emit resultsChanged();
+    updateView();
 }
 
 void NetworkScan::setFinished(bool on) {
     if (assignIfChanged(m_finished, on))
         emit finishedChanged();
+    updateView();
 }
 
 void NetworkScan::setError(const QString &text) {
     if (assignIfChanged(m_error, text))
         emit errorChanged();
+    updateView();
+}
+
+void NetworkScan::updateView() {
+    const View view = m_scanning             ? View::Progress
+                      : !m_error.isEmpty()   ? View::Error
+                      : !m_results.isEmpty() ? View::Results
+                      : m_finished           ? View::Empty
+                                             : View::Hidden;
+    if (assignIfChanged(m_view, view))
+        emit viewChanged();
 }
 
 void NetworkScan::start() {

@@ -39,9 +39,15 @@ class NetworkScan : public QObject {
     Q_PROPERTY(QVariantList results READ resultsForQml NOTIFY resultsChanged)
     Q_PROPERTY(bool finished READ finished NOTIFY finishedChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // What the scan area shows.
+    Q_PROPERTY(View view READ view NOTIFY viewChanged)
 
 public:
     static constexpr quint16 playerPort = 2002;
+
+    // Nothing; a sweep under way; why it stopped early; the players found; that none answered.
+    enum class View { Hidden, Progress, Error, Results, Empty };
+    Q_ENUM(View)
 
     explicit NetworkScan(QObject *parent = nullptr);
     ~NetworkScan() override;
@@ -54,6 +60,7 @@ public:
     bool finished() const { return m_finished; }
     // Why the last sweep stopped before every host was probed (the system's text), else empty.
     QString error() const { return m_error; }
+    View view() const { return m_view; }
 
     // Where sweeps look: the subnet prefixes to sweep and the port to probe.
     void setTarget(std::function<QStringList()> subnetSource, quint16 port = playerPort);
@@ -72,6 +79,7 @@ signals:
     void resultsChanged();
     void finishedChanged();
     void errorChanged();
+    void viewChanged();
     // A player to use as the source, as "host:port".
     void hitChosen(const QString &source);
 
@@ -83,6 +91,7 @@ private:
     void setResults(const QList<ScanHit> &hits);
     void setFinished(bool on);
     void setError(const QString &text);
+    void updateView();
     void startSweep(const QStringList &subnets);
     void reportProgress(Generation generation, int done, int total);
     void finishSweep(Generation generation, const NetworkScanner::ScanOutcome &outcome);
@@ -96,6 +105,7 @@ private:
     QList<ScanHit> m_results;
     bool m_finished = false;
     QString m_error;
+    View m_view = View::Hidden;
     // Bumped by every start and cancel, so that reports of an older sweep are dropped.
     Generation m_generation = 0;
     // Last member: on destruction it stops and joins the sweep before the rest goes.

@@ -13,6 +13,10 @@ SourceCheck::SourceCheck(QObject *parent)
     connect(
         this, &SourceCheck::statusPublished, this, [this] { settleVerdict(false); },
         Qt::QueuedConnection);
+    m_typingPause.setSingleShot(true);
+    // The pause is what the user waits after the last keystroke, so it should not drift.
+    m_typingPause.setTimerType(Qt::PreciseTimer);
+    connect(&m_typingPause, &QTimer::timeout, this, [this] { m_prober.probe(m_checking); });
     m_verdictBound.setSingleShot(true);
     connect(&m_verdictBound, &QTimer::timeout, this, [this] { settleVerdict(true); });
 }
@@ -37,10 +41,12 @@ void SourceCheck::schedule(qulonglong delayMs) {
         return;
     m_checking = m_source;
     m_checked.reset();
-    m_prober.schedule(m_source, delayMs);
+    m_prober.supersede();
+    m_typingPause.start(std::chrono::milliseconds(std::min<qulonglong>(delayMs, INT_MAX)));
 }
 
 void SourceCheck::cancel() {
+    m_typingPause.stop();
     // What the prober publishes on the way out is not a finished check.
     m_cancelling = true;
     m_prober.cancelActiveProbe();
@@ -72,7 +78,8 @@ void SourceCheck::setStatus(const SourceStatus &status) {
         emit statusChanged();
 }
 
-void SourceCheck::requestVerdict() {
+void SourceCheck::requestVerdict(const QString &source) {
+    m_source = source;
     m_verdictPending = true;
     m_verdictResult.reset();
     m_verdictBound.start(verdictBound);

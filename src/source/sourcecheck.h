@@ -53,13 +53,15 @@ public:
     // showed.
     Q_INVOKABLE void cancel();
 
-    // Checks the source at once and answers with verdictReached once the check has told
-    // whether it can be ripped and, when it can, has printed the disc. The answer comes from the
-    // check's result whenever there is one; only when the check told nothing within
+    // Checks `source` at once, in place of the text, and answers with verdictReached once the
+    // check has told whether it can be ripped and, when it can, has printed the disc. The answer
+    // comes from the check's result whenever there is one; only when the check told nothing within
     // verdictBound (printoutBound for a printout under way) the source counts as rippable.
-    void requestVerdict();
+    void requestVerdict(const QString &source);
     // Forgets a requested verdict.
     void dropVerdict();
+    // Whether the last check that finished was of `text`.
+    bool hasChecked(const QString &text) const { return m_checked == text; }
 
 signals:
     void statusChanged();
@@ -79,6 +81,8 @@ private:
     void settleVerdict(bool boundReached);
 
     SourceProber m_prober;
+    // The pause after the last keystroke, and a check asked for with a delay.
+    QTimer m_typingPause;
     SourceStatus m_status;
     QString m_source;
     bool m_blocked = false;

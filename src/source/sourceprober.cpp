@@ -52,23 +52,14 @@ void endProbeProcess(QProcess *process) {
 } // namespace
 
 SourceProber::SourceProber(QObject *parent)
-    : QObject(parent) {
-    m_debounce.setSingleShot(true);
-    // The pause is what the user waits after the last keystroke, so it should not drift.
-    m_debounce.setTimerType(Qt::PreciseTimer);
-    connect(&m_debounce, &QTimer::timeout, this,
-            [this] { runProbe(m_probeGeneration, m_scheduledText); });
-}
+    : QObject(parent) {}
 
-void SourceProber::schedule(const QString &text, quint64 delayMs) {
-    ++m_probeGeneration;
-    m_scheduledText = text;
-    m_debounce.start(std::chrono::milliseconds(std::min<quint64>(delayMs, INT_MAX)));
+void SourceProber::probe(const QString &text) {
+    runProbe(++m_probeGeneration, text);
 }
 
 void SourceProber::cancelActiveProbe() {
     ++m_probeGeneration;
-    m_debounce.stop();
     if (m_activeProbeProcess)
         endProbeProcess(m_activeProbeProcess);
     m_activeProbeProcess = nullptr;

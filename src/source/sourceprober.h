@@ -16,10 +16,10 @@
 
 // Checks the source text on the GUI thread without blocking it: the file exists or the player
 // accepts a TCP connection, then the extractor prints the disc. Each step is published as
-// status(). A newer schedule or a cancel supersedes the running probe, which then writes nothing
-// more; its socket or extractor still runs to its own end or timeout. An extractor that ignores
-// SIGTERM at its time limit is killed killGrace later; one that prints more than printoutLimit
-// is ended the same way.
+// status(). A newer probe, supersede() or a cancel supersedes the running probe, which then writes
+// nothing more; its socket or extractor still runs to its own end or timeout. An extractor that
+// ignores SIGTERM at its time limit is killed killGrace later; one that prints more than
+// printoutLimit is ended the same way.
 class SourceProber : public QObject {
     Q_OBJECT
 
@@ -36,8 +36,10 @@ public:
 
     const SourceStatus &status() const { return m_status; }
 
-    // Probes text delayMs from now, in place of any pending or running probe.
-    void schedule(const QString &text, quint64 delayMs);
+    // Probes text now, in place of any running probe.
+    void probe(const QString &text);
+    // The running probe writes nothing more; it runs on to its own end.
+    void supersede() { ++m_probeGeneration; }
     // Drops the pending or running probe and ends the extractor it launched last. A busy status
     // settles to what the probe's finished steps showed, so no spinner outlives the probe.
     void cancelActiveProbe();
@@ -62,9 +64,8 @@ private:
     void publish(const SourceStatus &status);
 
     SourceStatus m_status = SourceStatus::idle();
-    QTimer m_debounce;
-    QString m_scheduledText;
-    // Bumped by every schedule and cancel: a probe writes only while its generation is current.
+    // Bumped by every probe, supersede and cancel: a probe writes only while its generation is
+    // current.
     Generation m_probeGeneration = 0;
     QPointer<QProcess> m_activeProbeProcess;
 };

@@ -190,7 +190,7 @@ void ExtractorTest::ripAndSourceCheckRunACopyOnPath() {
 
     rip.start();
     QTRY_VERIFY(!rip.isRunning());
-    QCOMPARE(rip.phase().kindText(), QStringLiteral("done"));
+    QCOMPARE(rip.job()->phase().kindText(), QStringLiteral("done"));
     QCOMPARE(extractor.launches().size(), 2);
     // The owner's own file keeps the bits it had.
     QCOMPARE(QFile::permissions(extractor.extractorDir() + u"/sacd_extract"_s) & 0x7077, runnable);
@@ -202,10 +202,11 @@ void ExtractorTest::missingEverywhereNamesThePlacesInTheRawMessages() {
     RipController rip;
     rip.setInputPath(QStringLiteral("/discs/a.iso"));
     rip.start();
-    QCOMPARE(rip.phase().kindText(), QStringLiteral("failed"));
-    QCOMPARE(rip.phase().exitCode, -1);
-    QCOMPARE(rip.phase().message, QStringLiteral("sacd_extract binary not found in app bundle"));
-    const QString tail = rip.tail().join(u'\n');
+    QCOMPARE(rip.job()->phase().kindText(), QStringLiteral("failed"));
+    QCOMPARE(rip.job()->phase().exitCode, -1);
+    QCOMPARE(rip.job()->phase().message,
+             QStringLiteral("sacd_extract binary not found in app bundle"));
+    const QString tail = rip.job()->tail().join(u'\n');
     QVERIFY2(tail.contains(QCoreApplication::applicationDirPath() + u"/sacd_extract"_s),
              qPrintable(tail));
     QVERIFY2(tail.contains(emptyPath.path()), qPrintable(tail));

@@ -12,7 +12,7 @@ int main(int argc, char **argv) {
     if (app.arguments().size() != 2)
         return 2;
     ExtractorRun run;
-    run.start(app.arguments().at(1), {QStringLiteral("-i"), QStringLiteral("/discs/a.iso")},
-              QString());
+    run.begin();
+    run.launch(app.arguments().at(1), {QStringLiteral("-i"), QStringLiteral("/discs/a.iso")});
     return run.isRunning() ? app.exec() : 1;
 }

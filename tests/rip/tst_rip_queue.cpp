@@ -46,6 +46,17 @@ void playOnRip(SimulatedExtractor &extractor, RipController &rip, const QByteArr
         });
 }
 
+// The sources the extractor ripped, in order: the input of every launch that printed no disc.
+QStringList rippedSources(const SimulatedExtractor &extractor) {
+    QStringList sources;
+    for (const QString &launch : extractor.launches()) {
+        const QStringList words = launch.split(u' ');
+        if (!words.contains(QStringLiteral("-P")))
+            sources << words.constLast();
+    }
+    return sources;
+}
+
 } // namespace
 
 class RipQueueTest : public QObject {
@@ -63,6 +74,9 @@ private slots:
     void ripWaitsForThePrintout();
     void busyWindowStillSkipsAMissingFile_data();
     void busyWindowStillSkipsAMissingFile();
+    void handOverNeverTakesAQueuedDiscsPlace_data();
+    void handOverNeverTakesAQueuedDiscsPlace();
+    void queueStartedBesideASingleRipWaitsForIt();
 };
 
 void RipQueueTest::addIgnoresBlanksAndWaitingDuplicates() {
@@ -104,9 +118,9 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QSignalSpy finished(&queue, &RipQueue::finished);
     queue.start();
     QVERIFY(queue.running());
-    QVERIFY(rip.canStart()); // the action button stops the queue
+    QVERIFY(rip.availability().canStart); // the action button stops the queue
     QVERIFY(rip.settingsLocked());
-    QCOMPARE(rip.lockReason(), QStringLiteral("Locked while the queue runs"));
+    QCOMPARE(rip.availability().lockReason, QStringLiteral("Locked while the queue runs"));
     QVERIFY(finished.wait(30000));
 
     const QList<QueueItem> &items = queue.items();
@@ -127,7 +141,7 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QVERIFY(!items[3].exitCode);
     QCOMPARE(queue.summary(), QStringLiteral("1 ripped, 1 wrote nothing, 1 failed, 1 skipped"));
     QVERIFY(!queue.running());
-    QVERIFY(rip.canStart());
+    QVERIFY(rip.availability().canStart);
     QVERIFY(!rip.settingsLocked());
     // The source field has the user's own text back.
     QCOMPARE(rip.inputPath(), QStringLiteral("~/typed by the user.iso"));
@@ -145,7 +159,7 @@ void RipQueueTest::nameEndingInASpaceIsRipped() {
     QString ripped;
     connect(&rig.rip, &RipController::isRunningChanged, this, [&] {
         if (rig.rip.isRunning())
-            ripped = rig.rip.buildArgs().last();
+            ripped = buildArgs(rig.rip.job()->settings()).last();
     });
     QSignalSpy finished(&queue, &RipQueue::finished);
     queue.start();
@@ -165,15 +179,15 @@ void RipQueueTest::stopCancelsTheCurrentItemOnly() {
     rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image"),
                       extractor.makeFile(QStringLiteral("b.iso"), "image")});
     rip.queue()->start();
-    QTRY_COMPARE(rip.filePercent(), 12);
+    QTRY_COMPARE(rip.job() ? rip.job()->progress().filePercent : 0, 12);
     QCOMPARE(rip.queue()->currentIndexForQml(), QVariant(0));
-    QVERIFY(rip.canStart());
+    QVERIFY(rip.availability().canStart);
     rip.stop();
     QTRY_VERIFY(!rip.queue()->running());
     QVERIFY(!rip.isRunning());
     QCOMPARE(statesOf(*rip.queue()),
              (QStringList{QStringLiteral("cancelled"), QStringLiteral("waiting")}));
-    QCOMPARE(rip.phase().kind, RipPhase::Kind::cancelled);
+    QCOMPARE(rip.job()->phase().kind, RipPhase::Kind::cancelled);
     QVERIFY(rip.queue()->currentIndexForQml().isNull());
     QCOMPARE(rip.queue()->summary(), QStringLiteral("1 cancelled"));
 }
@@ -190,7 +204,8 @@ void RipQueueTest::closingMidQueueInterruptsTheChild() {
     rip->setOutputDir(extractor.path(QStringLiteral("out")));
     rip->queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image")});
     rip->queue()->start();
-    QTRY_COMPARE(rip->tail(), QStringList{QStringLiteral("ready")});
+    QTRY_COMPARE(rip->job() ? rip->job()->tail() : QStringList(),
+                 QStringList{QStringLiteral("ready")});
 
     rip.reset();
     QFile marker(interrupted);
@@ -235,26 +250,27 @@ void RipQueueTest::writtenFiles() {
     rip.setOutputDir(out);
     rip.setPrintOnly(printOnly);
     rip.setInputPath(extractor.makeFile(QStringLiteral("Album.iso"), "image"));
-    QSignalSpy ended(&rip, &RipController::runEnded);
     rip.start();
-    QVERIFY(rip.writtenForQml().isNull());
+    const RipJob &job = *rip.job();
+    QSignalSpy ended(&job, &RipJob::ended);
+    QVERIFY(job.writtenForQml().isNull());
     QVERIFY(ended.wait(20000));
     qunsetenv("TOLVANE_SIM_SECONDS");
     if (files.isNull()) {
-        QVERIFY(rip.writtenForQml().isNull());
+        QVERIFY(job.writtenForQml().isNull());
         return;
     }
-    QVERIFY(rip.written());
+    QVERIFY(job.written());
     if (files == QVariant(-1)) {
         QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
         qint64 all = 0;
         for (; it.hasNext(); ++all)
             it.next();
         QVERIFY(all > 1);
-        QCOMPARE(rip.written()->files, all - 1);
-        QVERIFY(rip.written()->bytes > 0);
+        QCOMPARE(job.written()->files, all - 1);
+        QVERIFY(job.written()->bytes > 0);
     } else {
-        QCOMPARE(QVariant(rip.written()->files), files);
+        QCOMPARE(QVariant(job.written()->files), files);
     }
 }
 
@@ -296,10 +312,8 @@ void RipQueueTest::ripWaitsForThePrintout() {
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image")});
     QString shownAtStart;
-    connect(&rip, &RipController::phaseChanged, this, [&] {
-        if (rip.phase().kind == RipPhase::Kind::starting)
-            shownAtStart = rip.sourceCheck()->status().headline();
-    });
+    connect(&rip, &RipController::jobChanged, this,
+            [&] { shownAtStart = rip.sourceCheck()->status().headline(); });
     QSignalSpy finished(rip.queue(), &RipQueue::finished);
     rip.queue()->start();
     QVERIFY(finished.wait(20000));
@@ -354,6 +368,70 @@ void RipQueueTest::busyWindowStillSkipsAMissingFile() {
     QCOMPARE(statesOf(queue), (QStringList{QStringLiteral("done"), QStringLiteral("skipped")}));
     for (const QString &launch : extractor.launches())
         QVERIFY2(!launch.contains(missing), qPrintable(launch));
+}
+
+void RipQueueTest::handOverNeverTakesAQueuedDiscsPlace_data() {
+    QTest::addColumn<bool>("duringTheRip");
+    QTest::newRow("while the second disc is checked") << false;
+    QTest::newRow("while the second disc rips") << true;
+}
+
+// A file opened from the file manager while the queue runs joins the queue: every queued disc
+// is ripped once, in its own turn.
+void RipQueueTest::handOverNeverTakesAQueuedDiscsPlace() {
+    QFETCH(bool, duringTheRip);
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(QByteArray("sleep 300\nexit 0\n")));
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    RipQueue &queue = *rip.queue();
+    const QStringList discs = {extractor.makeFile(QStringLiteral("q1.iso"), "image"),
+                               extractor.makeFile(QStringLiteral("q2.iso"), "image"),
+                               extractor.makeFile(QStringLiteral("q3.iso"), "image")};
+    const QString intruder = extractor.makeFile(QStringLiteral("intruder.iso"), "image");
+    queue.add(discs);
+    const auto handOver = [&] {
+        if (queue.currentIndex() == 1 && (rip.isRunning() == duringTheRip) &&
+            !queue.items().constLast().source.endsWith(u"intruder.iso"))
+            rip.takePaths({intruder});
+    };
+    connect(&queue, &RipQueue::currentIndexChanged, this, handOver);
+    connect(&rip, &RipController::isRunningChanged, this, handOver);
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(finished.wait(30000));
+    // The file handed over waits its turn at the end of the queue.
+    QCOMPARE(rippedSources(extractor), discs + QStringList{intruder});
+    QCOMPARE(statesOf(queue), QStringList(4, QStringLiteral("done")));
+    QCOMPARE(queue.items().constLast().source, intruder);
+    QCOMPARE(queue.notice(), QStringLiteral("Added to the queue: intruder.iso"));
+    QCOMPARE(rip.inputPath(), QString());
+}
+
+// Rip all during a single rip waits for it and then rips the queued disc; the single rip's end
+// is no queued disc's.
+void RipQueueTest::queueStartedBesideASingleRipWaitsForIt() {
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(QByteArray("sleep 500\nexit 0\n")));
+    RipController rip;
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    const QString single = extractor.makeFile(QStringLiteral("a.iso"), "image");
+    const QString queued = extractor.makeFile(QStringLiteral("b.iso"), "image");
+    rip.setInputPath(single);
+    rip.start();
+    QTRY_VERIFY(rip.isRunning() && !extractor.launches().isEmpty());
+    RipQueue &queue = *rip.queue();
+    queue.add({queued});
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(!queue.running());
+    QCOMPARE(queue.notice(), QStringLiteral("The queue starts when the current rip ends"));
+    QCOMPARE(rip.inputPath(), single);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(rippedSources(extractor), (QStringList{single, queued}));
+    QCOMPARE(statesOf(queue), QStringList{QStringLiteral("done")});
 }
 
 QTEST_GUILESS_MAIN(RipQueueTest)

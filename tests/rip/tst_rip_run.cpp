@@ -21,7 +21,12 @@
 namespace {
 
 QString kindOf(const RipController &rip) {
-    return rip.phase().kindText();
+    return rip.job() ? rip.job()->phase().kindText() : QStringLiteral("idle");
+}
+
+// A field of the job's progress as QML reads it.
+QVariant progressField(const RipJob &job, const char *name) {
+    return qmlFace(job.progress()).value(QString::fromLatin1(name));
 }
 
 // A rip against the simulator driven by a script, in a folder of its own.
@@ -33,6 +38,7 @@ public:
     }
 
     QString path(const QString &name) const { return m_extractor.path(name); }
+    const RipJob &job() const { return *rip.job(); }
 
     void useResourceDir(const QString &dir) {
         qputenv("TOLVANE_RESOURCE_DIR", QFile::encodeName(dir));
@@ -50,16 +56,18 @@ public:
 
 private:
     SimulatedExtractor m_extractor;
-    QMetaObject::Connection m_recorder =
-        QObject::connect(&rip, &RipController::phaseChanged, [this] { phases << kindOf(rip); });
+    QMetaObject::Connection m_recorder = QObject::connect(&rip, &RipController::jobChanged, [this] {
+        QObject::connect(rip.job(), &RipJob::phaseChanged, [this] { phases << kindOf(rip); });
+    });
 };
 
-// Evaluates each expression against the controller as QML code sees it; returns the first
-// that is not true.
-QString firstFalse(RipController &rip, const QStringList &expressions) {
+// Evaluates each expression against the object, named `name`, as QML code sees it; returns the
+// first that is not true.
+QString firstFalse(QObject &object, const QStringList &expressions,
+                   const QString &name = QStringLiteral("rip")) {
     QJSEngine engine;
-    QJSEngine::setObjectOwnership(&rip, QJSEngine::CppOwnership);
-    engine.globalObject().setProperty(QStringLiteral("rip"), engine.newQObject(&rip));
+    QJSEngine::setObjectOwnership(&object, QJSEngine::CppOwnership);
+    engine.globalObject().setProperty(name, engine.newQObject(&object));
     for (const QString &expression : expressions) {
         if (!engine.evaluate(expression).toBool())
             return expression;
@@ -80,49 +88,39 @@ QVariantMap failedPhase(const QString &message, int exitCode) {
     return phaseFace(QStringLiteral("failed"), QVariant::fromValue(nullptr), message, exitCode);
 }
 
-// The progress and log fields as a screen bound to them shows them: each as of its last change
-// signal, and how many signals each sent.
-class ToldFields {
+// The progress and the log as a screen bound to them shows them: each as of its last change
+// signal, and how many signals each sent. Works for a job and for a run alone.
+template<typename Run> class ToldFields {
 public:
-    explicit ToldFields(RipController &rip)
-        : m_rip(rip) {
-        watch("filePercent", &RipController::filePercentChanged);
-        watch("totalPercent", &RipController::totalPercentChanged);
-        watch("currentTrack", &RipController::currentTrackChanged);
-        watch("totalTracks", &RipController::totalTracksChanged);
-        watch("currentFile", &RipController::currentFileChanged);
-        watch("displayProgress", &RipController::displayProgressChanged);
-        watch("tail", &RipController::tailChanged);
+    struct Fields {
+        RipProgress progress;
+        QStringList tail;
+        friend bool operator==(const Fields &, const Fields &) = default;
+    };
+
+    explicit ToldFields(const Run &run)
+        : m_run(run) {
+        QObject::connect(&run, &Run::progressChanged, [this] {
+            ++m_progressSignals;
+            told.progress = m_run.progress();
+        });
+        QObject::connect(&run, &Run::tailChanged, [this] {
+            ++m_tailSignals;
+            told.tail = m_run.tail();
+        });
         told = now();
     }
     // The same fields read now.
-    QVariantMap now() const {
-        QVariantMap fields;
-        for (const QString &name : m_signals.keys())
-            fields.insert(name, m_rip.property(qPrintable(name)));
-        return fields;
-    }
+    Fields now() const { return {m_run.progress(), m_run.tail()}; }
+    int mostSignals() const { return std::max(m_progressSignals, m_tailSignals); }
+    int progressSignals() const { return m_progressSignals; }
 
-    QVariantMap told;
-    // The most change signals any one field sent.
-    int mostSignals() const {
-        const QList<int> counts = m_signals.values();
-        return *std::max_element(counts.begin(), counts.end());
-    }
-    int signalsOf(const QString &name) const { return m_signals.value(name); }
+    Fields told;
 
 private:
-    template<typename Signal> void watch(const char *name, Signal changed) {
-        const QString field = QString::fromLatin1(name);
-        m_signals.insert(field, 0);
-        QObject::connect(&m_rip, changed, [this, field] {
-            ++m_signals[field];
-            told.insert(field, m_rip.property(qPrintable(field)));
-        });
-    }
-
-    RipController &m_rip;
-    QMap<QString, int> m_signals;
+    const Run &m_run;
+    int m_progressSignals = 0;
+    int m_tailSignals = 0;
 };
 
 } // namespace
@@ -136,7 +134,7 @@ private slots:
     void formatRefusesUnknownText();
     void runEndsDoneWithElapsed();
     void extractorRunAloneReportsBySignals();
-    void stopWhileTheFolderIsRecorded();
+    void stopBeforeTheLaunch();
     void floodIsShownOncePerFrame();
     void phaseChangeIsNotHeldForAFrame();
     void exitStatus_data();
@@ -161,25 +159,9 @@ private slots:
 
 void RipRunTest::freshControllerFace() {
     RipController rip;
-    QCOMPARE(qmlFace(rip.phase()),
-             (QVariantMap{{QStringLiteral("kind"), QStringLiteral("idle")},
-                          {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
-                          {QStringLiteral("message"), QString()},
-                          {QStringLiteral("exitCode"), 0}}));
-    for (const char *name :
-         {"startDate", "totalPercent", "currentTrack", "totalTracks", "currentFile"})
-        QCOMPARE(rip.property(name).metaType(), QMetaType::fromType<std::nullptr_t>());
-    QCOMPARE(rip.property("filePercent"), QVariant(0));
-    QCOMPARE(rip.property("displayProgress"), QVariant(0.0));
-    QCOMPARE(firstFalse(rip, {QStringLiteral("rip.phase.kind === 'idle'"),
-                              QStringLiteral("rip.phase.elapsed === null"),
-                              QStringLiteral("rip.phase.exitCode === 0"),
-                              QStringLiteral("rip.startDate === null"),
-                              QStringLiteral("rip.totalPercent === null"),
-                              QStringLiteral("rip.currentTrack === null"),
-                              QStringLiteral("rip.totalTracks === null"),
-                              QStringLiteral("rip.currentFile === null"),
-                              QStringLiteral("rip.tail.length === 0"),
+    QCOMPARE(rip.job(), nullptr);
+    QVERIFY(!rip.isRunning());
+    QCOMPARE(firstFalse(rip, {QStringLiteral("rip.job === null"),
                               QStringLiteral("rip.format = 'MP3', rip.format === 'DSF'"),
                               QStringLiteral("rip.buildArgs()[0] === '-2'")}),
              QString());
@@ -187,6 +169,28 @@ void RipRunTest::freshControllerFace() {
     QCOMPARE(rip.channels(), QStringLiteral("2 ch"));
     QVERIFY(rip.convertDSTtoDSD());
     QVERIFY(QDir::isAbsolutePath(rip.outputDir()));
+
+    RipJob job(RipSettings{}, std::nullopt, {});
+    QCOMPARE(qmlFace(job.phase()),
+             (QVariantMap{{QStringLiteral("kind"), QStringLiteral("idle")},
+                          {QStringLiteral("elapsed"), QVariant::fromValue(nullptr)},
+                          {QStringLiteral("message"), QString()},
+                          {QStringLiteral("exitCode"), 0}}));
+    QCOMPARE(firstFalse(job,
+                        {QStringLiteral("job.phase.kind === 'idle'"),
+                         QStringLiteral("job.phase.elapsed === null"),
+                         QStringLiteral("job.startDate === null"),
+                         QStringLiteral("job.progress.filePercent === 0"),
+                         QStringLiteral("job.progress.totalPercent === null"),
+                         QStringLiteral("job.progress.currentTrack === null"),
+                         QStringLiteral("job.progress.totalTracks === null"),
+                         QStringLiteral("job.progress.currentFile === null"),
+                         QStringLiteral("job.progress.fraction === 0"),
+                         QStringLiteral("job.written === null"),
+                         QStringLiteral("job.remainingSeconds === null"),
+                         QStringLiteral("job.tail.length === 0"), QStringLiteral("!job.isRunning")},
+                        QStringLiteral("job")),
+             QString());
 }
 
 void RipRunTest::settersNotifyOnlyOnChange() {
@@ -241,58 +245,54 @@ void RipRunTest::runEndsDoneWithElapsed() {
               "out [elapsed: 00:01:05]\\n\n"
               "exit 0\n");
     QVERIFY(sim.rip.isRunning());
-    QVERIFY(sim.rip.startDateForQml().toDateTime().isValid());
+    QVERIFY(sim.job().startDateForQml().toDateTime().isValid());
     QTRY_VERIFY(!sim.rip.isRunning());
 
     QCOMPARE(sim.phases, (QStringList{QStringLiteral("starting"), QStringLiteral("ripping"),
                                       QStringLiteral("done")}));
-    QCOMPARE(qmlFace(sim.rip.phase()).value(QStringLiteral("elapsed")),
+    const RipJob &job = sim.job();
+    QCOMPARE(qmlFace(job.phase()).value(QStringLiteral("elapsed")),
              QVariant(QStringLiteral("00:01:05")));
-    QCOMPARE(sim.rip.filePercent(), 100);
-    QCOMPARE(sim.rip.totalPercentForQml(), QVariant(100));
-    QCOMPARE(sim.rip.currentTrackForQml().toInt(), 2);
-    QCOMPARE(sim.rip.totalTracksForQml().toInt(), 2);
-    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("02 - Song.dsf")));
-    QCOMPARE(sim.rip.displayProgress(), 1.0);
-    QCOMPARE(sim.rip.tail(), (QStringList{QStringLiteral("sacd_extract banner"),
-                                          QStringLiteral("[elapsed: 00:01:05]")}));
+    QCOMPARE(job.progress().filePercent, 100);
+    QCOMPARE(progressField(job, "totalPercent"), QVariant(100));
+    QCOMPARE(progressField(job, "currentTrack").toInt(), 2);
+    QCOMPARE(progressField(job, "totalTracks").toInt(), 2);
+    QCOMPARE(progressField(job, "currentFile"), QVariant(QStringLiteral("02 - Song.dsf")));
+    QCOMPARE(job.progress().fraction(), 1.0);
+    QCOMPARE(job.tail(), (QStringList{QStringLiteral("sacd_extract banner"),
+                                      QStringLiteral("[elapsed: 00:01:05]")}));
     QVERIFY(QDir(sim.path(QStringLiteral("out"))).exists());
-    QCOMPARE(firstFalse(sim.rip, {QStringLiteral("rip.phase.elapsed === '00:01:05'"),
-                                  QStringLiteral("rip.startDate instanceof Date"),
-                                  QStringLiteral("rip.currentTrack === 2"),
-                                  QStringLiteral("rip.totalPercent === 100"),
-                                  QStringLiteral("rip.currentFile === '02 - Song.dsf'"),
-                                  QStringLiteral("rip.tail[1] === '[elapsed: 00:01:05]'")}),
-             QString());
+    QCOMPARE(
+        firstFalse(sim.rip, {QStringLiteral("rip.job.phase.elapsed === '00:01:05'"),
+                             QStringLiteral("rip.job.startDate instanceof Date"),
+                             QStringLiteral("rip.job.progress.currentTrack === 2"),
+                             QStringLiteral("rip.job.progress.totalPercent === 100"),
+                             QStringLiteral("rip.job.progress.currentFile === '02 - Song.dsf'"),
+                             QStringLiteral("rip.job.tail[1] === '[elapsed: 00:01:05]'")}),
+        QString());
 }
 
-// The run needs no controller: it launches what it is given and reports all it learns.
+// The run needs no job: it launches what it is given and reports all it learns.
 void RipRunTest::extractorRunAloneReportsBySignals() {
     SimulatedExtractor extractor;
     QVERIFY(extractor.isValid());
-    const QString folder = extractor.path(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(folder));
     QVERIFY(extractor.useScript(
-        QStringList{QStringLiteral("args ") + folder + QStringLiteral("/args.dsf"),
-                    QStringLiteral("out Processing [01 - Intro.dsf] (1/2)\\nCompleted: 50%\\r"),
+        QStringList{QStringLiteral("out Processing [01 - Intro.dsf] (1/2)\\nCompleted: 50%\\r"),
                     QStringLiteral("out unknown line\\n"), QStringLiteral("exit 0")}));
 
     ExtractorRun run;
     QSignalSpy ended(&run, &ExtractorRun::ended);
     QSignalSpy phases(&run, &ExtractorRun::phaseChanged);
-    QSignalSpy tracks(&run, &ExtractorRun::currentTrackChanged);
-    run.start(extractor.extractorDir() + QStringLiteral("/sacd_extract"),
-              {QStringLiteral("-i"), QStringLiteral("/x/a.iso")}, folder);
+    run.begin();
+    run.launch(extractor.extractorDir() + QStringLiteral("/sacd_extract"),
+               {QStringLiteral("-i"), QStringLiteral("/x/a.iso")});
     QVERIFY(run.isRunning());
     QVERIFY(ended.wait(10000));
     QCOMPARE(ended.count(), 1);
     QCOMPARE(run.phase().kind, RipPhase::Kind::done);
     QCOMPARE(phases.count(), 3); // starting, ripping, done
-    QCOMPARE(tracks.count(), 1);
     QCOMPARE(run.progress().currentFile, QStringLiteral("01 - Intro.dsf"));
     QCOMPARE(run.tail(), QStringList{QStringLiteral("unknown line")});
-    QVERIFY(run.written());
-    QCOMPARE(run.written()->files, 1); // the argument file the simulator wrote
 
     // A start that cannot happen ends at once and keeps what the last run showed.
     run.fail(QStringLiteral("Input not set"));
@@ -301,26 +301,37 @@ void RipRunTest::extractorRunAloneReportsBySignals() {
     QCOMPARE(run.tail(), QStringList{QStringLiteral("unknown line")});
 }
 
-// Into a folder that holds files the launch waits for the record of them; a Stop meanwhile
-// ends the run cancelled, and no child ever starts.
-void RipRunTest::stopWhileTheFolderIsRecorded() {
+// Into a folder that holds many files the launch waits for the record of them. The rip is busy
+// from Start all the same: a scan is refused, and a Stop meanwhile ends it cancelled without a
+// child ever started.
+void RipRunTest::stopBeforeTheLaunch() {
     SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
     QVERIFY(extractor.useScript(QByteArray("exit 0\n")));
     const QString folder = extractor.path(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(!extractor.makeFile(QStringLiteral("out/older.dsf"), "old").isEmpty());
-
-    ExtractorRun run;
-    QSignalSpy ended(&run, &ExtractorRun::ended);
-    run.start(extractor.extractorDir() + QStringLiteral("/sacd_extract"), {}, folder);
-    QCOMPARE(run.phase().kind, RipPhase::Kind::starting);
-    QVERIFY(!run.isRunning());
-    run.interrupt();
-    QCOMPARE(ended.count(), 1);
-    QCOMPARE(run.phase().kind, RipPhase::Kind::cancelled);
+    for (int i = 0; i < 60000; ++i) {
+        QFile file(folder + QStringLiteral("/%1.dsf").arg(i));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    RipController rip;
+    rip.networkScan()->setTarget([] { return QStringList{QStringLiteral("127.0.0")}; }, 9);
+    rip.setOutputDir(folder);
+    rip.setInputPath(QStringLiteral("/discs/a.iso"));
+    rip.start();
+    QCOMPARE(kindOf(rip), QStringLiteral("starting"));
+    QVERIFY(rip.isRunning());
+    rip.networkScan()->start();
+    QVERIFY(!rip.networkScan()->scanning());
+    rip.start(); // ignored while the job runs
+    const RipJob *job = rip.job();
+    QSignalSpy ended(job, &RipJob::ended);
+    rip.stop();
+    QVERIFY(ended.count() == 1 || ended.wait(10000));
+    QCOMPARE(rip.job(), job);
+    QCOMPARE(kindOf(rip), QStringLiteral("cancelled"));
+    QVERIFY(!rip.isRunning());
     QTest::qWait(300);
-    QVERIFY(!run.isRunning());
     QCOMPARE(extractor.launches(), QStringList());
 }
 
@@ -328,18 +339,19 @@ void RipRunTest::stopWhileTheFolderIsRecorded() {
 // the last state always arrives.
 void RipRunTest::floodIsShownOncePerFrame() {
     SimulatedRip sim;
-    ToldFields fields(sim.rip);
-    QStringList staleAtPhase;
-    connect(&sim.rip, &RipController::phaseChanged, this, [&] {
-        if (fields.told != fields.now())
-            staleAtPhase << kindOf(sim.rip);
-    });
     QElapsedTimer clock;
     clock.start();
     sim.start("out Processing [first.dsf] (1/3)\\n\n"
               "flood 20000000 Completed: 11%\\rTotal: 3%\\rnoise\\nCompleted: 12%\\rTotal: 4%\\r\n"
               "out Processing [last.dsf] (3/3)\\nCompleted: 77%\\rTotal: 66%\\rfinal words\\n\n"
               "exit 1\n");
+    const RipJob &job = sim.job();
+    ToldFields fields(job);
+    QStringList staleAtPhase;
+    connect(&job, &RipJob::phaseChanged, this, [&] {
+        if (fields.told != fields.now())
+            staleAtPhase << kindOf(sim.rip);
+    });
     QTRY_VERIFY_WITH_TIMEOUT(!sim.rip.isRunning(), 60000);
     const double seconds = clock.nsecsElapsed() / 1e9;
 
@@ -347,33 +359,33 @@ void RipRunTest::floodIsShownOncePerFrame() {
         fields.mostSignals() <= int(seconds * 60) + 6,
         qPrintable(QStringLiteral("%1 signals in %2 s").arg(fields.mostSignals()).arg(seconds)));
     QCOMPARE(staleAtPhase, QStringList());
-    QCOMPARE(fields.told, fields.now());
-    QCOMPARE(sim.rip.filePercent(), 77);
-    QCOMPARE(sim.rip.totalPercentForQml(), QVariant(66));
-    QCOMPARE(sim.rip.currentTrackForQml().toInt(), 3);
-    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("last.dsf")));
-    QCOMPARE(sim.rip.displayProgress(), 0.66);
-    QCOMPARE(sim.rip.tail().constLast(), QStringLiteral("final words"));
+    QVERIFY(fields.told == fields.now());
+    QCOMPARE(job.progress().filePercent, 77);
+    QCOMPARE(progressField(job, "totalPercent"), QVariant(66));
+    QCOMPARE(progressField(job, "currentTrack").toInt(), 3);
+    QCOMPARE(progressField(job, "currentFile"), QVariant(QStringLiteral("last.dsf")));
+    QCOMPARE(job.progress().fraction(), 0.66);
+    QCOMPARE(job.tail().constLast(), QStringLiteral("final words"));
     QCOMPARE(sim.phases, (QStringList{QStringLiteral("starting"), QStringLiteral("ripping"),
                                       QStringLiteral("failed")}));
 }
 
 // A new phase comes at once, with the progress that led to it; what follows waits for a frame.
 void RipRunTest::phaseChangeIsNotHeldForAFrame() {
-    RipController rip;
-    ToldFields fields(rip);
-    QVariantMap toldAtPhase;
-    connect(&rip, &RipController::phaseChanged, this, [&] { toldAtPhase = fields.told; });
+    ExtractorRun run;
+    ToldFields fields(run);
+    std::optional<ToldFields<ExtractorRun>::Fields> toldAtPhase;
+    connect(&run, &ExtractorRun::phaseChanged, this, [&] { toldAtPhase = fields.told; });
     // The total line moves no phase: it waits, and goes out before the phase the next line sets.
-    rip.decodeOutput("Total: 30%\rCompleted: 5%\r");
-    QCOMPARE(kindOf(rip), QStringLiteral("ripping"));
-    QCOMPARE(toldAtPhase, fields.now());
-    QCOMPARE(toldAtPhase.value(QStringLiteral("totalPercent")), QVariant(30));
+    run.decodeOutput("Total: 30%\rCompleted: 5%\r");
+    QCOMPARE(run.phase().kind, RipPhase::Kind::ripping);
+    QVERIFY(toldAtPhase && *toldAtPhase == fields.now());
+    QCOMPARE(toldAtPhase->progress.totalPercent, 30);
 
-    rip.decodeOutput("Completed: 6%\rCompleted: 7%\r");
-    QCOMPARE(fields.told.value(QStringLiteral("filePercent")), QVariant(5));
-    QTRY_COMPARE(fields.told.value(QStringLiteral("filePercent")), QVariant(7));
-    QCOMPARE(fields.signalsOf(QStringLiteral("filePercent")), 2);
+    run.decodeOutput("Completed: 6%\rCompleted: 7%\r");
+    QCOMPARE(fields.told.progress.filePercent, 5);
+    QTRY_COMPARE(fields.told.progress.filePercent, 7);
+    QCOMPARE(fields.progressSignals(), 2);
 }
 
 void RipRunTest::exitStatus_data() {
@@ -439,24 +451,24 @@ void RipRunTest::exitStatus() {
     SimulatedRip sim;
     sim.start(script);
     if (stop) {
-        QTRY_COMPARE(sim.rip.tail(), QStringList{QStringLiteral("ready")});
+        QTRY_COMPARE(sim.job().tail(), QStringList{QStringLiteral("ready")});
         sim.rip.stop();
     }
     QTRY_VERIFY(!sim.rip.isRunning());
-    QCOMPARE(qmlFace(sim.rip.phase()), phase);
+    QCOMPARE(qmlFace(sim.job().phase()), phase);
 }
 
 void RipRunTest::stopInterruptsTheChild() {
     SimulatedRip sim;
     sim.start("out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n");
-    QTRY_COMPARE(sim.rip.filePercent(), 12);
-    QSignalSpy phaseSpy(&sim.rip, &RipController::phaseChanged);
+    QTRY_COMPARE(sim.job().progress().filePercent, 12);
+    QSignalSpy phaseSpy(&sim.job(), &RipJob::phaseChanged);
     sim.rip.stop();
     QCOMPARE(phaseSpy.count(), 0); // the exit decides the phase
     QTRY_VERIFY(!sim.rip.isRunning());
     QCOMPARE(kindOf(sim.rip), QStringLiteral("cancelled"));
-    QCOMPARE(sim.rip.filePercent(), 12);
-    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("a.dsf")));
+    QCOMPARE(sim.job().progress().filePercent, 12);
+    QCOMPARE(progressField(sim.job(), "currentFile"), QVariant(QStringLiteral("a.dsf")));
 }
 
 void RipRunTest::stopOutlastsADeafChild_data() {
@@ -475,13 +487,13 @@ void RipRunTest::stopOutlastsADeafChild() {
     SimulatedRip sim;
     using namespace std::chrono_literals;
     sim.rip.setStopGrace(300ms, 300ms);
-    QList<bool> stopping;
-    connect(&sim.rip, &RipController::isStoppingChanged, this,
-            [&] { stopping << sim.rip.isStopping(); });
     sim.start(script);
-    QTRY_COMPARE(sim.rip.tail(), QStringList{QStringLiteral("ready")});
+    QList<bool> stopping;
+    connect(&sim.job(), &RipJob::isStoppingChanged, this,
+            [&] { stopping << sim.job().isStopping(); });
+    QTRY_COMPARE(sim.job().tail(), QStringList{QStringLiteral("ready")});
     sim.rip.stop();
-    QVERIFY(sim.rip.isStopping());
+    QVERIFY(sim.job().isStopping());
     sim.rip.stop(); // a second press changes nothing
     QTRY_VERIFY_WITH_TIMEOUT(!sim.rip.isRunning(), 15000);
     QCOMPARE(stopping, (QList<bool>{true, false}));
@@ -490,9 +502,9 @@ void RipRunTest::stopOutlastsADeafChild() {
 
 void RipRunTest::stopWithoutChildDoesNothing() {
     RipController rip;
-    QSignalSpy phaseSpy(&rip, &RipController::phaseChanged);
+    QSignalSpy jobSpy(&rip, &RipController::jobChanged);
     rip.stop();
-    QCOMPARE(phaseSpy.count(), 0);
+    QCOMPARE(jobSpy.count(), 0);
     QCOMPARE(kindOf(rip), QStringLiteral("idle"));
 }
 
@@ -501,7 +513,7 @@ void RipRunTest::closingMidRipInterruptsTheChild() {
     const QString interrupted = QDir(markers.path()).filePath(QStringLiteral("interrupted"));
     auto run = std::make_unique<SimulatedRip>();
     run->start("out ready\\n\nwait-signal\nargs " + interrupted.toUtf8() + "\nexit 2\n");
-    QTRY_COMPARE(run->rip.tail(), QStringList{QStringLiteral("ready")});
+    QTRY_COMPARE(run->job().tail(), QStringList{QStringLiteral("ready")});
 
     run.reset();
     QVERIFY(QFile::exists(interrupted));
@@ -532,7 +544,7 @@ void RipRunTest::missingExtractorFails() {
     sim.start("exit 0\n");
     QVERIFY(!sim.rip.isRunning());
     QCOMPARE(sim.phases, QStringList{QStringLiteral("failed")});
-    QCOMPARE(qmlFace(sim.rip.phase()),
+    QCOMPARE(qmlFace(sim.job().phase()),
              failedPhase(QStringLiteral("sacd_extract binary not found in app bundle"), -1));
 }
 
@@ -544,12 +556,11 @@ void RipRunTest::launchErrorFails() {
     garbage.write(QByteArray("\x7f\x01\x02\x03 not a program", 20));
     garbage.close();
     sim.useResourceDir(resources.path());
-    QSignalSpy runningSpy(&sim.rip, &RipController::isRunningChanged);
     sim.start("exit 0\n");
-    QTRY_COMPARE(kindOf(sim.rip), QStringLiteral("failed"));
-    QCOMPARE(runningSpy.count(), 0); // the screen never shows a run that did not start
+    // The launch fails within Start: no frame can show it running.
     QVERIFY(!sim.rip.isRunning());
-    const QVariantMap phase = qmlFace(sim.rip.phase());
+    QCOMPARE(sim.phases, (QStringList{QStringLiteral("starting"), QStringLiteral("failed")}));
+    const QVariantMap phase = qmlFace(sim.job().phase());
     QCOMPARE(phase.value(QStringLiteral("exitCode")), QVariant(-1));
     QVERIFY(!phase.value(QStringLiteral("message")).toString().isEmpty());
     QVERIFY(QFileInfo(garbage.fileName()).isExecutable()); // made runnable before the launch
@@ -559,15 +570,18 @@ void RipRunTest::blankSourceKeepsOldProgress() {
     SimulatedRip sim;
     sim.start("out Processing [a.dsf] (3/4)\\n\nout Completed: 55%\\r\nout warning\\n\nexit 7\n");
     QTRY_VERIFY(!sim.rip.isRunning());
-    const QVariant startDate = sim.rip.startDateForQml();
+    const QVariant startDate = sim.job().startDateForQml();
 
+    const RipJob *job = sim.rip.job();
     sim.rip.setInputPath(QStringLiteral(" \t "));
     sim.rip.start();
-    QCOMPARE(qmlFace(sim.rip.phase()), failedPhase(QStringLiteral("Input not set"), -1));
-    QCOMPARE(sim.rip.filePercent(), 55);
-    QCOMPARE(sim.rip.currentTrackForQml().toInt(), 3);
-    QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("warning")});
-    QCOMPARE(sim.rip.startDateForQml(), startDate);
+    QCOMPARE(sim.rip.job(), job);
+    QVERIFY(!sim.rip.isRunning());
+    QCOMPARE(qmlFace(sim.job().phase()), failedPhase(QStringLiteral("Input not set"), -1));
+    QCOMPARE(sim.job().progress().filePercent, 55);
+    QCOMPARE(progressField(sim.job(), "currentTrack").toInt(), 3);
+    QCOMPARE(sim.job().tail(), QStringList{QStringLiteral("warning")});
+    QCOMPARE(sim.job().startDateForQml(), startDate);
 }
 
 void RipRunTest::characterSplitAcrossWrites() {
@@ -582,8 +596,9 @@ void RipRunTest::characterSplitAcrossWrites() {
               "sleep 200\n"
               "out \\xb5 Na\\xc3\\xafve\\n\nexit 0\n");
     QTRY_VERIFY(!sim.rip.isRunning());
-    QCOMPARE(sim.rip.currentFileForQml(), QVariant(QStringLiteral("Caf\u00e9 \u20ac.dsf")));
-    QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("\U0001F3B5 Na\u00efve")});
+    QCOMPARE(progressField(sim.job(), "currentFile"),
+             QVariant(QStringLiteral("Caf\u00e9 \u20ac.dsf")));
+    QCOMPARE(sim.job().tail(), QStringList{QStringLiteral("\U0001F3B5 Na\u00efve")});
 }
 
 void RipRunTest::invalidBytesCostNoNeighbours() {
@@ -593,25 +608,28 @@ void RipRunTest::invalidBytesCostNoNeighbours() {
               "out Total: 35%\\r\n"
               "exit 0\n");
     QList<int> seen;
-    connect(&sim.rip, &RipController::filePercentChanged, this,
-            [&] { seen << sim.rip.filePercent(); });
+    connect(&sim.job(), &RipJob::progressChanged, this, [&] {
+        if (seen.isEmpty() || seen.constLast() != sim.job().progress().filePercent)
+            seen << sim.job().progress().filePercent;
+    });
     QTRY_VERIFY(!sim.rip.isRunning());
     QCOMPARE(seen, (QList<int>{10, 20, 100}));
-    QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("Disc \ufffd\ufffd title")});
+    QCOMPARE(sim.job().tail(), QStringList{QStringLiteral("Disc \ufffd\ufffd title")});
 }
 
 void RipRunTest::startWhileRunningChangesNothing() {
     SimulatedRip sim;
     sim.start("out Processing [a.dsf] (1/2)\\n\nout noise\\n\nsleep 20000\n");
-    QTRY_COMPARE(sim.rip.tail().size(), 1);
+    QTRY_COMPARE(sim.job().tail().size(), 1);
 
-    QSignalSpy anySignal(&sim.rip, &RipController::phaseChanged);
-    QSignalSpy tailSpy(&sim.rip, &RipController::tailChanged);
-    QSignalSpy dateSpy(&sim.rip, &RipController::startDateChanged);
-    QSignalSpy progressSpy(&sim.rip, &RipController::currentFileChanged);
+    const RipJob &job = sim.job();
+    QSignalSpy jobSpy(&sim.rip, &RipController::jobChanged);
+    QSignalSpy phaseSpy(&job, &RipJob::phaseChanged);
+    QSignalSpy dateSpy(&job, &RipJob::startDateChanged);
     sim.rip.setInputPath(QStringLiteral("/discs/b.iso"));
     sim.rip.start();
-    QCOMPARE(anySignal.count() + tailSpy.count() + dateSpy.count() + progressSpy.count(), 0);
+    QCOMPARE(jobSpy.count() + phaseSpy.count() + dateSpy.count(), 0);
+    QCOMPARE(job.source(), QStringLiteral("/discs/a.iso"));
     QCOMPARE(kindOf(sim.rip), QStringLiteral("ripping"));
 
     sim.rip.stop();
@@ -643,7 +661,7 @@ void RipRunTest::childReceivesTheArguments() {
                           QStringLiteral("2,4"), QStringLiteral("-k"), QStringLiteral("-o"), out,
                           QStringLiteral("-y"), out, QStringLiteral("-i"),
                           QStringLiteral("/discs/My Disc.iso")}));
-    QCOMPARE(received, sim.rip.buildArgs());
+    QCOMPARE(received, buildArgs(sim.job().settings()));
 }
 
 // An extractor that asks a question must get end-of-file at once instead of waiting for Stop.
@@ -652,21 +670,21 @@ void RipRunTest::childSeesEndOfInput() {
     sim.start("read-stdin\nexit 0\n");
     QTRY_VERIFY(!sim.rip.isRunning());
     QCOMPARE(kindOf(sim.rip), QStringLiteral("done"));
-    QCOMPARE(sim.rip.tail(), QStringList{QStringLiteral("stdin: 0 bytes")});
+    QCOMPARE(sim.job().tail(), QStringList{QStringLiteral("stdin: 0 bytes")});
 }
 
 void RipRunTest::silenceIsToldAndGoesAway() {
     SimulatedRip sim;
     sim.rip.setStallThreshold(std::chrono::seconds(1));
-    QList<int> silences;
-    connect(&sim.rip, &RipController::silentSecondsChanged,
-            [&] { silences << sim.rip.silentSeconds(); });
     sim.start("out Processing [a.dsf] (1/2)\\n\nsleep 2500\nout Completed: 10%\\r\nsleep 20000\n");
-    QTRY_VERIFY(sim.rip.isStalled());
-    QVERIFY(sim.rip.silentSeconds() >= 1);
-    QTRY_COMPARE(sim.rip.filePercent(), 10);
-    QVERIFY(!sim.rip.isStalled());
-    QCOMPARE(sim.rip.silentSeconds(), 0);
+    QList<int> silences;
+    connect(&sim.job(), &RipJob::silentSecondsChanged,
+            [&] { silences << sim.job().silentSeconds(); });
+    QTRY_VERIFY(sim.job().isStalled());
+    QVERIFY(sim.job().silentSeconds() >= 1);
+    QTRY_COMPARE(sim.job().progress().filePercent, 10);
+    QVERIFY(!sim.job().isStalled());
+    QCOMPARE(sim.job().silentSeconds(), 0);
     for (qsizetype i = 1; i < silences.size(); ++i)
         QVERIFY2(silences[i] != silences[i - 1], "notified without a change");
     sim.rip.stop();
@@ -682,16 +700,16 @@ void RipRunTest::remainingSecondsFollowThePace() {
     sim.rip.setClock([&now] { return now; });
     sim.start("out Processing [a.dsf] (1/1)\\n\nout Completed: 10%\\r\nsleep 1500\n"
               "out Completed: 20%\\r\nsleep 20000\n");
-    QTRY_COMPARE(sim.rip.filePercent(), 10);
-    QCOMPARE(sim.rip.remainingSecondsForQml(), QVariant::fromValue(nullptr));
+    QTRY_COMPARE(sim.job().progress().filePercent, 10);
+    QCOMPARE(sim.job().remainingSecondsForQml(), QVariant::fromValue(nullptr));
     now += 30s;
-    QTRY_COMPARE(sim.rip.remainingSecondsForQml(), QVariant(270));
-    QTRY_COMPARE(sim.rip.filePercent(), 20);
+    QTRY_COMPARE(sim.job().remainingSecondsForQml(), QVariant(270));
+    QTRY_COMPARE(sim.job().progress().filePercent, 20);
     now += 30s;
-    QTRY_COMPARE(sim.rip.remainingSecondsForQml(), QVariant(240));
+    QTRY_COMPARE(sim.job().remainingSecondsForQml(), QVariant(240));
     sim.rip.stop();
     QTRY_VERIFY(!sim.rip.isRunning());
-    QCOMPARE(sim.rip.remainingSecondsForQml(), QVariant::fromValue(nullptr));
+    QCOMPARE(sim.job().remainingSecondsForQml(), QVariant::fromValue(nullptr));
 }
 
 QTEST_GUILESS_MAIN(RipRunTest)

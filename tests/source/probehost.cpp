@@ -12,6 +12,6 @@ int main(int argc, char **argv) {
     if (app.arguments().size() != 2)
         return 2;
     SourceProber prober;
-    prober.schedule(app.arguments().at(1), 0);
+    prober.probe(app.arguments().at(1));
     return app.exec();
 }

@@ -13,7 +13,7 @@ Card {
     property bool expanded: true
     signal toggled
 
-    readonly property int activeCount: controller.optionCount
+    readonly property int activeCount: controller.availability.optionCount
 
     Disclosure {
         id: disclosure
@@ -62,7 +62,7 @@ Card {
             enabled: !root.controller.settingsLocked
             Accessible.role: Accessible.Grouping
             Accessible.name: disclosure.title
-            Accessible.description: root.controller.lockReason
+            Accessible.description: root.controller.availability.lockReason
 
             OptionBox {
                 text: qsTr("Convert DST → DSD")
@@ -82,9 +82,9 @@ Card {
             OptionBox {
                 objectName: "dsfNoPadBox"
                 text: qsTr("DSF no-pad")
-                enabled: root.controller.dsfNoPadApplies
+                enabled: root.controller.availability.dsfNoPadApplies
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
-                Accessible.description: root.controller.settingsLocked ? root.controller.lockReason
+                Accessible.description: root.controller.settingsLocked ? root.controller.availability.lockReason
                                         : enabled ? "" : qsTr("Applies to DSF output only")
                 checked: root.controller.dsfNoPad
                 onToggled: root.controller.dsfNoPad = checked
@@ -117,11 +117,11 @@ Card {
                     objectName: "concatenateBox"
                     anchors.fill: parent
                     text: qsTr("Concatenate selected")
-                    enabled: root.controller.concatenateApplies
+                    enabled: root.controller.availability.concatenateApplies
                     checked: root.controller.concatenate
                     onToggled: root.controller.concatenate = checked
                     Accessible.description: root.controller.settingsLocked
-                                            ? root.controller.lockReason
+                                            ? root.controller.availability.lockReason
                                             : concatenateCell.ToolTip.text
                 }
                 HoverHandler {

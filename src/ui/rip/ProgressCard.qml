@@ -14,16 +14,22 @@ Card {
     required property RipController controller
     property bool showDetails: false
 
-    readonly property var phase: controller.phase
-    readonly property var look: RipLooks.phase(phase, controller.totalPercent !== null)
-    readonly property var writtenLook: RipLooks.written(controller.written !== null
-                                                        ? controller.written.files : null)
+    // The job shown: the current or the last one; none before the first Start.
+    readonly property RipJob job: controller.job
+    readonly property var phase: job ? job.phase : null
+    readonly property var progress: job ? job.progress : null
+    readonly property var written: job ? job.written : null
+    readonly property var tail: job ? job.tail : []
+    // Each reads the job itself: the values above may not have caught up with a new job yet.
+    readonly property var look: job ? RipLooks.phase(job.phase, job.progress.totalPercent !== null)
+                                    : RipLooks.idlePhase()
+    readonly property var writtenLook: RipLooks.written(written !== null ? written.files : null)
     readonly property bool hasElapsedText: look.showsFinalTime
-    readonly property bool hasTrackCounter: controller.currentTrack !== null
-                                            && controller.totalTracks !== null
-    readonly property bool hasFileCounter: controller.totalPercent !== null
-                                           && controller.totalTracks !== null
-    readonly property real fraction: Math.min(Math.max(controller.displayProgress, 0), 1)
+    readonly property bool hasTrackCounter: job !== null && job.progress.currentTrack !== null
+                                            && job.progress.totalTracks !== null
+    readonly property bool hasFileCounter: job !== null && job.progress.totalPercent !== null
+                                           && job.progress.totalTracks !== null
+    readonly property real fraction: job ? job.progress.fraction : 0
 
     property color phaseColor: Theme.tint(look.color)
     property color progressTint: Theme.tint(look.progressTint)
@@ -75,18 +81,9 @@ Card {
             RowLayout {
                 id: elapsedLabel
                 objectName: "elapsedLabel"
-                readonly property bool ticking: root.look.clockRuns
-                                                && root.controller.startDate !== null
-                property date now: new Date()
+                readonly property bool ticking: root.look.clockRuns && root.job.startDate !== null
                 visible: root.hasElapsedText || ticking
                 spacing: 6
-                Timer {
-                    interval: 1000
-                    repeat: true
-                    triggeredOnStart: true
-                    running: elapsedLabel.ticking
-                    onTriggered: elapsedLabel.now = new Date()
-                }
                 SymbolIcon {
                     name: root.hasElapsedText ? "clock.badge.checkmark" : "clock"
                     color: elapsedText.color
@@ -97,8 +94,7 @@ Card {
                     text: root.hasElapsedText
                           ? root.phase.elapsed
                           : elapsedLabel.ticking
-                            ? RipFormatting.formatElapsed(
-                                  (elapsedLabel.now - root.controller.startDate) / 1000)
+                            ? RipFormatting.formatElapsed(root.job.elapsedSeconds)
                             : ""
                     textStyle: Theme.callout
                     weight: root.hasElapsedText ? Font.Medium : Font.Normal
@@ -107,10 +103,10 @@ Card {
                 ThemedText {
                     objectName: "timeLeftText"
                     // A silent extractor says nothing about the time left; the hint says why.
-                    visible: elapsedLabel.ticking && !root.controller.isStalled
-                             && root.controller.remainingSeconds !== null
+                    visible: elapsedLabel.ticking && !root.job.isStalled
+                             && root.job.remainingSeconds !== null
                     text: visible ? "\u00b7 " + RipFormatting.timeLeftText(
-                                        root.controller.remainingSeconds) : ""
+                                        root.job.remainingSeconds) : ""
                     textStyle: Theme.callout
                     color: Theme.secondary
                 }
@@ -124,7 +120,7 @@ Card {
             tint: root.progressTint
             Accessible.name: qsTr("Rip progress")
             // Qt Quick gives a progress bar no value a reader can query; the text carries it.
-            Accessible.description: RipFormatting.percentText(root.controller.displayProgress)
+            Accessible.description: RipFormatting.percentText(root.fraction)
         }
 
         RowLayout {
@@ -133,7 +129,7 @@ Card {
             TabularText {
                 objectName: "bigPercent"
                 Layout.alignment: Qt.AlignBaseline
-                text: RipFormatting.percentText(root.controller.displayProgress)
+                text: RipFormatting.percentText(root.fraction)
                 textStyle: Theme.title2
                 weight: Font.DemiBold
                 color: root.progressTint
@@ -146,8 +142,8 @@ Card {
                 visible: root.hasTrackCounter
                 Layout.alignment: Qt.AlignBaseline
                 symbol: "number"
-                text: visible ? qsTr("Track %1 / %2").arg(root.controller.currentTrack)
-                                                       .arg(root.controller.totalTracks) : ""
+                text: root.hasTrackCounter ? qsTr("Track %1 / %2").arg(root.progress.currentTrack)
+                                                       .arg(root.progress.totalTracks) : ""
                 weight: Font.Medium
             }
             CounterDivider {
@@ -158,7 +154,7 @@ Card {
                 visible: root.hasFileCounter
                 Layout.alignment: Qt.AlignBaseline
                 symbol: "waveform"
-                text: qsTr("File %1%").arg(root.controller.filePercent)
+                text: qsTr("File %1%").arg(root.progress ? root.progress.filePercent : 0)
             }
             Item {
                 Layout.fillWidth: true
@@ -167,9 +163,9 @@ Card {
 
         SymbolLabel {
             objectName: "silenceHint"
-            visible: root.controller.isStalled
+            visible: root.job !== null && root.job.isStalled
             symbol: "hourglass"
-            text: visible ? RipFormatting.silenceText(root.controller.silentSeconds) : ""
+            text: visible ? RipFormatting.silenceText(root.job.silentSeconds) : ""
             color: Theme.orange
             weight: Font.Medium
             Accessible.role: Accessible.AlertMessage
@@ -178,7 +174,7 @@ Card {
 
         SymbolLabel {
             objectName: "stoppingHint"
-            visible: root.controller.isStopping
+            visible: root.job !== null && root.job.isStopping
             symbol: "stop.circle.fill"
             text: qsTr("Stopping sacd_extract…")
             color: Theme.orange
@@ -190,7 +186,7 @@ Card {
         RowLayout {
             objectName: "fileRow"
             Layout.fillWidth: true
-            visible: root.controller.currentFile !== null
+            visible: root.progress !== null && root.progress.currentFile !== null
             spacing: 6
             SymbolIcon {
                 name: "doc.fill"
@@ -200,7 +196,7 @@ Card {
             ThemedText {
                 objectName: "currentFile"
                 Layout.fillWidth: true
-                text: root.controller.currentFile ?? ""
+                text: root.progress ? root.progress.currentFile ?? "" : ""
                 textStyle: Theme.captionMono
                 color: Theme.secondary
                 elide: Text.ElideMiddle
@@ -223,9 +219,9 @@ Card {
                 width: writtenRow.stacked ? writtenRow.width
                                           : writtenRow.width - writtenRow.spacing
                                             - openFolderButton.implicitWidth
-                visible: root.controller.written !== null
+                visible: root.written !== null
                 symbol: root.writtenLook.symbol
-                text: root.controller.written !== null ? root.controller.written.text : ""
+                text: root.written !== null ? root.written.text : ""
                 color: Theme.tint(root.writtenLook.tint)
             }
             BorderedButton {
@@ -245,13 +241,13 @@ Card {
             SymbolLabel {
                 objectName: "exitCode"
                 symbol: "exclamationmark.triangle.fill"
-                text: qsTr("Exit code %1").arg(root.phase.exitCode)
+                text: qsTr("Exit code %1").arg(root.phase ? root.phase.exitCode : 0)
                 weight: Font.DemiBold
                 color: Theme.red
             }
             SelectableTextBox {
                 textObjectName: "failureMessage"
-                text: root.phase.message
+                text: root.phase ? root.phase.message : ""
                 textColor: Theme.primary
                 accessibleName: qsTr("Failure message")
                 color: Theme.alpha(Theme.red, 0.08)
@@ -261,8 +257,8 @@ Card {
         Disclosure {
             id: rawMessages
             objectName: "rawMessages"
-            visible: root.controller.tail.length > 0
-            title: qsTr("Raw messages (%1)").arg(root.controller.tail.length)
+            visible: root.tail.length > 0
+            title: qsTr("Raw messages (%1)").arg(root.tail.length)
             expanded: root.showDetails
             onToggled: root.showDetails = !root.showDetails
             contentTopPadding: 4
@@ -275,7 +271,7 @@ Card {
             SelectableTextBox {
                 textObjectName: "tailText"
                 maximumHeight: 180
-                text: root.controller.tail.slice(-40).join("\n")
+                text: root.tail.join("\n")
                 textColor: Theme.secondary
                 accessibleName: qsTr("Raw messages")
                 color: Theme.alpha(Theme.primary, 0.04)

@@ -35,12 +35,13 @@ Card {
                 spacing: 10
                 BorderedButton {
                     objectName: "queueButton"
-                    readonly property bool stops: root.queue.running
+                    // A start that waits for a single rip can be called off too.
+                    readonly property bool stops: root.queue.running || root.queue.startPending
                     text: stops ? qsTr("Stop queue")
                                 : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
                     symbol: stops ? "stop.fill" : "play.fill"
                     tint: stops ? Theme.red : Theme.accent
-                    enabled: stops || (root.queue.waitingCount > 0 && !root.controller.isRunning)
+                    enabled: stops || root.queue.waitingCount > 0
                     onClicked: stops ? root.queue.stop() : root.queue.start()
                 }
                 BorderedButton {
@@ -65,7 +66,7 @@ Card {
             }
         }
 
-        // Why the last add queued nothing.
+        // Why the last add queued nothing, what a hand-over added, or that the start waits.
         ThemedText {
             objectName: "queueNotice"
             Layout.fillWidth: true
@@ -139,7 +140,10 @@ Card {
                 function onCurrentIndexChanged() {
                     queueList.keepRippingInView()
                 }
-                function onItemsChanged() {
+                function onDataChanged() {
+                    Qt.callLater(queueList.keepRippingInView)
+                }
+                function onModelReset() {
                     Qt.callLater(queueList.keepRippingInView)
                 }
             }

@@ -15,7 +15,7 @@ ScreenPage {
     property bool optionsExpanded: true
     // During a queue run the settings hold still; readers are told why.
     readonly property bool locked: controller.settingsLocked
-    readonly property string lockReason: controller.lockReason
+    readonly property string lockReason: controller.availability.lockReason
 
     // Starting a rip folds the options away; ending it leaves them folded.
     Connections {
@@ -90,10 +90,7 @@ ScreenPage {
                             objectName: "rescanButton"
                             symbol: "arrow.clockwise"
                             text: qsTr("Re-scan input")
-                            onClicked: {
-                                if (!root.locked && !root.controller.isRunning)
-                                    root.controller.sourceCheck.schedule(0)
-                            }
+                            onClicked: root.controller.checkSourceAgain()
                         }
                     }
                     RowLayout {
@@ -102,7 +99,7 @@ ScreenPage {
                         ScanButton {
                             objectName: "scanButton"
                             scanning: root.controller.networkScan.scanning
-                            enabled: !root.locked && !root.controller.isRunning
+                            enabled: root.controller.availability.canScan
                             onClicked: {
                                 if (root.controller.networkScan.scanning)
                                     root.controller.networkScan.cancel()
@@ -127,11 +124,10 @@ ScreenPage {
                             objectName: "addToQueueButton"
                             symbol: "text.badge.plus"
                             text: qsTr("Add to queue")
-                            enabled: root.controller.canQueueSource
+                            enabled: root.controller.availability.canQueueSource
                             // Qt Quick does not tell a reader that a control is disabled; this
                             // says why.
-                            Accessible.description: enabled ? "" : root.locked ? root.lockReason
-                                                                               : qsTr("Needs a source")
+                            Accessible.description: root.controller.availability.queueSourceReason
                             onClicked: root.controller.queueSource()
                         }
                     }
@@ -298,9 +294,9 @@ ScreenPage {
             symbol: running ? "stop.fill" : "play.fill"
             tint: running ? Theme.redFill : Theme.accent
             minimumContentWidth: 160
-            enabled: root.controller.canStart
+            enabled: root.controller.availability.canStart
             // Qt Quick does not tell a reader that a control is disabled; this says why.
-            Accessible.description: enabled ? "" : qsTr("Needs a source")
+            Accessible.description: root.controller.availability.startReason
             onClicked: {
                 if (running)
                     root.controller.stop()

@@ -13,21 +13,18 @@ ColumnLayout {
     required property RipController controller
     readonly property NetworkScan scan: controller.networkScan
 
-    readonly property string shown: scan.scanning ? "progress"
-                                  : scan.error !== "" ? "error"
-                                  : scan.results.length > 0 ? "results"
-                                  : scan.finished ? "empty" : ""
+    readonly property int shown: scan.view
     readonly property int scanDone: scan.progress.done
     readonly property int scanTotal: scan.progress.total
 
     Layout.fillWidth: true
-    visible: shown !== ""
+    visible: shown !== NetworkScan.Hidden
     spacing: 0
 
     Rectangle {
         objectName: "scanProgressRow"
         Layout.fillWidth: true
-        visible: root.shown === "progress"
+        visible: root.shown === NetworkScan.Progress
         implicitHeight: progressRow.implicitHeight + 20
         radius: 8
         color: Theme.alpha(Theme.accent, 0.08)
@@ -65,7 +62,7 @@ ColumnLayout {
     }
 
     ScanResultsList {
-        visible: root.shown === "results"
+        visible: root.shown === NetworkScan.Results
         results: root.scan.results
         onUse: hit => root.scan.useResult(hit)
         onDismissed: root.scan.dismiss()
@@ -73,14 +70,14 @@ ColumnLayout {
 
     ScanNotice {
         objectName: "scanEmptyRow"
-        visible: root.shown === "empty"
+        visible: root.shown === NetworkScan.Empty
         symbol: "wifi.slash"
         text: qsTr("No device answering on port 2002 was found on the local subnet. Make sure the player is on and the tolvane service is enabled.")
     }
 
     ScanNotice {
         objectName: "scanErrorRow"
-        visible: root.shown === "error"
+        visible: root.shown === NetworkScan.Error
         symbol: "exclamationmark.triangle"
         tint: Theme.orange
         text: qsTr("Scan could not complete: %1").arg(root.scan.error)

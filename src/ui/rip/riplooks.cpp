@@ -196,9 +196,10 @@ KindLook RipLooks::source(const QString &source) const {
     return known ? tolvane::sourceLook(*known) : KindLook{};
 }
 
-KindLook RipLooks::queueItem(const QString &state, bool wroteNothing) const {
-    const auto known = kindNamed<QueueItem::State>(state);
-    return known ? tolvane::queueLook(*known, wroteNothing) : KindLook{};
+KindLook RipLooks::queueItem(QueueItem::State state, bool wroteNothing) const {
+    if (std::size_t(state) >= queueRows.size())
+        return {};
+    return tolvane::queueLook(state, wroteNothing);
 }
 
 KindLook RipLooks::written(const QVariant &files) const {
@@ -207,4 +208,8 @@ KindLook RipLooks::written(const QVariant &files) const {
 
 PhaseLook RipLooks::phase(const RipPhase &phase, bool reportsTotal) const {
     return tolvane::phaseLook(phase, reportsTotal);
+}
+
+PhaseLook RipLooks::idlePhase() const {
+    return tolvane::phaseLook(RipPhase{}, false);
 }

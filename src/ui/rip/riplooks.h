@@ -96,8 +96,11 @@ public:
     // An unknown name gets an empty look.
     Q_INVOKABLE KindLook status(const QString &kind) const;
     Q_INVOKABLE KindLook source(const QString &source) const;
-    Q_INVOKABLE KindLook queueItem(const QString &state, bool wroteNothing) const;
+    // The queue gives the state itself; one out of range gets an empty look.
+    Q_INVOKABLE KindLook queueItem(QueueItem::State state, bool wroteNothing) const;
     // `files` is null when the rip's output was not counted.
     Q_INVOKABLE KindLook written(const QVariant &files) const;
     Q_INVOKABLE PhaseLook phase(const RipPhase &phase, bool reportsTotal) const;
+    // The look before the first rip.
+    Q_INVOKABLE PhaseLook idlePhase() const;
 };

@@ -97,7 +97,7 @@ TestCase {
         const c = window.ripController
         const texts = {}
         c.start()
-        tryCompare(c.phase, "kind", "failed")
+        tryCompare(c.job.phase, "kind", "failed")
         c.inputPath = "not a source"
         c.sourceCheck.schedule(0)
         tryCompare(c.sourceCheck.status, "kind", "invalid")
@@ -113,7 +113,7 @@ TestCase {
         c.queue.start()
         tryVerify(() => !c.queue.running && c.queue.hasFinished, 20000)
         Support.setEnv("TOLVANE_SIM_SECONDS", "")
-        compare(c.phase.kind, "done")
+        compare(c.job.phase.kind, "done")
         const player = "127.0.0.1:" + Support.listen("127.0.0.1", 0)
         c.queue.add([player])
         settledSurvey(window, "queue", texts)
@@ -123,9 +123,9 @@ TestCase {
         Support.useScript(["out Processing [01 - Dawn over Lofoten.dsf] (1/2)\\n",
                            "out Completed: 40%\\r", "wait-signal", "exit 2"])
         c.queue.start()
-        tryVerify(() => c.filePercent === 40, 25000)
+        tryVerify(() => c.job !== null && c.job.progress.filePercent === 40, 25000)
         Support.moveClockAhead(c, 40)
-        tryVerify(() => c.isStalled)
+        tryVerify(() => c.job.isStalled)
         settledSurvey(window, "queueRipping", texts)
         c.queue.stop()
         tryVerify(() => !c.isRunning)

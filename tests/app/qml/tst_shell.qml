@@ -95,7 +95,7 @@ TestCase {
         window.openFiles(urls)
         compare(window.selection, "rip")
         compare(window.ripController.inputPath, data.source ? SceneKit.pathFor(data.source) : "")
-        compare(window.ripController.queue.items.length, data.queued)
+        compare(window.ripController.queue.count, data.queued)
     }
 
     // Typing right after launch fills the source field.

@@ -111,3 +111,10 @@ QStringList RipViewSupport::takeOpenedFiles() {
 void RipViewSupport::fileOpened(const QUrl &url) {
     m_openedFiles.append(url.toString());
 }
+
+QStringList RipViewSupport::queueSources(RipQueue *queue) const {
+    QStringList sources;
+    for (const QueueItem &item : queue->items())
+        sources << item.source;
+    return sources;
+}

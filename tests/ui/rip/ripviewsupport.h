@@ -17,6 +17,7 @@
 
 class QQuickItem;
 class RipController;
+class RipQueue;
 
 // What the rip screen tests need beyond QML: temp files, the extractor simulator in place,
 // environment variables, loopback listeners and the scan's target.
@@ -49,6 +50,8 @@ public:
     // Moves the controller's clock this many seconds ahead of real time.
     Q_INVOKABLE void moveClockAhead(RipController *controller, int seconds);
     Q_INVOKABLE void setStallThreshold(RipController *controller, int seconds);
+    // The sources of the queue's items, in order.
+    Q_INVOKABLE QStringList queueSources(RipQueue *queue) const;
     // Catches the file URLs the screen asks the desktop to open, so no file manager starts.
     void catchOpenedFiles();
     // The file URLs opened since the last call, as text.

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(looks.status(QStringLiteral("ready")), KindLook{});
         QCOMPARE(looks.status(QString()), KindLook{});
         QCOMPARE(looks.source(QStringLiteral("folder")), KindLook{});
-        QCOMPARE(looks.queueItem(QStringLiteral("paused"), false), KindLook{});
+        QCOMPARE(looks.queueItem(QueueItem::State(99), false), KindLook{});
     }
 
     void statusLooks_data() {
@@ -284,7 +284,7 @@ private slots:
     }
 
     void queueLooks_data() {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("stateName");
         QTest::addColumn<bool>("wroteNothing");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
@@ -309,9 +309,12 @@ private slots:
                                  << QStringLiteral("exclamationmark.triangle.fill")
                                  << QStringLiteral("yellow");
     }
-    // QML asks by the state's name, as the item gives it.
     void queueLooks() {
-        QFETCH(QString, state);
+        QFETCH(QString, stateName);
+        bool known = false;
+        const auto state = QueueItem::State(
+            QMetaEnum::fromType<QueueItem::State>().keyToValue(qPrintable(stateName), &known));
+        QVERIFY(known);
         QFETCH(bool, wroteNothing);
         QFETCH(QString, title);
         QFETCH(QString, icon);

@@ -26,9 +26,9 @@ QtObject {
         ripController.outputDir = Scene.outputFolder
     }
     property Connections run: Connections {
-        target: scene.ripController
+        target: scene.ripController.job
         function onPhaseChanged() {
-            if (scene.ripController.phase.kind !== "failed")
+            if (scene.ripController.job.phase.kind !== "failed")
                 return
             Scene.find(scene.window.screen, "progressCard").showDetails = true
             settle.start()

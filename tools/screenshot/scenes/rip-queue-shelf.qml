@@ -41,10 +41,11 @@ QtObject {
         }
     }
     property Connections run: Connections {
-        target: scene.ripController
-        function onDisplayProgressChanged() {
+        target: scene.ripController.job
+        function onProgressChanged() {
             const c = scene.ripController
-            if (c.queue.currentIndex !== scene.pictured || c.displayProgress < 0.4 || scene.ready)
+            if (c.queue.currentIndex !== scene.pictured || c.job.progress.fraction < 0.4
+                    || scene.ready)
                 return
             c.outputDir = Scene.outputFolder
             c.inputPath = Scene.shelfPath(Scene.shelf[scene.pictured % Scene.shelf.length])

@@ -36,14 +36,11 @@ QtObject {
         }
     }
     property Connections run: Connections {
-        target: scene.ripController
-        function onDisplayProgressChanged() {
+        target: scene.ripController.job
+        function onProgressChanged() {
             const c = scene.ripController
-            if (c.queue.currentIndex !== 1 || c.displayProgress < 0.4 || scene.ready)
+            if (c.queue.currentIndex !== 1 || c.job.progress.fraction < 0.4 || scene.ready)
                 return
-            const start = c.startDate.getTime()
-            Scene.find(scene.window.screen, "elapsedLabel").now =
-                new Date(start + (Date.now() - start) * Scene.clockRate)
             c.outputDir = Scene.outputFolder
             c.inputPath = Scene.shelfPath(Scene.shelf[1])
             // The card's own bindings on these changes run after this handler.

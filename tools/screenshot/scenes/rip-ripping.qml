@@ -18,7 +18,6 @@ QtObject {
     property bool optionsFolded: false
     // Grabbed at once, before the clock's next tick puts it back to the real time.
     readonly property int settleMs: 0
-    readonly property int shownElapsedMs: (3 * 60 + 48) * 1000
     readonly property int shownTotal: 27
 
     Component.onCompleted: {
@@ -52,14 +51,12 @@ QtObject {
         }
     }
     property Connections run: Connections {
-        target: scene.ripController
-        function onDisplayProgressChanged() {
+        target: scene.ripController.job
+        function onProgressChanged() {
             const c = scene.ripController
-            if (c.totalPercent !== scene.shownTotal || !scene.optionsFolded
-                    || c.remainingSeconds === null)
+            if (c.job.progress.totalPercent !== scene.shownTotal || !scene.optionsFolded
+                    || c.job.remainingSeconds === null)
                 return
-            Scene.find(scene.window.screen, "elapsedLabel").now =
-                new Date(c.startDate.getTime() + scene.shownElapsedMs)
             // The card's own bindings on this change run after this handler.
             Qt.callLater(() => scene.ready = true)
         }

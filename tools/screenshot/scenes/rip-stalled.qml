@@ -18,7 +18,6 @@ QtObject {
     property bool optionsFolded: false
     // Grabbed at once, before the clock's next tick puts it back to the real time.
     readonly property int settleMs: 0
-    readonly property int shownElapsedMs: (6 * 60 + 29) * 1000
     readonly property int shownSilence: 45
 
     Component.onCompleted: {
@@ -50,13 +49,11 @@ QtObject {
         }
     }
     property Connections run: Connections {
-        target: scene.ripController
+        target: scene.ripController.job
         function onSilentSecondsChanged() {
             const c = scene.ripController
-            if (c.silentSeconds < scene.shownSilence || !scene.optionsFolded)
+            if (c.job.silentSeconds < scene.shownSilence || !scene.optionsFolded)
                 return
-            Scene.find(scene.window.screen, "elapsedLabel").now =
-                new Date(c.startDate.getTime() + scene.shownElapsedMs)
             Scene.scrollToEnd(scene.window.screen)
             // The card's own bindings on this change run after this handler.
             Qt.callLater(() => scene.ready = true)

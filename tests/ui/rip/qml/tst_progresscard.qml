@@ -107,7 +107,7 @@ TestCase {
                 "steps": ["out Processing [01 - Intro.dsf] (1/4)\\n", "out Completed: 50%\\r",
                     "wait-signal", "exit 2"],
                 "kind": "ripping",
-                "waitFor": c => c.filePercent === 50,
+                "waitFor": c => c.job.progress.filePercent === 50,
                 "title": "Ripping",
                 "subtitle": null,
                 "icon": "waveform",
@@ -120,7 +120,7 @@ TestCase {
                 "steps": ["out Processing [02 - Aria.dsf] (2/4)\\n", "out Completed: 30%\\r",
                     "out Total: 40%\\r", "wait-signal", "exit 2"],
                 "kind": "ripping",
-                "waitFor": c => c.totalPercent === 40,
+                "waitFor": c => c.job.progress.totalPercent === 40,
                 "title": "Ripping",
                 "subtitle": "Concurrent ISO + track output",
                 "icon": "waveform",
@@ -133,7 +133,7 @@ TestCase {
                 "steps": ["out Processing [last.dsf] (1000/1000)\\n", "out Completed: 99%\\r",
                     "wait-signal", "exit 2"],
                 "kind": "ripping",
-                "waitFor": c => c.filePercent === 99,
+                "waitFor": c => c.job.progress.filePercent === 99,
                 "title": "Ripping",
                 "subtitle": null,
                 "icon": "waveform",
@@ -197,10 +197,10 @@ TestCase {
         const controller = card.controller
         Run.startScripted(Support, controller, row.steps)
         if (row.stop) {
-            tryVerify(() => controller.currentTrack !== null)
+            tryVerify(() => controller.job.progress.currentTrack !== null)
             controller.stop()
         }
-        tryVerify(() => controller.phase.kind === row.kind)
+        tryVerify(() => controller.job.phase.kind === row.kind)
         if (row.waitFor)
             tryVerify(() => row.waitFor(controller))
 
@@ -239,7 +239,7 @@ TestCase {
 
     function test_elapsedTicksWhileStarting() {
         Run.startScripted(Support, card.controller, ["wait-signal", "exit 2"])
-        tryVerify(() => card.controller.phase.kind === "starting")
+        tryVerify(() => card.controller.job.phase.kind === "starting")
         compare(part("elapsedText").text, "0:00")
         // Ticks on by itself; a loaded machine may skip a second.
         tryVerify(() => /^0:0[1-9]$/.test(part("elapsedText").text), 5000)
@@ -252,7 +252,7 @@ TestCase {
                            "out Completed: 10%\\r", "wait-signal", "exit 2"])
         tryVerify(() => shown("silenceHint"))
         compare(part("silenceHint").text, "No output from the extractor for 1 s")
-        tryVerify(() => card.controller.filePercent === 10, 5000)
+        tryVerify(() => card.controller.job.progress.filePercent === 10, 5000)
         verify(!shown("silenceHint"))
     }
 
@@ -260,7 +260,7 @@ TestCase {
     function test_stoppingLineUntilTheExtractorEnds() {
         Run.startScripted(Support, card.controller,
                           ["out ready\\n", "wait-signal", "sleep 1000", "exit 2"])
-        tryVerify(() => card.controller.tail.length === 1)
+        tryVerify(() => card.controller.job.tail.length === 1)
         verify(!shown("stoppingHint"))
         card.controller.stop()
         verify(shown("stoppingHint"))
@@ -274,7 +274,7 @@ TestCase {
         Run.startScripted(Support, card.controller,
                           ["out Processing [01 - Intro.dsf] (1/1)\\n", "out Completed: 10%\\r",
                            "wait-signal", "exit 2"])
-        tryVerify(() => card.controller.filePercent === 10)
+        tryVerify(() => card.controller.job.progress.filePercent === 10)
         verify(!shown("timeLeftText"))
         Support.moveClockAhead(card.controller, 25)
         // 10 % in 25 s leaves 225 s.
@@ -286,19 +286,19 @@ TestCase {
         Run.startScripted(Support, card.controller,
                           ["out Processing [01 - Intro.dsf] (1/1)\\n", "out Completed: 10%\\r",
                            "wait-signal", "exit 2"])
-        tryVerify(() => card.controller.filePercent === 10)
+        tryVerify(() => card.controller.job.progress.filePercent === 10)
         Support.moveClockAhead(card.controller, 20)
         tryVerify(() => shown("timeLeftText"))
         Support.setStallThreshold(card.controller, 15)
         tryVerify(() => shown("silenceHint"))
-        verify(card.controller.remainingSeconds !== null)
+        verify(card.controller.job.remainingSeconds !== null)
         verify(!shown("timeLeftText"))
     }
 
     function test_openFolderOpensTheOutputFolder() {
         Support.takeOpenedFiles()
         Run.startScripted(Support, card.controller, [])
-        tryVerify(() => card.controller.written !== null)
+        tryVerify(() => card.controller.job.written !== null)
         verify(shown("openFolderButton"))
         mouseClick(part("openFolderButton"))
         compare(Support.takeOpenedFiles(), ["file://" + card.controller.outputDir])
@@ -307,8 +307,8 @@ TestCase {
     // A done rip that wrote nothing warns as the queue row does.
     function test_writtenNothingWarns() {
         Run.startScripted(Support, card.controller, ["exit 0"])
-        tryVerify(() => card.controller.written !== null)
-        compare(card.controller.written.files, 0)
+        tryVerify(() => card.controller.job.written !== null)
+        compare(card.controller.job.written.files, 0)
         compare(part("writtenText").symbol, "exclamationmark.triangle.fill")
         tryVerify(() => Qt.colorEqual(part("writtenText").color, Theme.orange))
     }
@@ -317,7 +317,7 @@ TestCase {
         Support.installSimulator()
         card.controller.inputPath = "   "
         card.controller.start()
-        compare(card.controller.phase.kind, "failed")
+        compare(card.controller.job.phase.kind, "failed")
         verify(shown("failureBlock"))
         compare(part("exitCode").text, "Exit code -1")
         compare(part("failureMessage").text, "Input not set")
@@ -326,13 +326,14 @@ TestCase {
         verify(!shown("rawMessages"))
     }
 
-    function test_rawMessagesShowTheNewest40Of80() {
+    // The title counts the lines the box holds.
+    function test_rawMessagesCountWhatTheyShow() {
         const steps = []
         for (let n = 1; n <= 80; ++n)
             steps.push("out message " + n + "\\n")
         Run.startScripted(Support, card.controller, steps)
-        tryVerify(() => card.controller.phase.kind === "done")
-        compare(card.controller.tail.length, 80)
+        tryVerify(() => card.controller.job.phase.kind === "done")
+        compare(card.controller.job.tail.length, 80)
 
         const raw = part("rawMessages")
         verify(shown("rawMessages"))
@@ -343,8 +344,8 @@ TestCase {
         tryCompare(findChild(raw, "disclosureContent"), "visible", true)
 
         const lines = part("tailText").text.split("\n")
-        compare(lines.length, 40)
-        compare(lines[0], "message 41")
-        compare(lines[39], "message 80")
+        compare(lines.length, 80)
+        compare(lines[0], "message 1")
+        compare(lines[79], "message 80")
     }
 }

@@ -353,7 +353,8 @@ TestCase {
         verify(Qt.colorEqual(part("actionButton").tint, Theme.redFill))
         tryCompare(part("phaseTitle"), "text", "Ripping", 8000)
         tryCompare(part("phaseTitle"), "text", "Done", 15000)
-        verify(!controller.isRunning)
+        // Busy until what it wrote is counted.
+        tryCompare(controller, "isRunning", false)
         compare(part("actionButton").text, "Start Rip")
         compare(part("bigPercent").text, "100%")
         verify(part("elapsedLabel").visible)
@@ -418,13 +419,13 @@ TestCase {
         controller.inputPath = "player.local:2002"
         button.clicked()
         compare(controller.inputPath, "")
-        compare(controller.queue.items.map(item => item.source), ["player.local:2002"])
+        compare(Support.queueSources(controller.queue), ["player.local:2002"])
 
         const folder = Support.makeTempDir()
         for (const name of ["b.ISO", "a.iso", "c.iso.part", "notes.txt"])
             verify(Support.writeFile(folder + "/" + name, "image"))
         verify(Support.dropFiles(view, 300, 300, [folder]))
-        compare(controller.queue.items.map(item => item.source),
+        compare(Support.queueSources(controller.queue),
                 ["player.local:2002", folder + "/a.iso", folder + "/b.ISO"])
         compare(controller.queue.notice, "")
 
@@ -438,7 +439,7 @@ TestCase {
     function test_droppedFileBecomesTheSource() {
         const disc = makeDisc("Dropped Disc")
         compare(controller.inputPath, "")
-        compare(controller.queue.items.length, 0)
+        compare(controller.queue.count, 0)
         verify(Support.dropFiles(view, 300, 300, [disc]))
         compare(controller.inputPath, disc)
         tryVerify(() => controller.sourceCheck.status.kind === "fileReady", 8000)
@@ -449,7 +450,7 @@ TestCase {
         const second = makeDisc("Second Disc")
         verify(Support.dropFiles(view, 300, 300, [first, second]))
         compare(controller.inputPath, "")
-        compare(controller.queue.items.map(item => item.source), [first, second])
+        compare(Support.queueSources(controller.queue), [first, second])
         tryCompare(part("queueCard"), "visible", true)
         compare(part("queueButton").text, "Rip all (2)")
         // The list lays its rows out when it is next polished.
@@ -543,8 +544,8 @@ TestCase {
         compare(name(), "disc2.iso, Waiting")
         compare(view.Window.activeFocusItem.Accessible.role, Accessible.ListItem)
         keyClick(Qt.Key_Delete)
-        compare(controller.queue.items.length, 11)
-        verify(!controller.queue.items.some(item => item.source.endsWith("/disc2.iso")))
+        compare(controller.queue.count, 11)
+        verify(!Support.queueSources(controller.queue).some(source => source.endsWith("/disc2.iso")))
         compare(name(), "disc3.iso, Waiting")
     }
 }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#pragma once
+
+#include "rip/ripsettings.h"
+#include "rip/writtenfiles.h"
+
+#include <QString>
+
+#include <optional>
+#include <stop_token>
+
+// What the steps after a done rip work on: the job's own copy of its inputs, never the screen's.
+struct AfterRipInput {
+    // The folder the extractor wrote into, and the rip output files it held before the launch.
+    QString folder;
+    FolderSnapshot before;
+    RipSettings settings;
+    // The album the check of the source found.
+    std::optional<QString> album;
+};
+
+// One step that follows a done rip. The job runs its steps in order on a worker thread; each
+// reads what the steps before it put into `written` and adds its own, and ends early when
+// `stop` is requested.
+class AfterRipStep {
+public:
+    virtual ~AfterRipStep() = default;
+    virtual void run(const AfterRipInput &input, WrittenFiles &written,
+                     const std::stop_token &stop) = 0;
+};
+
+// Counts the rip output files that are new or changed since before the launch.
+class CountWrittenStep : public AfterRipStep {
+public:
+    void run(const AfterRipInput &input, WrittenFiles &written,
+             const std::stop_token &stop) override;
+};

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// What the rip screen's controls may do now and, where they may not, why: one value, so that
+// every caller meets the same rules and a screen only binds.
+struct RipAvailability {
+    Q_GADGET
+    QML_VALUE_TYPE(ripAvailability)
+    Q_PROPERTY(bool canStart MEMBER canStart)
+    Q_PROPERTY(QString startReason MEMBER startReason)
+    Q_PROPERTY(bool canQueueSource MEMBER canQueueSource)
+    Q_PROPERTY(QString queueSourceReason MEMBER queueSourceReason)
+    Q_PROPERTY(bool canCheckAgain MEMBER canCheckAgain)
+    Q_PROPERTY(bool canScan MEMBER canScan)
+    Q_PROPERTY(QString lockReason MEMBER lockReason)
+    Q_PROPERTY(int optionCount MEMBER optionCount)
+    Q_PROPERTY(bool dsfNoPadApplies MEMBER dsfNoPadApplies)
+    Q_PROPERTY(bool concatenateApplies MEMBER concatenateApplies)
+
+public:
+    // The action button acts: it starts a rip with a source, and always stops a running one.
+    bool canStart = false;
+    // Why it cannot; empty when it can.
+    QString startReason;
+    // The source can join the queue: there is one, and the queue is not running.
+    bool canQueueSource = false;
+    QString queueSourceReason;
+    // The re-scan button and the network scan start only while nothing rips.
+    bool canCheckAgain = false;
+    bool canScan = false;
+    // Why the settings are locked, for the locked controls' readers; empty when they are not.
+    QString lockReason;
+    // How many of the eight options are switched on, whether or not their boxes are enabled.
+    int optionCount = 0;
+    bool dsfNoPadApplies = false;
+    // Concatenating means something only for a track selection.
+    bool concatenateApplies = false;
+
+    friend bool operator==(const RipAvailability &, const RipAvailability &) = default;
+};

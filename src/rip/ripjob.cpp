@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#include "rip/ripjob.h"
+
+#include "common/extractorlocation.h"
+#include "common/qmlnull.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(ripLog, "tolvane.rip", QtWarningMsg)
+
+RipJob::RipJob(const RipSettings &settings, std::optional<QString> album,
+               const ExtractorRun::Tuning &tuning, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_source(settings.inputPath)
+    , m_album(std::move(album))
+    , m_run(new ExtractorRun(this)) {
+    m_run->setTuning(tuning);
+    m_afterRipSteps.push_back(std::make_unique<CountWrittenStep>());
+    relayRun();
+}
+
+// The worker is joined first (it is the last member); a running child is interrupted by the
+// run's own destructor.
+RipJob::~RipJob() = default;
+
+void RipJob::relayRun() {
+    connect(m_run, &ExtractorRun::phaseChanged, this, &RipJob::phaseChanged);
+    connect(m_run, &ExtractorRun::isStoppingChanged, this, &RipJob::isStoppingChanged);
+    connect(m_run, &ExtractorRun::progressChanged, this, &RipJob::progressChanged);
+    connect(m_run, &ExtractorRun::startDateChanged, this, &RipJob::startDateChanged);
+    connect(m_run, &ExtractorRun::elapsedSecondsChanged, this, &RipJob::elapsedSecondsChanged);
+    connect(m_run, &ExtractorRun::tailChanged, this, &RipJob::tailChanged);
+    connect(m_run, &ExtractorRun::silentSecondsChanged, this, &RipJob::silentSecondsChanged);
+    connect(m_run, &ExtractorRun::isStalledChanged, this, &RipJob::isStalledChanged);
+    connect(m_run, &ExtractorRun::remainingSecondsChanged, this, &RipJob::remainingSecondsChanged);
+    connect(m_run, &ExtractorRun::ended, this, &RipJob::runEnded);
+}
+
+QVariant RipJob::startDateForQml() const {
+    return orNull(m_run->startDate());
+}
+QVariant RipJob::writtenForQml() const {
+    return orNull(m_written);
+}
+QVariant RipJob::remainingSecondsForQml() const {
+    return orNull(m_run->remainingSeconds());
+}
+
+void RipJob::addAfterRipStep(std::unique_ptr<AfterRipStep> step) {
+    if (!m_started)
+        m_afterRipSteps.push_back(std::move(step));
+}
+
+QString RipJob::writtenFolder() const {
+    return m_settings.printOnly ? QString() : ripWrittenFolder(m_settings);
+}
+
+void RipJob::start() {
+    if (std::exchange(m_started, true))
+        return;
+    m_isRunning = true;
+    emit isRunningChanged();
+    const QString extractor = locateExtractor();
+    if (extractor.isEmpty()) {
+        m_run->fail(RipPhase::tr("sacd_extract binary not found in app bundle"),
+                    extractorSearchReport(ExtractorSearch::forThisProcess()));
+        return;
+    }
+    if (m_source.isBlank()) {
+        refuseStart();
+        return;
+    }
+    m_run->begin();
+    makeExecutable(extractor);
+    // The extractor reports a folder it cannot use.
+    if (!m_settings.outputDir.isEmpty())
+        QDir().mkpath(ripOutputDirectory(m_settings));
+    recordFolderThenLaunch(extractor);
+}
+
+// What the folder holds is recorded off the GUI thread before the child may write to it, so a
+// done rip counts only its own files. An empty folder needs no walk.
+void RipJob::recordFolderThenLaunch(const QString &extractor) {
+    const QString folder = writtenFolder();
+    if (folder.isEmpty() || QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                 QDir::Hidden | QDir::System)) {
+        launch(extractor);
+        return;
+    }
+    m_launchPending = true;
+    m_worker = std::jthread([this, folder, extractor](std::stop_token stop) {
+        FolderSnapshot before = snapshotRipOutput(folder, stop);
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, before = std::move(before), extractor]() mutable {
+                if (!std::exchange(m_launchPending, false))
+                    return;
+                m_before = std::move(before);
+                launch(extractor);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RipJob::launch(const QString &extractor) {
+    const QStringList args = buildArgs(m_settings);
+    qCInfo(ripLog).noquote() << "launching" << extractor << args.join(QLatin1Char(' '));
+    m_run->launch(extractor, args);
+}
+
+void RipJob::stop() {
+    if (std::exchange(m_launchPending, false)) {
+        m_worker.request_stop();
+        m_run->cancelBeforeLaunch();
+        return;
+    }
+    if (m_run->isRunning()) {
+        m_run->interrupt();
+        return;
+    }
+    // After-rip steps end early and report nothing.
+    m_worker.request_stop();
+}
+
+void RipJob::runEnded() {
+    const RipPhase &phase = m_run->phase();
+    qCInfo(ripLog).noquote() << "ended" << phase.kindText() << phase.exitCode << source();
+    if (phase.kind == RipPhase::Kind::done && !writtenFolder().isEmpty())
+        runAfterRipSteps();
+    else
+        end();
+}
+
+// The steps run one after another on a worker thread, and what they found comes back whole.
+void RipJob::runAfterRipSteps() {
+    AfterRipInput input{writtenFolder(), std::move(m_before), m_settings, m_album};
+    m_worker = std::jthread([this, input = std::move(input)](std::stop_token stop) {
+        WrittenFiles written;
+        for (const std::unique_ptr<AfterRipStep> &step : m_afterRipSteps) {
+            step->run(input, written, stop);
+            if (stop.stop_requested())
+                break;
+        }
+        const bool complete = !stop.stop_requested();
+        QMetaObject::invokeMethod(
+            this,
+            [this, written, complete] {
+                if (complete) {
+                    m_written = written;
+                    emit writtenChanged();
+                }
+                end();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RipJob::refuseStart() {
+    if (!m_isRunning || m_run->phase().kind == RipPhase::Kind::idle)
+        m_run->fail(RipPhase::tr("Input not set"));
+}
+
+void RipJob::end() {
+    if (std::exchange(m_isRunning, false))
+        emit isRunningChanged();
+    emit ended();
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#pragma once
+
+#include "rip/afterrip.h"
+#include "rip/extractorrun.h"
+#include "rip/ripsettings.h"
+#include "rip/writtenfiles.h"
+#include "source/sourcetext.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// One rip from Start to its end: its source and a copy of the settings taken when it was made,
+// the extractor run, the record of the output folder before the launch, and the steps after a
+// done rip. It never reads what the screen edits, so the next rip can be set up meanwhile.
+//
+// From start() until ended() the job is running: while the folder is recorded, while the
+// extractor runs, and while the after-rip steps run.
+class RipJob : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The rip controller makes the jobs")
+
+    Q_PROPERTY(QString source READ source CONSTANT)
+    Q_PROPERTY(RipPhase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
+    // Stop was pressed and the extractor has not ended yet.
+    Q_PROPERTY(bool isStopping READ isStopping NOTIFY isStoppingChanged)
+    Q_PROPERTY(RipProgress progress READ progress NOTIFY progressChanged)
+    // When the job started, for display; the elapsed time comes from a monotonic clock.
+    Q_PROPERTY(QVariant startDate READ startDateForQml NOTIFY startDateChanged)
+    Q_PROPERTY(int elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
+    Q_PROPERTY(QStringList tail READ tail NOTIFY tailChanged)
+    // What a done rip wrote into the output folder; null until counted.
+    Q_PROPERTY(QVariant written READ writtenForQml NOTIFY writtenChanged)
+    // Whole seconds since the extractor last printed anything, while it runs; 0 otherwise.
+    Q_PROPERTY(int silentSeconds READ silentSeconds NOTIFY silentSecondsChanged)
+    // The silence has lasted long enough to tell the user.
+    Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
+    // The estimated seconds the rip still needs, or null while there is no estimate.
+    Q_PROPERTY(QVariant remainingSeconds READ remainingSecondsForQml NOTIFY remainingSecondsChanged)
+
+public:
+    // `settings.inputPath` is the job's source; `album` is what the check found there.
+    RipJob(const RipSettings &settings, std::optional<QString> album,
+           const ExtractorRun::Tuning &tuning, QObject *parent = nullptr);
+    ~RipJob() override;
+
+    QString source() const { return m_source.text(); }
+    const SourceText &sourceText() const { return m_source; }
+    const RipSettings &settings() const { return m_settings; }
+    const std::optional<QString> &album() const { return m_album; }
+
+    const RipPhase &phase() const { return m_run->phase(); }
+    bool isRunning() const { return m_isRunning; }
+    bool isStopping() const { return m_run->isStopping(); }
+    const RipProgress &progress() const { return m_run->progress(); }
+    QVariant startDateForQml() const;
+    int elapsedSeconds() const { return m_run->elapsedSeconds(); }
+    const QStringList &tail() const { return m_run->tail(); }
+    const std::optional<WrittenFiles> &written() const { return m_written; }
+    QVariant writtenForQml() const;
+    int silentSeconds() const { return m_run->silentSeconds(); }
+    bool isStalled() const { return m_run->isStalled(); }
+    QVariant remainingSecondsForQml() const;
+
+    // Appends a step to those that follow a done rip; the first one counts what it wrote.
+    void addAfterRipStep(std::unique_ptr<AfterRipStep> step);
+    void setTuning(const ExtractorRun::Tuning &tuning) { m_run->setTuning(tuning); }
+
+    // Starts the rip once; a job that cannot start ends failed at once.
+    void start();
+    // A Start that found no source: it fails, and what this job showed stays on screen.
+    void refuseStart();
+    // Before the launch the job ends cancelled without a child; a running extractor is
+    // interrupted; after-rip steps are cut short.
+    Q_INVOKABLE void stop();
+
+    // The folder the extractor writes into; empty for a rip that only prints.
+    QString writtenFolder() const;
+
+signals:
+    void phaseChanged();
+    void isRunningChanged();
+    void isStoppingChanged();
+    void progressChanged();
+    void startDateChanged();
+    void elapsedSecondsChanged();
+    void tailChanged();
+    void writtenChanged();
+    void silentSecondsChanged();
+    void isStalledChanged();
+    void remainingSecondsChanged();
+    // Everything about the job is known, what it wrote included; it runs no more.
+    void ended();
+
+private:
+    void relayRun();
+    void recordFolderThenLaunch(const QString &extractor);
+    void launch(const QString &extractor);
+    void runEnded();
+    void runAfterRipSteps();
+    void end();
+
+    const RipSettings m_settings;
+    const SourceText m_source;
+    const std::optional<QString> m_album;
+    ExtractorRun *const m_run;
+    std::vector<std::unique_ptr<AfterRipStep>> m_afterRipSteps;
+    bool m_started = false;
+    bool m_isRunning = false;
+    bool m_launchPending = false;
+    FolderSnapshot m_before;
+    std::optional<WrittenFiles> m_written;
+    // Declared last: stopped and joined before anything it reports to goes.
+    std::jthread m_worker;
+};
