@@ -343,6 +343,10 @@
         <source>Remove %1 from the queue</source>
         <translation>%1 aus der Warteschlange entfernen</translation>
     </message>
+    <message>
+        <source>Try again: %1</source>
+        <translation>Erneut versuchen: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuitQuestion</name>
@@ -368,6 +372,10 @@
     <message>
         <source>Needs a source</source>
         <translation>Benötigt eine Quelle</translation>
+    </message>
+    <message>
+        <source>The saved queue could not be read. It is kept as %1</source>
+        <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden. Sie liegt jetzt unter %1</translation>
     </message>
 </context>
 <context>

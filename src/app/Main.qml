@@ -25,7 +25,11 @@ ApplicationWindow {
     property string selection: "rip"
     readonly property bool showsFixISO: selection === "fixISO"
     readonly property string navigationTitle: showsFixISO ? qsTr("Fix ISO") : qsTr("Rip")
-    readonly property RipController ripController: RipController {}
+    // Where the queue is kept across launches; the app sets it, a window of a test keeps none.
+    property string queueFile: ""
+    readonly property RipController ripController: RipController {
+        queueFile: root.queueFile
+    }
     readonly property FixISOController fixController: FixISOController {}
     readonly property alias screen: screenLoader.item
     readonly property alias sidebar: sidebar

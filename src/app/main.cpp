@@ -18,6 +18,7 @@
 #include "app/sessionbus.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "rip/queuestore.h"
 
 using namespace std::chrono_literals;
 
@@ -123,7 +124,8 @@ int main(int argc, char *argv[]) {
     tolvane::ColorSchemeFollower colorScheme;
     QQmlApplicationEngine engine;
     tolvane::prepareEngine(engine);
-    engine.setInitialProperties({{QStringLiteral("visible"), false}});
+    engine.setInitialProperties(
+        {{QStringLiteral("visible"), false}, {QStringLiteral("queueFile"), defaultQueueFile()}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)

@@ -80,7 +80,8 @@ void RipChildrenTest::extractorStartsWithDefaultSignals() {
 
     const HandedDownSignals handedDown;
     ExtractorRun run;
-    run.start(program, {}, {});
+    run.begin();
+    run.launch(program, {});
     QVERIFY(run.isRunning());
     QTRY_VERIFY(QFile(pidFile).size() > 0);
     QFile file(pidFile);

@@ -23,7 +23,9 @@ Card {
     // Each reads the job itself: the values above may not have caught up with a new job yet.
     readonly property var look: job ? RipLooks.phase(job.phase, job.progress.totalPercent !== null)
                                     : RipLooks.idlePhase()
-    readonly property var writtenLook: RipLooks.written(written !== null ? written.files : null)
+    // A count the folder's size left unknown has the look of no count.
+    readonly property var writtenLook: RipLooks.written(written !== null && written.counted
+                                                        ? written.files : null)
     readonly property bool hasElapsedText: look.showsFinalTime
     readonly property bool hasTrackCounter: job !== null && job.progress.currentTrack !== null
                                             && job.progress.totalTracks !== null
@@ -230,6 +232,28 @@ Card {
                 text: qsTr("Open folder")
                 symbol: "folder"
                 onClicked: root.controller.openOutputFolder()
+            }
+        }
+
+        // Files that were there before the rip and that it overwrote; the names may wrap.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.look.showsWrittenFiles && root.written !== null
+                     && root.written.replacedText !== ""
+            spacing: 6
+            SymbolIcon {
+                Layout.alignment: Qt.AlignTop
+                name: "exclamationmark.triangle.fill"
+                color: Theme.orange
+                size: Theme.symbolSize(Theme.callout)
+            }
+            ThemedText {
+                objectName: "replacedText"
+                Layout.fillWidth: true
+                text: root.written !== null ? root.written.replacedText : ""
+                textStyle: Theme.callout
+                color: Theme.orange
+                wrapMode: Text.Wrap
             }
         }
 

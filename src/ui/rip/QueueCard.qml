@@ -9,7 +9,7 @@ import Tolvane
 // The sources waiting to be ripped one after another, and how each went. The buttons sit above
 // the list, which scrolls on its own beyond about six rows, so neither moves as items finish; the
 // list follows the item that rips. The list is one Tab stop: the arrow keys move between rows,
-// Delete removes a waiting one.
+// Delete removes a waiting one, Return tries a failed, cancelled, skipped or empty one again.
 Card {
     id: root
     required property RipController controller
@@ -66,7 +66,8 @@ Card {
             }
         }
 
-        // Why the last add queued nothing, what a hand-over added, or that the start waits.
+        // Why the last add queued nothing, what a hand-over added, that the start waits, or
+        // that the queue kept from the last launch could not be read.
         ThemedText {
             objectName: "queueNotice"
             Layout.fillWidth: true
@@ -112,6 +113,13 @@ Card {
                 root.queue.remove(removed)
                 currentIndex = Math.min(removed, count - 1)
             }
+
+            function retryCurrent() {
+                if (currentItem && currentItem.canRetry)
+                    root.queue.retry(currentIndex)
+            }
+            Keys.onReturnPressed: retryCurrent()
+            Keys.onEnterPressed: retryCurrent()
 
             ScrollBar.vertical: ScrollBar {
                 id: listScrollBar

@@ -224,7 +224,7 @@ TestCase {
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Space)
         tryVerify(() => !c.isRunning)
-        compare(c.phase.kind, "cancelled")
+        compare(c.job.phase.kind, "cancelled")
         tryCompare(window, "visible", false)
         Support.clearScript()
     }

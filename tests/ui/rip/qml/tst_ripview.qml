@@ -404,7 +404,9 @@ TestCase {
         verify(button.enabled)
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         tryCompare(controller.queue, "running", false, 8000)
-        compare(controller.queue.summary, "1 cancelled")
+        // The interrupted disc waits again, for the next start.
+        compare(controller.queue.waitingCount, 2)
+        compare(controller.queue.summary, "")
         compare(controller.inputPath, "~/my own typing.iso")
         verify(part("sourceField").enabled)
         compare(button.text, "Start Rip")
