@@ -394,8 +394,9 @@ void RipQueue::jobEnded() {
     job->disconnect(this);
     m_ripping = false;
     QueueItem &item = m_items[*m_current];
-    // Stopped with the queue, the disc has yet to be ripped: the next start begins with it.
-    if (m_stopRequested && job->phase().kind == RipPhase::Kind::cancelled) {
+    // Stopped with the queue, the disc has yet to be ripped, however the extractor took the
+    // stop: the next start begins with it. One that was done meanwhile stays done.
+    if (m_stopRequested && job->phase().kind != RipPhase::Kind::done) {
         item = waitingItem(item.source);
     } else {
         item.finish(*job);
