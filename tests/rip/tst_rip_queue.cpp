@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -71,6 +72,7 @@ private slots:
     void retry();
     void uncountedIsNeverWroteNothing();
     void replacedFileIsNamed();
+    void queueIsKeptAcrossLaunches();
     void closingMidQueueInterruptsTheChild();
     void writtenFiles_data();
     void writtenFiles();
@@ -296,6 +298,48 @@ void RipQueueTest::replacedFileIsNamed() {
     QCOMPARE(queue.items()[1].written->files, 1);
     QVERIFY(rip.job()->written());
     QCOMPARE(rip.job()->written()->replaced, QStringList{track});
+}
+
+// Each launch takes the queue the last one left, outcomes and all; a file that cannot be read
+// is kept aside, said once on the queue card, and the queue starts empty.
+void RipQueueTest::queueIsKeptAcrossLaunches() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    qputenv("TOLVANE_SIM_SECONDS", "0");
+    const QString file = extractor.path(QStringLiteral("state/tolvane/queue.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile corrupt(file);
+    QVERIFY(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("{\"version\":1,\"items\":[{\"sou");
+    corrupt.close();
+    const QString disc = extractor.makeFile(QStringLiteral("Album.iso"), "image");
+
+    auto rip = std::make_unique<RipController>();
+    rip->setOutputDir(extractor.path(QStringLiteral("out")));
+    rip->setQueueFile(file);
+    QCOMPARE(rip->queue()->count(), 0);
+    QCOMPARE(rip->queue()->notice(),
+             QStringLiteral("The saved queue could not be read. It is kept as ") + file +
+                 QStringLiteral(".bad"));
+    QVERIFY(QFile::exists(file + QStringLiteral(".bad")));
+    rip->queue()->add({disc, extractor.path(QStringLiteral("gone.iso"))});
+    // Said once: the next change has its own say.
+    QCOMPARE(rip->queue()->notice(), QString());
+    QSignalSpy finished(rip->queue(), &RipQueue::finished);
+    rip->queue()->start();
+    QVERIFY(finished.wait(20000));
+    qunsetenv("TOLVANE_SIM_SECONDS");
+    const QList<QueueItem> ripped = rip->queue()->items();
+    QCOMPARE(statesOf(*rip->queue()),
+             (QStringList{QStringLiteral("done"), QStringLiteral("skipped")}));
+    QVERIFY(ripped[0].written && ripped[0].written->files > 0);
+    rip.reset();
+
+    RipController relaunched;
+    relaunched.setQueueFile(file);
+    QCOMPARE(relaunched.queue()->items(), ripped);
+    QCOMPARE(relaunched.queue()->notice(), QString());
+    QVERIFY(relaunched.queue()->hasFinished());
 }
 
 // A closing window stops a queue's rip the way it stops a single one: the extractor is
