@@ -513,6 +513,29 @@ TestCase {
         compare(seen, expected)
     }
 
+    // A skipped row waits again by its Try again button, or by Return on the row.
+    function test_skippedRowCanBeTriedAgain() {
+        const folder = Support.makeTempDir()
+        controller.queue.add([folder + "/missing.iso"])
+        const skipped = () => {
+            controller.queue.start()
+            tryCompare(part("queueItemState"), "text", "Skipped", 8000)
+        }
+        skipped()
+        const retry = part("queueItemRetry")
+        verify(retry.visible)
+        compare(retry.Accessible.name, "Try again: missing.iso")
+        mouseClick(retry)
+        compare(part("queueItemState").text, "Waiting")
+        verify(!retry.visible)
+        compare(controller.queue.waitingCount, 1)
+
+        skipped()
+        part("queueList").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        compare(part("queueItemState").text, "Waiting")
+    }
+
     // However long the queue, its list is one Tab stop of bounded height with its own scroll:
     // the arrow keys move between rows, Delete removes a waiting one.
     function test_queueListIsOneTabStop() {
