@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AfterRip</name>
+    <message>
+        <source>Checking files · %1 of %2</source>
+        <translation>Dateien werden geprüft · %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Disclosure</name>
     <message>
         <source>expanded</source>
@@ -43,6 +50,95 @@
     </message>
 </context>
 <context>
+    <name>FileCheck</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>header promises %1, the file holds %2</source>
+        <translation>der Dateikopf verspricht %1, die Datei enthält %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) where stereo was chosen</source>
+        <translation>
+            <numerusform>%n Kanal, wo Stereo gewählt war</numerusform>
+            <numerusform>%n Kanäle, wo Stereo gewählt war</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) where multichannel was chosen</source>
+        <translation>
+            <numerusform>%n Kanal, wo Mehrkanal gewählt war</numerusform>
+            <numerusform>%n Kanäle, wo Mehrkanal gewählt war</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not a DSF file</source>
+        <translation>keine DSF-Datei</translation>
+    </message>
+    <message>
+        <source>the format header is damaged</source>
+        <translation>der Formatkopf ist beschädigt</translation>
+    </message>
+    <message>
+        <source>not a DSD sampling frequency: %L1 Hz</source>
+        <translation>keine DSD-Abtastrate: %L1 Hz</translation>
+    </message>
+    <message>
+        <source>the audio data is missing</source>
+        <translation>die Audiodaten fehlen</translation>
+    </message>
+    <message>
+        <source>the audio data is shorter than its sample count says</source>
+        <translation>die Audiodaten sind kürzer, als ihre Sample-Zahl sagt</translation>
+    </message>
+    <message>
+        <source>the chunk structure is damaged</source>
+        <translation>die Chunk-Struktur ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the %1 chunk runs past the end of its container</source>
+        <translation>der Chunk %1 reicht über das Ende seines Containers hinaus</translation>
+    </message>
+    <message>
+        <source>the %1 chunk is missing</source>
+        <translation>der Chunk %1 fehlt</translation>
+    </message>
+    <message>
+        <source>not a DSDIFF file</source>
+        <translation>keine DSDIFF-Datei</translation>
+    </message>
+    <message>
+        <source>the compression type %1 is unknown</source>
+        <translation>die Kompressionsart %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the audio data does not match its compression type</source>
+        <translation>die Audiodaten passen nicht zu ihrer Kompressionsart</translation>
+    </message>
+    <message>
+        <source>the size is not a whole number of 2048-byte sectors</source>
+        <translation>die Größe ist kein Vielfaches von 2048-Byte-Sektoren</translation>
+    </message>
+    <message>
+        <source>no SACD table of contents at sector 510</source>
+        <translation>kein SACD-Inhaltsverzeichnis in Sektor 510</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileFieldCard</name>
     <message>
         <source>%1: Browse…</source>
@@ -51,6 +147,32 @@
     <message>
         <source>Browse…</source>
         <translation>Durchsuchen…</translation>
+    </message>
+</context>
+<context>
+    <name>FileHandOver</name>
+    <message>
+        <source>not a local file</source>
+        <translation>keine lokale Datei</translation>
+    </message>
+    <message>
+        <source>name is not valid UTF-8</source>
+        <translation>Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not a file or folder</source>
+        <translation>weder Datei noch Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be opened: %1</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geöffnet werden: %1</numerusform>
+            <numerusform>%n Dateien konnten nicht geöffnet werden: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -164,6 +286,21 @@
         <source>Rip</source>
         <translation>Rippen</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
 </context>
 <context>
     <name>NetworkScan</name>
@@ -251,6 +388,14 @@
         <source>Merge selected tracks (-t) into a single file. Needs Tracks set.</source>
         <translation>Fügt die gewählten Titel (-t) zu einer Datei zusammen. Setzt „Titel“ voraus.</translation>
     </message>
+    <message>
+        <source>Write checksums</source>
+        <translation>Prüfsummen schreiben</translation>
+    </message>
+    <message>
+        <source>After the rip, a SHA-256 list of the written files for sha256sum -c</source>
+        <translation>Nach dem Rippen eine SHA-256-Liste der geschriebenen Dateien für sha256sum -c</translation>
+    </message>
 </context>
 <context>
     <name>ProgressCard</name>
@@ -289,6 +434,10 @@
     <message>
         <source>Stopping sacd_extract…</source>
         <translation>sacd_extract wird angehalten…</translation>
+    </message>
+    <message>
+        <source>Check findings (%1)</source>
+        <translation>Prüfbefunde (%1)</translation>
     </message>
 </context>
 <context>
@@ -537,6 +686,13 @@
     <message>
         <source>The queue starts when the current rip ends</source>
         <translation>Die Warteschlange beginnt, sobald der laufende Rip endet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged</source>
+        <translation>
+            <numerusform>%n beschädigt</numerusform>
+            <numerusform>%n beschädigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -789,6 +945,39 @@
     <message>
         <source>%1 written</source>
         <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Checksums not written: %1</source>
+        <translation>Prüfsummen nicht geschrieben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; and %n more</source>
+        <translation>
+            <numerusform>%1; und %n weitere</numerusform>
+            <numerusform>%1; und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) damaged: %2</source>
+        <translation>
+            <numerusform>%1 von %n Datei beschädigt: %2</numerusform>
+            <numerusform>%1 von %n Dateien beschädigt: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · checked</source>
+        <translation>%1 · geprüft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with another channel count</source>
+        <translation>
+            <numerusform>%n mit anderer Kanalzahl</numerusform>
+            <numerusform>%n mit anderer Kanalzahl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>checksums not written</source>
+        <translation>Prüfsummen nicht geschrieben</translation>
     </message>
     <message>
         <source>Files not counted: the output folder holds more than 1,000,000 entries</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FileCheck</name>
+    <message numerus="yes">
+        <source>%n channel(s) where stereo was chosen</source>
+        <translation>
+            <numerusform>%n channel where stereo was chosen</numerusform>
+            <numerusform>%n channels where stereo was chosen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) where multichannel was chosen</source>
+        <translation>
+            <numerusform>%n channel where multichannel was chosen</numerusform>
+            <numerusform>%n channels where multichannel was chosen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileHandOver</name>
+    <message numerus="yes">
+        <source>%n file(s) could not be opened: %1</source>
+        <translation>
+            <numerusform>%n file could not be opened: %1</numerusform>
+            <numerusform>%n files could not be opened: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NetworkScan</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
@@ -82,6 +109,13 @@
             <numerusform>%n skipped</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n damaged</source>
+        <translation>
+            <numerusform>%n damaged</numerusform>
+            <numerusform>%n damaged</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SizeText</name>
@@ -110,6 +144,27 @@
         <translation>
             <numerusform>%n file</numerusform>
             <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; and %n more</source>
+        <translation>
+            <numerusform>%1; and %n more</numerusform>
+            <numerusform>%1; and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) damaged: %2</source>
+        <translation>
+            <numerusform>%1 of %n file damaged: %2</numerusform>
+            <numerusform>%1 of %n files damaged: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with another channel count</source>
+        <translation>
+            <numerusform>%n with another channel count</numerusform>
+            <numerusform>%n with another channel count</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -30,7 +30,7 @@ QList<QueueItem> shelf() {
         if (item.state == QueueItem::State::failed)
             item.message = QStringLiteral("Cannot read sector 1234567");
         else
-            item.written = WrittenFiles{12, 1234567890, true, {}};
+            item.written = WrittenFiles{.files = 12, .bytes = 1234567890};
         items.append(item);
     }
     return items;

@@ -3,13 +3,19 @@
 
 // Starts `tolvane` several times and prints the median time from launch to its first
 // rendered frame and the median resident memory a second after it, and the first frame again
-// with a session bus that accepts connections and never answers, as
+// with a session bus that accepts connections and never answers, and with the two stalled
+// buses, one that accepts the authentication and never answers Hello and a deaf tcp: bus
+// (min/median/max), the kinds of bus taking turns in each round, as
 //   first_frame_ms: N
 //   idle_rss_mib: N
 //   first_frame_deaf_bus_ms: N
+//   ok_then_stall_first_frame_stalled_bus_ms_min: N (and _median, _max)
+//   deaf_tcp_first_frame_stalled_bus_ms_min: N (and _median, _max)
 // The app reports its first frame on stderr when TOLVANE_REPORT_FIRST_FRAME is set.
 //   bench_ui_startup PATH_TO_TOLVANE [RUNS]
+#include "fakesessionbus.h"
 #include "peakmemory.h"
+#include "spread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -59,18 +65,14 @@ Sample measureOnce(const QString &app, const QString &noExtractorDir,
             break;
         }
     }
-    if (sample.firstFrameMs >= 0) {
+    // Idle memory is read on the app's own session bus only.
+    if (sample.firstFrameMs >= 0 && busAddress.isEmpty()) {
         QThread::msleep(1000);
         sample.idleRssMib = residentMib(process.processId());
     }
     process.kill();
     process.waitForFinished(5000);
     return sample;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
 }
 
 } // namespace
@@ -84,34 +86,48 @@ int main(int argc, char *argv[]) {
     }
     const int runs = args.size() > 2 ? args[2].toInt() : 5;
     QTemporaryDir noExtractor;
-    std::vector<double> frames, memory;
-    for (int i = 0; i < runs; ++i) {
-        const Sample sample = measureOnce(args[1], noExtractor.path());
-        if (sample.firstFrameMs < 0) {
-            std::fprintf(stderr, "tolvane showed no frame\n");
-            return 1;
-        }
-        frames.push_back(sample.firstFrameMs);
-        memory.push_back(sample.idleRssMib);
-    }
     // The listening socket queues the app's connection; nobody ever reads from it.
     QLocalServer deafBus;
     if (!deafBus.listen(noExtractor.filePath(QStringLiteral("deaf-bus")))) {
         std::fprintf(stderr, "no socket for the deaf bus\n");
         return 1;
     }
-    std::vector<double> deafFrames;
+    const FakeSessionBus stallsAfterOk(FakeSessionBus::Transport::unixSocket,
+                                       FakeSessionBus::Behaviour::stallsAfterOk);
+    const FakeSessionBus deafTcp(FakeSessionBus::Transport::tcp, FakeSessionBus::Behaviour::deaf);
+    struct Contender {
+        const char *name;
+        QString busAddress;
+        std::vector<double> frames;
+    };
+    std::vector<Contender> stalled{{"ok_then_stall", stallsAfterOk.address(), {}},
+                                   {"deaf_tcp", deafTcp.address(), {}}};
+    std::vector<double> frames, memory, deafFrames;
     for (int i = 0; i < runs; ++i) {
-        const Sample sample = measureOnce(args[1], noExtractor.path(),
-                                          QStringLiteral("unix:path=") + deafBus.fullServerName());
-        if (sample.firstFrameMs < 0) {
-            std::fprintf(stderr, "tolvane showed no frame with a deaf session bus\n");
+        const Sample sample = measureOnce(args[1], noExtractor.path());
+        const Sample deaf = measureOnce(args[1], noExtractor.path(),
+                                        QStringLiteral("unix:path=") + deafBus.fullServerName());
+        if (sample.firstFrameMs < 0 || deaf.firstFrameMs < 0) {
+            std::fprintf(stderr, "tolvane showed no frame\n");
             return 1;
         }
-        deafFrames.push_back(sample.firstFrameMs);
+        frames.push_back(sample.firstFrameMs);
+        memory.push_back(sample.idleRssMib);
+        deafFrames.push_back(deaf.firstFrameMs);
+        for (Contender &contender : stalled) {
+            const Sample stalledSample =
+                measureOnce(args[1], noExtractor.path(), contender.busAddress);
+            if (stalledSample.firstFrameMs < 0) {
+                std::fprintf(stderr, "tolvane showed no frame with the %s bus\n", contender.name);
+                return 1;
+            }
+            contender.frames.push_back(stalledSample.firstFrameMs);
+        }
     }
     std::printf("first_frame_ms: %.0f\n", median(frames));
     std::printf("idle_rss_mib: %.1f\n", median(memory));
     std::printf("first_frame_deaf_bus_ms: %.0f\n", median(deafFrames));
+    for (const Contender &contender : stalled)
+        printSpread(std::string(contender.name) + "_first_frame_stalled_bus_ms", contender.frames);
     return 0;
 }

@@ -31,20 +31,20 @@ ApplicationWindow {
         queueFile: root.queueFile
     }
     readonly property FixISOController fixController: FixISOController {}
+    readonly property FileHandOver handOver: FileHandOver {}
     readonly property alias screen: screenLoader.item
     readonly property alias sidebar: sidebar
     readonly property alias quitQuestion: quitQuestion
 
-    // Files named at launch or handed over by a later launch, taken as a drop on the rip
-    // screen is: while idle one becomes the source and several join the queue; during a rip
-    // they all join the queue.
+    // Files named at launch or handed over by a later launch go to the rip as a drop does: while
+    // idle one becomes the source and several join the queue; during a rip they all join the
+    // queue. Those that cannot be opened are named.
     function openFiles(urls) {
         selection = "rip"
-        const paths = DesktopFiles.localFiles(urls, true)
-        if (paths.length === 0)
-            return false
-        ripController.takePaths(paths)
-        return true
+        const paths = handOver.take(urls)
+        if (paths.length > 0)
+            ripController.takePaths(paths)
+        return paths.length > 0
     }
     function raiseWindow() {
         show()
@@ -167,6 +167,44 @@ ApplicationWindow {
                     width: parent.width
                     height: 1
                     color: Theme.separator
+                }
+            }
+
+            // Which of the files handed to the window could not be opened, until dismissed.
+            Rectangle {
+                objectName: "handOverRefusal"
+                anchors.top: headingBar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 12
+                visible: root.handOver.refusal !== ""
+                implicitHeight: refusalRow.implicitHeight + 20
+                radius: 8
+                color: Theme.background
+                border.width: 1
+                border.color: Theme.alpha(Theme.orange, 0.5)
+                RowLayout {
+                    id: refusalRow
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    spacing: 8
+                    SymbolIcon {
+                        name: "exclamationmark.triangle.fill"
+                        color: Theme.orange
+                    }
+                    ThemedText {
+                        Layout.fillWidth: true
+                        text: root.handOver.refusal
+                        textStyle: Theme.callout
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
+                    }
+                    IconButton {
+                        symbol: "xmark.circle.fill"
+                        text: qsTr("Dismiss")
+                        onClicked: root.handOver.dismiss()
+                    }
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
 
@@ -69,12 +70,12 @@ ColorSchemeFollower::ColorSchemeFollower(QObject *parent)
     SessionBus &sessionBus = SessionBus::instance();
     if (sessionBus.state() == SessionBus::State::probing)
         connect(&sessionBus, &SessionBus::answered, this,
-                [this] { follow(SessionBus::connection()); });
+                [this] { follow(SessionBus::connection(), Reading::inPassing); });
     else
-        follow(SessionBus::connection());
+        follow(SessionBus::connection(), Reading::beforeFirstFrame);
 }
 
-void ColorSchemeFollower::follow(const QDBusConnection &connection) {
+void ColorSchemeFollower::follow(const QDBusConnection &connection, Reading reading) {
     QDBusConnection bus = connection;
     if (!bus.isConnected())
         return;
@@ -83,7 +84,18 @@ void ColorSchemeFollower::follow(const QDBusConnection &connection) {
     QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
                                                        QStringLiteral("Read"));
     read << appearanceGroup << colorSchemeKey;
-    const QDBusMessage reply = bus.call(read, QDBus::Block, portalTimeoutMs);
+    if (reading == Reading::inPassing) {
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            applyReply(watcher->reply());
+        });
+        return;
+    }
+    applyReply(bus.call(read, QDBus::Block, portalTimeoutMs));
+}
+
+void ColorSchemeFollower::applyReply(const QDBusMessage &reply) {
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
         apply(unwrapScheme(reply.arguments().constFirst()));
 }

@@ -7,6 +7,7 @@
 #include <QPalette>
 
 class QDBusConnection;
+class QDBusMessage;
 class QDBusVariant;
 
 namespace tolvane {
@@ -29,7 +30,11 @@ private slots:
     void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
 
 private:
-    void follow(const QDBusConnection &bus);
+    enum class Reading { beforeFirstFrame, inPassing };
+    // At start-up the first frame waits briefly for the scheme, so that it shows in the right
+    // palette; a bus that answers later is read without holding up the window.
+    void follow(const QDBusConnection &bus, Reading reading);
+    void applyReply(const QDBusMessage &reply);
     void apply(uint scheme);
 
     QPalette m_platformPalette;

@@ -3,10 +3,12 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include <cstdio>
 
 #include "app/colorscheme.h"
+#include "app/filehandover.h"
 #include "app/quitsignals.h"
 #include "app/sessionbus.h"
 #include "app/singleinstance.h"
@@ -24,11 +27,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// How long start-up, building the window meanwhile, waits for the session bus to answer before
-// it shows a window of its own: a live bus answers in a few milliseconds, a deaf one never.
-constexpr auto busAnswerBound = 200ms;
-// How long a second launch waits for the first to take its files.
-constexpr auto handOverBound = 800ms;
+// Start-up waits for the session bus before any window exists, until the bus has been silent
+// this long: a live bus answers each step of the connection in a few milliseconds, even on a
+// loaded machine, a deaf one never. A bus that keeps talking without a whole connection is
+// waited for no longer than the second bound; a later answer is still taken up.
+constexpr auto busSilenceBound = 100ms;
+constexpr auto busAnswerBound = 1000ms;
+// How long a second launch waits for the first to take its files before it opens them itself.
+constexpr auto handOverBound = 2000ms;
 
 // With TOLVANE_REPORT_FIRST_FRAME set, the app writes "tolvane: first frame" to stderr when
 // its window has shown its first frame and quits a few seconds later: the start-up benchmark
@@ -82,14 +88,18 @@ void answerInformationOptions(int argc, char *argv[]) {
 
 // The files named on the command line, as the desktop passes them (Exec=tolvane %F). An
 // unknown option ends the process here, as Qt's parser does; Qt's own options (-platform…)
-// are gone by now.
-QList<QUrl> launchFiles(const QGuiApplication &app) {
+// are gone by now, from argv too, whose bytes keep a name that is not valid UTF-8 intact.
+QList<QUrl> launchFiles(const QGuiApplication &app, int argc, char *argv[]) {
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);
+    QHash<QString, QByteArray> rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments.insert(QString::fromLocal8Bit(argv[i]), QByteArray(argv[i]));
+    const QByteArray currentFolder = QFile::encodeName(QDir::currentPath());
     QList<QUrl> files;
     for (const QString &argument : parser.positionalArguments())
-        files << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
+        files << commandLineUrl(rawArguments.value(argument, argument.toUtf8()), currentFolder);
     return files;
 }
 
@@ -113,35 +123,41 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tolvane/org.tolvane.Tolvane.svg")));
     tolvane::installTranslations(QLocale::system());
-    const QList<QUrl> files = launchFiles(app);
+    const QList<QUrl> files = launchFiles(app, argc, argv);
 
-    // The bus is asked while the window is built, hidden: without an answering bus each launch
-    // is a window of its own; with one, a second launch hands its files to the first and ends.
+    // One window per login, decided before any window exists: with an answering bus a launch
+    // whose name is taken hands its files to the window that has it and ends; one that cannot
+    // hand them over, or finds no bus that answers, opens them in a window of its own.
     tolvane::SessionBus &bus = tolvane::SessionBus::instance();
-    const QDeadlineTimer busDeadline(busAnswerBound);
     bus.probe();
+    // The window's QML is read and compiled meanwhile, on the engine's loader thread; the window
+    // itself is made only once the decision is taken. Its load then waits for that compilation
+    // without running the event loop, so no hand-over is taken before the window is wired.
     tolvane::prepareProcess();
-    tolvane::ColorSchemeFollower colorScheme;
     QQmlApplicationEngine engine;
     tolvane::prepareEngine(engine);
-    engine.setInitialProperties(
-        {{QStringLiteral("visible"), false}, {QStringLiteral("queueFile"), defaultQueueFile()}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window)
-        return 1;
-
+    const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml"));
+    const QQmlComponent compilation(&engine, windowUrl, QQmlComponent::Asynchronous);
     tolvane::ApplicationService service;
-    if (bus.waitForAnswer(busDeadline)) {
+    if (bus.waitForAnswer(busSilenceBound, QDeadlineTimer(busAnswerBound))) {
         const QDBusConnection connection = tolvane::SessionBus::connection();
-        if (service.claim(connection) == tolvane::ApplicationService::Claim::heldElsewhere &&
+        if (service.claim(connection, handOverBound) ==
+                tolvane::ApplicationService::Claim::heldElsewhere &&
             tolvane::handOver(connection, files, handOverBound))
             return 0;
     } else {
         // A bus that answers late still gets this window's name, for later launches.
         QObject::connect(&bus, &tolvane::SessionBus::answered, &service,
-                         [&service] { service.claim(tolvane::SessionBus::connection()); });
+                         [&service] { service.claimInPassing(tolvane::SessionBus::connection()); });
     }
+
+    tolvane::ColorSchemeFollower colorScheme;
+    engine.setInitialProperties(
+        {{QStringLiteral("visible"), false}, {QStringLiteral("queueFile"), defaultQueueFile()}});
+    engine.load(windowUrl);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
     connectWindow(window, service);
     // A logout or a closed terminal ends the app as Stop and Quit does, without asking.
     tolvane::QuitSignals quitSignals;

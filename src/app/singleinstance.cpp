@@ -3,8 +3,8 @@
 
 #include "app/singleinstance.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 
 namespace tolvane {
 
@@ -16,20 +16,47 @@ const QString applicationInterface = QStringLiteral("org.freedesktop.Application
 // The launcher's token, under the names of X11 startup notification and Wayland activation.
 const QString startupIdKey = QStringLiteral("desktop-startup-id");
 const QString activationTokenKey = QStringLiteral("activation-token");
+// RequestName: never wait in the queue for the name; the answer that the name is ours.
+constexpr uint doNotQueue = 4;
+constexpr uint primaryOwner = 1;
+
+QDBusMessage nameRequest() {
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+    request << serviceName << doNotQueue;
+    return request;
+}
 
 } // namespace
 
-ApplicationService::Claim ApplicationService::claim(QDBusConnection bus) {
+ApplicationService::Claim ApplicationService::claim(QDBusConnection bus,
+                                                    std::chrono::milliseconds bound) {
     // The object is there before the name, so a launch that finds the name can call it.
     if (!bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
         return Claim::failed;
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
-                                         QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+    return settleClaim(bus, bus.call(nameRequest(), QDBus::Block, int(bound.count())));
+}
+
+void ApplicationService::claimInPassing(QDBusConnection bus) {
+    if (!bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
+        return;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(nameRequest()), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, bus, watcher] {
+        watcher->deleteLater();
+        settleClaim(bus, watcher->reply());
+    });
+}
+
+// Keeps the object served only where the name was won.
+ApplicationService::Claim ApplicationService::settleClaim(QDBusConnection bus,
+                                                          const QDBusMessage &reply) {
+    const bool answered =
+        reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+    if (answered && reply.arguments().constFirst().toUInt() == primaryOwner)
         return Claim::owned;
     bus.unregisterObject(objectPath);
-    return reply.isValid() ? Claim::heldElsewhere : Claim::failed;
+    return answered ? Claim::heldElsewhere : Claim::failed;
 }
 
 QVariantMap ApplicationService::platformData() {

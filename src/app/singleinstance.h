@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -24,8 +25,12 @@ public:
     using QObject::QObject;
 
     enum class Claim { owned, heldElsewhere, failed };
-    // Serves the interface and asks for the name; heldElsewhere when another process has it.
-    Claim claim(QDBusConnection bus);
+    // Serves the interface and asks for the name, waiting at most `bound` for the bus's answer;
+    // heldElsewhere when another process has it.
+    Claim claim(QDBusConnection bus, std::chrono::milliseconds bound);
+    // The same for a bus that answered once the window was up: the answer is awaited without
+    // holding up the window.
+    void claimInPassing(QDBusConnection bus);
 
     // What a launcher passes along so that the window it raises may take the focus.
     static QVariantMap platformData();
@@ -42,6 +47,7 @@ signals:
     void openRequested(const QList<QUrl> &files);
 
 private:
+    Claim settleClaim(QDBusConnection bus, const QDBusMessage &reply);
     void takeActivationToken(const QVariantMap &platformData);
 };
 

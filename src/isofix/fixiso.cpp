@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -126,9 +127,10 @@ private:
     std::uint64_t m_settled = 0; // on the disk and out of the page cache up to here
 };
 
-// Removes a regular file (or a link) at `path` so that a fresh file takes its place. Anything
-// else there, a directory, a device node, a FIFO, a socket, or a link to one, is left alone.
-std::optional<FixISOFailed> clearOutput(const char *path) {
+// Whether a finished image may take the place of what is at `path`: nothing, a regular file,
+// or a link (to a regular file, or dangling). A directory, a device node, a FIFO, a socket, or a
+// link to one, is left alone.
+std::optional<FixISOFailed> refuseOutput(const char *path) {
     struct stat entry;
     if (::lstat(path, &entry) != 0)
         return errno == ENOENT ? std::nullopt : std::optional(systemError(errno));
@@ -138,12 +140,83 @@ std::optional<FixISOFailed> clearOutput(const char *path) {
                              (!targetExists || S_ISREG(target.st_mode));
     if (!replaceable)
         return outputNotRegular();
-    if (::unlink(path) != 0)
-        return systemError(errno);
     return std::nullopt;
 }
 
-// The output is only cleared once the open input is known to be readable data that the output
+// The image is written under a hidden name beside the output and takes the output's name only
+// once it is whole and on the disk, as cp and QSaveFile write: the output name never holds a
+// partial image, and a repair that ends any other way leaves it as it was. Two repairs into one
+// output each write a file of their own; the last to finish holds the name.
+class TemporaryOutput {
+public:
+    explicit TemporaryOutput(const QByteArray &output)
+        : m_output(output)
+        , m_fd(createBeside(output, m_path))
+        , m_error(m_fd.isOpen() ? 0 : errno) {
+        if (m_fd.isOpen())
+            keepModeOfOutput();
+    }
+    ~TemporaryOutput() {
+        if (!m_committed && m_fd.isOpen())
+            ::unlink(m_path.constData());
+    }
+    TemporaryOutput(const TemporaryOutput &) = delete;
+    TemporaryOutput &operator=(const TemporaryOutput &) = delete;
+
+    int get() const { return m_fd.get(); }
+    bool isOpen() const { return m_fd.isOpen(); }
+    int openError() const { return m_error; }
+
+    // The whole image, flushed, takes the output's name; the folder's entry follows it to the
+    // disk (a failure there is only a hint and changes nothing).
+    std::optional<FixISOFailed> commit() {
+        if (::fsync(m_fd.get()) != 0)
+            return systemError(errno);
+        if (::rename(m_path.constData(), m_output.constData()) != 0)
+            return systemError(errno);
+        m_committed = true;
+        const QByteArray folder = m_output.left(m_output.lastIndexOf('/') + 1);
+        const FileDescriptor directory(::open(folder.isEmpty() ? "." : folder.constData(),
+                                              O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (directory.isOpen())
+            ::fsync(directory.get());
+        return std::nullopt;
+    }
+
+private:
+    // A new file under a hidden name of its own in the output's folder; its path goes to `path`.
+    static int createBeside(const QByteArray &output, QByteArray &path) {
+        const qsizetype slash = output.lastIndexOf('/');
+        const QByteArray folder = output.left(slash + 1);
+        const QByteArray name = output.mid(slash + 1);
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            path = folder + '.' + name + '.' +
+                   QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+            // The mode asked for is that of a new file, less the umask, as cp gives it.
+            fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        return fd;
+    }
+
+    // A replaced image keeps the permissions it had, as an overwrite by cp keeps them.
+    void keepModeOfOutput() {
+        struct stat existing;
+        if (::stat(m_output.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+            ::fchmod(m_fd.get(), existing.st_mode & 07777);
+    }
+
+    QByteArray m_output;
+    QByteArray m_path;
+    FileDescriptor m_fd;
+    int m_error = 0;
+    bool m_committed = false;
+};
+
+// The output is only written once the open input is known to be readable data that the output
 // path does not name: a folder as input, or the input under a second name, would otherwise
 // cost the file at the output path, or the input itself.
 std::optional<FixISOFailed> refuseToReplace(int in, const char *outputPath) {
@@ -215,8 +288,6 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
         if (consumed < wanted && cancellation.stop_requested())
             return FixISOCancelled{};
     }
-    if (::fsync(out) != 0)
-        return systemError(errno);
     return FixISOSucceeded{};
 }
 
@@ -254,17 +325,20 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
         return *refusal;
     if (isStandardImage(in.get()))
         return alreadyStandard();
-    if (const auto refusal = clearOutput(outputName.constData()))
+    if (const auto refusal = refuseOutput(outputName.constData()))
         return *refusal;
-    // Declared after the input, so it is closed first. The path was just cleared: whatever
-    // appears there meanwhile is neither followed nor written over.
-    const FileDescriptor out(
-        ::open(outputName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    // Declared after the input, so it is closed (and, unless committed, removed) first.
+    TemporaryOutput out(outputName);
     if (!out.isOpen())
-        return systemError(errno);
+        return systemError(out.openError());
     if (cancellation.stop_requested())
         return FixISOCancelled{};
-    return copyUserData(in.get(), out.get(), size, report, cancellation);
+    const FixISOOutcome outcome = copyUserData(in.get(), out.get(), size, report, cancellation);
+    if (!std::holds_alternative<FixISOSucceeded>(outcome))
+        return outcome;
+    if (const auto failure = out.commit())
+        return *failure;
+    return outcome;
 }
 
 bool namesSameFile(const QString &first, const QString &second) {

@@ -49,11 +49,13 @@ using FixISOOutcome = std::variant<FixISOSucceeded, FixISOFailed, FixISOCancelle
 using FixISOReport = std::function<void(double fraction, const QString &text)>;
 
 // Copies the user data of every whole sector of `input` into a new file at `output`,
-// replacing a regular file already there, but never the input itself under another name. Blocks
-// until done; `cancellation` is honoured after the output is created and after every full chunk.
-// An input that already is a standard 2048-byte-sector image is refused before the output is
-// touched; one that ends before its size at the start fails with inputChangedCode, and its
-// partial output is for the caller to remove, as after a cancel.
+// replacing a regular file already there, but never the input itself under another name. The
+// image is written beside the output under a hidden name and renamed over it once whole and
+// flushed to the disk, so on success the output holds the new image and on any other outcome
+// (a cancel, an error, a full disk) it is as it was, and no partial file is left. Blocks until
+// done; `cancellation` is honoured after the temporary file is created and after every full
+// chunk. An input that already is a standard 2048-byte-sector image is refused before anything
+// is written; one that ends before its size at the start fails with inputChangedCode.
 FixISOOutcome fixISO(const QString &input, const QString &output, const FixISOReport &report,
                      std::stop_token cancellation);
 

@@ -5,15 +5,12 @@
 
 #include "common/setifchanged.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
 #include <mutex>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -171,13 +168,8 @@ void FixISOController::run(FixISOConversion conversion, QString input, QString o
     const auto report = [&link](double fraction, const QString &text) {
         link->report(fraction, text);
     };
+    // The conversion leaves no partial image behind, whatever the outcome.
     const FixISOOutcome outcome = conversion(input, output, report, cancellation);
-    // No partial image stays behind, also when the controller is gone; a failure is ignored.
-    // An input that changed under the copy leaves as little of a usable image as a cancel.
-    const auto *failure = std::get_if<FixISOFailed>(&outcome);
-    if (std::holds_alternative<FixISOCancelled>(outcome) ||
-        (failure && failure->domain == u"fixiso" && failure->code == inputChangedCode))
-        ::unlink(QFile::encodeName(output).constData());
     link->post([outcome](FixISOController &controller) { controller.applyOutcome(outcome); });
 }
 

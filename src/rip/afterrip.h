@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -21,19 +22,39 @@ struct AfterRipInput {
     std::optional<QString> album;
 };
 
+// What a step at work has to say, for the progress card ("Checking files · 3 of 7"); called
+// on the worker, and only when the text changes.
+using AfterRipReport = std::function<void(const QString &text)>;
+
 // One step that follows a done rip. The job runs its steps in order on a worker thread; each
 // reads what the steps before it put into `written` and adds its own, and ends early when
 // `stop` is requested.
 class AfterRipStep {
 public:
     virtual ~AfterRipStep() = default;
-    virtual void run(const AfterRipInput &input, WrittenFiles &written,
-                     const std::stop_token &stop) = 0;
+    virtual void run(const AfterRipInput &input, WrittenFiles &written, const std::stop_token &stop,
+                     const AfterRipReport &report) = 0;
 };
 
 // Counts the rip output files that are new or changed since before the launch.
 class CountWrittenStep : public AfterRipStep {
 public:
-    void run(const AfterRipInput &input, WrittenFiles &written,
-             const std::stop_token &stop) override;
+    void run(const AfterRipInput &input, WrittenFiles &written, const std::stop_token &stop,
+             const AfterRipReport &report) override;
+};
+
+// Reads the headers of every written file and notes the damaged ones and those with another
+// channel count than the rip asked for.
+class CheckFilesStep : public AfterRipStep {
+public:
+    void run(const AfterRipInput &input, WrittenFiles &written, const std::stop_token &stop,
+             const AfterRipReport &report) override;
+};
+
+// Writes the sha256sum manifest of every written file into the output folder, named for the
+// disc; a stop leaves none, a failure is noted.
+class WriteManifestStep : public AfterRipStep {
+public:
+    void run(const AfterRipInput &input, WrittenFiles &written, const std::stop_token &stop,
+             const AfterRipReport &report) override;
 };

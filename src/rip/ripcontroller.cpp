@@ -201,6 +201,13 @@ void RipController::setConcatenate(bool on) {
     updateSetting(&RipSettings::concatenate, on, &RipController::concatenateChanged);
 }
 
+bool RipController::writeManifest() const {
+    return m_settings.writeManifest;
+}
+void RipController::setWriteManifest(bool on) {
+    updateSetting(&RipSettings::writeManifest, on, &RipController::writeManifestChanged);
+}
+
 QStringList RipController::buildArgs() const {
     return ::buildArgs(m_settings);
 }
@@ -232,6 +239,9 @@ RipJob *RipController::startJob(const QString &source, bool forQueue) {
     RipSettings settings = m_settings;
     settings.inputPath = source;
     auto *job = new RipJob(settings, checkedAlbum(source), m_tuning, this);
+    job->addAfterRipStep(std::make_unique<CheckFilesStep>());
+    if (settings.writeManifest)
+        job->addAfterRipStep(std::make_unique<WriteManifestStep>());
     if (m_job)
         m_job->deleteLater();
     m_job = job;

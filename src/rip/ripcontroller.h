@@ -47,6 +47,9 @@ class RipController : public QObject {
                    performerInFileChanged)
     Q_PROPERTY(bool printOnly READ printOnly WRITE setPrintOnly NOTIFY printOnlyChanged)
     Q_PROPERTY(bool concatenate READ concatenate WRITE setConcatenate NOTIFY concatenateChanged)
+    // After a done rip, a sha256sum manifest of what it wrote.
+    Q_PROPERTY(
+        bool writeManifest READ writeManifest WRITE setWriteManifest NOTIFY writeManifestChanged)
 
     // A job runs, from its Start until its end is handled.
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
@@ -96,6 +99,8 @@ public:
     void setPrintOnly(bool on);
     bool concatenate() const;
     void setConcatenate(bool on);
+    bool writeManifest() const;
+    void setWriteManifest(bool on);
 
     bool isRunning() const;
     bool settingsLocked() const { return m_settingsLocked; }
@@ -140,6 +145,7 @@ signals:
     void performerInFileChanged();
     void printOnlyChanged();
     void concatenateChanged();
+    void writeManifestChanged();
     void isRunningChanged();
     void settingsLockedChanged();
     void availabilityChanged();

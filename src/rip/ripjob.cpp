@@ -5,6 +5,7 @@
 
 #include "common/extractorlocation.h"
 #include "common/qmlnull.h"
+#include "common/setifchanged.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -141,9 +142,13 @@ void RipJob::runEnded() {
 void RipJob::runAfterRipSteps() {
     AfterRipInput input{writtenFolder(), std::move(m_before), m_settings, m_album};
     m_worker = std::jthread([this, input = std::move(input)](std::stop_token stop) {
+        const AfterRipReport report = [this](const QString &text) {
+            QMetaObject::invokeMethod(
+                this, [this, text] { setStepText(text); }, Qt::QueuedConnection);
+        };
         WrittenFiles written;
         for (const std::unique_ptr<AfterRipStep> &step : m_afterRipSteps) {
-            step->run(input, written, stop);
+            step->run(input, written, stop, report);
             if (stop.stop_requested())
                 break;
         }
@@ -151,6 +156,7 @@ void RipJob::runAfterRipSteps() {
         QMetaObject::invokeMethod(
             this,
             [this, written, complete] {
+                setStepText(QString());
                 if (complete) {
                     m_written = written;
                     emit writtenChanged();
@@ -164,6 +170,11 @@ void RipJob::runAfterRipSteps() {
 void RipJob::refuseStart() {
     if (!m_isRunning || m_run->phase().kind == RipPhase::Kind::idle)
         m_run->fail(RipPhase::tr("Input not set"));
+}
+
+void RipJob::setStepText(const QString &text) {
+    if (assignIfChanged(m_stepText, text))
+        emit stepTextChanged();
 }
 
 void RipJob::end() {

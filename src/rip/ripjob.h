@@ -42,6 +42,8 @@ class RipJob : public QObject {
     Q_PROPERTY(QStringList tail READ tail NOTIFY tailChanged)
     // What a done rip wrote into the output folder; null until counted.
     Q_PROPERTY(QVariant written READ writtenForQml NOTIFY writtenChanged)
+    // What the after-rip step at work says ("Checking files · 3 of 7"); empty otherwise.
+    Q_PROPERTY(QString stepText READ stepText NOTIFY stepTextChanged)
     // Whole seconds since the extractor last printed anything, while it runs; 0 otherwise.
     Q_PROPERTY(int silentSeconds READ silentSeconds NOTIFY silentSecondsChanged)
     // The silence has lasted long enough to tell the user.
@@ -69,6 +71,7 @@ public:
     const QStringList &tail() const { return m_run->tail(); }
     const std::optional<WrittenFiles> &written() const { return m_written; }
     QVariant writtenForQml() const;
+    const QString &stepText() const { return m_stepText; }
     int silentSeconds() const { return m_run->silentSeconds(); }
     bool isStalled() const { return m_run->isStalled(); }
     QVariant remainingSecondsForQml() const;
@@ -97,6 +100,7 @@ signals:
     void elapsedSecondsChanged();
     void tailChanged();
     void writtenChanged();
+    void stepTextChanged();
     void silentSecondsChanged();
     void isStalledChanged();
     void remainingSecondsChanged();
@@ -110,6 +114,7 @@ private:
     void runEnded();
     void runAfterRipSteps();
     void end();
+    void setStepText(const QString &text);
 
     const RipSettings m_settings;
     const SourceText m_source;
@@ -121,6 +126,7 @@ private:
     bool m_launchPending = false;
     FolderSnapshot m_before;
     std::optional<WrittenFiles> m_written;
+    QString m_stepText;
     // Declared last: stopped and joined before anything it reports to goes.
     std::jthread m_worker;
 };

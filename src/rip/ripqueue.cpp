@@ -32,7 +32,12 @@ struct Outcome {
 constexpr std::array outcomes = {
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n ripped"),
             [](const QueueItem &item) {
-                return item.state == QueueItem::State::done && !item.wroteNothing();
+                return item.state == QueueItem::State::done && !item.wroteNothing() &&
+                       item.damaged().isEmpty();
+            }},
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n damaged"),
+            [](const QueueItem &item) {
+                return item.state == QueueItem::State::done && !item.damaged().isEmpty();
             }},
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n wrote nothing"),
             [](const QueueItem &item) { return item.wroteNothing(); }},
@@ -84,6 +89,10 @@ bool QueueItem::canRetry() const {
            wroteNothing();
 }
 
+QStringList QueueItem::damaged() const {
+    return written ? written->damagedPaths() : QStringList();
+}
+
 void QueueItem::finish(const RipJob &job) {
     const RipPhase &phase = job.phase();
     switch (phase.kind) {
@@ -122,7 +131,12 @@ QVariant QueueItem::bytesWrittenForQml() const {
 QVariant QueueItem::writtenTextForQml() const {
     if (!written)
         return QVariant::fromValue(nullptr);
-    return written->counted && written->files > 0 ? written->countText() : written->text();
+    // A plain count says "written" in the progress card only, where it stands alone.
+    return written->kind() == WrittenFiles::Kind::files && !written->checked ? written->countText()
+                                                                             : written->text();
+}
+QVariant QueueItem::writtenKindForQml() const {
+    return written ? QVariant(written->kindName()) : QVariant::fromValue(nullptr);
 }
 QVariant QueueItem::replacedTextForQml() const {
     const QString text = written ? written->replacedText() : QString();

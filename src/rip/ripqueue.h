@@ -32,6 +32,10 @@ struct QueueItem {
     Q_PROPERTY(QString name READ name)
     Q_PROPERTY(QVariant writtenText READ writtenTextForQml)
     Q_PROPERTY(bool wroteNothing READ wroteNothing)
+    // The paths of the files its rip wrote damaged; empty when all are sound.
+    Q_PROPERTY(QStringList damaged READ damaged)
+    // How the line of what it wrote looks, by the name WrittenFiles gives; null before its rip.
+    Q_PROPERTY(QVariant writtenKind READ writtenKindForQml)
     Q_PROPERTY(QVariant format READ formatForQml)
     Q_PROPERTY(QVariant album READ albumForQml)
     Q_PROPERTY(bool isWaiting READ isWaiting)
@@ -61,6 +65,7 @@ public:
     QString name() const;
     // A done rip that wrote no files, which warns as the progress card does.
     bool wroteNothing() const;
+    QStringList damaged() const;
     bool isWaiting() const { return state == State::waiting; }
     bool isFinished() const { return state != State::waiting && state != State::ripping; }
     QStringList replaced() const { return written ? written->replaced : QStringList(); }
@@ -78,13 +83,15 @@ private:
     QVariant filesWrittenForQml() const;
     QVariant bytesWrittenForQml() const;
     QVariant writtenTextForQml() const;
+    QVariant writtenKindForQml() const;
     QVariant formatForQml() const;
     QVariant albumForQml() const;
     QVariant replacedTextForQml() const;
 };
 
-// "3 ripped, 1 wrote nothing, 1 failed, 1 skipped": every outcome among the items, in that
-// order with "cancelled" before "skipped"; empty when none has finished.
+// "3 ripped, 1 damaged, 1 wrote nothing, 1 failed, 1 skipped": every outcome among the items,
+// in that order with "cancelled" before "skipped"; empty when none has finished. A done rip
+// that wrote a damaged file counts as damaged, not as ripped.
 QString queueSummary(const QList<QueueItem> &items);
 
 // Sources to rip one after another with the same settings. The queue keeps the order and the

@@ -99,7 +99,8 @@ int enabledOptionsCount(const RipSettings &settings) {
     const bool flags[] = {settings.convertDSTtoDSD, settings.exportCUE,
                           settings.includePauses,   settings.dsfNoPad,
                           settings.artistInFolder,  settings.performerInFile,
-                          settings.printOnly,       settings.concatenate};
+                          settings.printOnly,       settings.concatenate,
+                          settings.writeManifest};
     return int(std::count(std::begin(flags), std::end(flags), true));
 }
 

@@ -46,6 +46,8 @@ struct RipSettings {
     bool performerInFile = false;
     bool printOnly = false;
     bool concatenate = false;
+    // After a done rip, a sha256sum manifest of what it wrote.
+    bool writeManifest = false;
     QString trackSelection;
 };
 
@@ -54,7 +56,8 @@ bool hasSource(const RipSettings &settings);
 // Whether tracks are selected, which is what "Concatenate selected" joins.
 bool selectsTracks(const RipSettings &settings);
 
-// How many of the eight rip options are switched on, whether or not they apply to the format.
+// How many of the nine rip options (the extractor's eight and the manifest) are switched on,
+// whether or not they apply to the format.
 int enabledOptionsCount(const RipSettings &settings);
 
 // The extractor's argument list for a rip with these settings; it always ends with -i SOURCE.

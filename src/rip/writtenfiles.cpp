@@ -9,21 +9,63 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaEnum>
 
 #include <array>
 #include <sys/stat.h>
+
+namespace {
+
+// How many damaged files the line names before it counts the rest.
+constexpr qsizetype namedDamage = 2;
+// How many names the replaced files' text shows before it says how many more there are.
+constexpr qsizetype namedReplacedFiles = 3;
+
+QString findingText(const FileFinding &finding) {
+    return QFileInfo(finding.path).fileName() + u": " + finding.reason;
+}
+
+} // namespace
+
+WrittenFiles::Kind WrittenFiles::kind() const {
+    if (!counted)
+        return Kind::uncounted;
+    if (files == 0)
+        return Kind::nothing;
+    if (!damaged.isEmpty())
+        return Kind::damaged;
+    if (!unexpectedChannels.isEmpty() || manifestError)
+        return Kind::warning;
+    return Kind::files;
+}
+
+QString WrittenFiles::kindName() const {
+    return QString::fromLatin1(QMetaEnum::fromType<Kind>().valueToKey(int(kind())));
+}
+
+QStringList WrittenFiles::damagedPaths() const {
+    QStringList list;
+    for (const FileFinding &finding : damaged)
+        list.append(finding.path);
+    return list;
+}
+
+QStringList WrittenFiles::details() const {
+    QStringList list;
+    for (const FileFinding &finding : damaged)
+        list.append(findingText(finding));
+    for (const FileFinding &finding : unexpectedChannels)
+        list.append(findingText(finding));
+    if (manifestError)
+        list.append(QCoreApplication::translate("WrittenFiles", "Checksums not written: %1")
+                        .arg(*manifestError));
+    return list;
+}
 
 QString WrittenFiles::countText() const {
     return QCoreApplication::translate("WrittenFiles", "%n file(s)", nullptr, int(files)) +
            u" \u00b7 " + decimalSizeText(bytes);
 }
-
-namespace {
-
-// How many names the replaced files' text shows before it says how many more there are.
-constexpr qsizetype namedReplacedFiles = 3;
-
-} // namespace
 
 QString WrittenFiles::text() const {
     // The text names the bound, which is fixed.
@@ -35,7 +77,30 @@ QString WrittenFiles::text() const {
     if (files == 0)
         return QCoreApplication::translate("WrittenFiles",
                                            "The extractor reported success but wrote no files");
-    return QCoreApplication::translate("WrittenFiles", "%1 written").arg(countText());
+    if (!damaged.isEmpty()) {
+        QStringList named;
+        for (qsizetype i = 0; i < qMin(namedDamage, damaged.size()); ++i)
+            named.append(findingText(damaged[i]));
+        QString list = named.join(QStringLiteral("; "));
+        if (damaged.size() > namedDamage)
+            list = QCoreApplication::translate("WrittenFiles", "%1; and %n more", nullptr,
+                                               int(damaged.size() - namedDamage))
+                       .arg(list);
+        return QCoreApplication::translate("WrittenFiles", "%1 of %n file(s) damaged: %2", nullptr,
+                                           int(files))
+            .arg(QString::number(damaged.size()), list);
+    }
+    if (!checked)
+        return QCoreApplication::translate("WrittenFiles", "%1 written").arg(countText());
+    QString line =
+        QCoreApplication::translate("WrittenFiles", "%1 \u00b7 checked").arg(countText());
+    if (!unexpectedChannels.isEmpty())
+        line += u" \u00b7 " + QCoreApplication::translate("WrittenFiles",
+                                                          "%n with another channel count", nullptr,
+                                                          int(unexpectedChannels.size()));
+    if (manifestError)
+        line += u" \u00b7 " + QCoreApplication::translate("WrittenFiles", "checksums not written");
+    return line;
 }
 
 QString WrittenFiles::replacedText() const {
@@ -100,9 +165,11 @@ WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &af
             continue;
         ++written.files;
         written.bytes += it->size;
+        written.paths.append(it.key());
         if (old != before.files.cend())
             written.replaced << it.key();
     }
+    written.paths.sort();
     written.replaced.sort();
     return written;
 }

@@ -7,12 +7,23 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <stop_token>
 
+// A written file the check has something to say about, and what.
+struct FileFinding {
+    QString path;
+    QString reason;
+
+    friend bool operator==(const FileFinding &, const FileFinding &) = default;
+};
+
 // What a rip left in its output folder: the files of the kinds a rip writes that are new or
-// changed since just before its launch, and which of them were there before, overwritten.
+// changed since just before its launch, which of them were there before and were
+// overwritten, and what the steps after the rip found in them.
 struct WrittenFiles {
     Q_GADGET
     QML_VALUE_TYPE(writtenFiles)
@@ -23,21 +34,48 @@ struct WrittenFiles {
     Q_PROPERTY(bool wroteNothing READ wroteNothing)
     Q_PROPERTY(QString text READ text)
     Q_PROPERTY(QString replacedText READ replacedText)
+    Q_PROPERTY(bool checked MEMBER checked)
+    // The damaged files' paths; empty when all are sound.
+    Q_PROPERTY(QStringList damaged READ damagedPaths)
+    // What the line stands for in full: each damaged file with its reason, each surprise the
+    // check found, the manifest's trouble.
+    Q_PROPERTY(QStringList details READ details)
+    Q_PROPERTY(QString kind READ kindName)
 
 public:
+    // How the line after a done rip looks: a plain count, no files, damaged files, whole
+    // files with a surprise or without the manifest asked for, or no count at all.
+    enum class Kind { files, nothing, damaged, warning, uncounted };
+    Q_ENUM(Kind)
+
     qint64 files = 0;
     qint64 bytes = 0;
-    // False when a walk of the folder ended at its bound: files and bytes are then unknown.
+    // Every written file, in path order. The members are given defaults, so a value may name
+    // only the ones it sets.
+    QStringList paths = {};
+    // Whether every file was checked: a stop can end the check early.
+    bool checked = false;
+    QList<FileFinding> damaged = {};
+    // Whole files with a channel count the rip did not ask for.
+    QList<FileFinding> unexpectedChannels = {};
+    // Why the manifest that was asked for is not there.
+    std::optional<QString> manifestError = {};
+    // False when a walk of the folder ended at its bound: what was written is then unknown.
     bool counted = true;
     // The paths of files that were there before the rip and that it changed, in path order.
     QStringList replaced = {};
 
+    Kind kind() const;
     // A count that came to nothing: the extractor said it was done but wrote no file.
-    bool wroteNothing() const { return counted && files == 0; }
+    bool wroteNothing() const { return kind() == Kind::nothing; }
+    QString kindName() const;
+    QStringList damagedPaths() const;
+    QStringList details() const;
     // "3 files · 1.2 GB".
     QString countText() const;
-    // What the progress card says after a done rip: the count, that nothing was written, or
-    // that the folder was too big to count.
+    // What the progress card and a queue row say after a done rip: the count, checked or
+    // not, the damaged files, that nothing was written, or that the folder was too big to
+    // count.
     QString text() const;
     // "Replaced 2 files that were already there: 01 - Aria.dsf, 02 - Duet.dsf"; the first few
     // names, then how many more. Empty when nothing was replaced.

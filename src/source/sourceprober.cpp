@@ -6,7 +6,7 @@
 #include "common/childprocess.h"
 #include "common/extractorlocation.h"
 #include "common/setifchanged.h"
-#include "source/inputkind.h"
+#include "source/sourcetext.h"
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -73,7 +73,8 @@ void SourceProber::publish(const SourceStatus &status) {
 }
 
 void SourceProber::runProbe(Generation generation, const QString &text) {
-    const InputKind input = classify(text);
+    const SourceText source(text);
+    const InputKind &input = source.kind();
     switch (input.kind) {
     case InputKind::Case::empty:
         publish(SourceStatus::idle());
@@ -82,16 +83,15 @@ void SourceProber::runProbe(Generation generation, const QString &text) {
         publish(SourceStatus::invalid(SourceStatus::tr(invalidReason)));
         break;
     case InputKind::Case::file:
-        probeFile(generation, input.location);
+        probeFile(generation, input.location, source.extractorInput());
         break;
     case InputKind::Case::network:
-        probeNetwork(generation, input.host, input.port);
+        probeNetwork(generation, input.host, input.port, source.address());
         break;
     }
 }
 
-void SourceProber::probeFile(Generation generation, const QUrl &location) {
-    const QString path = localPath(location);
+void SourceProber::probeFile(Generation generation, const QUrl &location, const QString &path) {
     if (!QFileInfo::exists(path)) {
         publish(SourceStatus::fileMissing());
         return;
@@ -104,8 +104,8 @@ void SourceProber::probeFile(Generation generation, const QUrl &location) {
               });
 }
 
-void SourceProber::probeNetwork(Generation generation, const QString &host, quint16 port) {
-    const QString address = host + u':' + QString::number(port);
+void SourceProber::probeNetwork(Generation generation, const QString &host, quint16 port,
+                                const QString &address) {
     publish(SourceStatus::netProbing(address));
     tcpProbe(host, port, [this, generation, address](bool reachable) {
         if (!isCurrent(generation))

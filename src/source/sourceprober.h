@@ -55,8 +55,10 @@ private:
     using PrintDone = std::function<void(const std::optional<DiscInfo> &disc)>;
 
     void runProbe(Generation generation, const QString &text);
-    void probeFile(Generation generation, const QUrl &location);
-    void probeNetwork(Generation generation, const QString &host, quint16 port);
+    // `path` and `address` are what the extractor reads, as the rip gives them to it.
+    void probeFile(Generation generation, const QUrl &location, const QString &path);
+    void probeNetwork(Generation generation, const QString &host, quint16 port,
+                      const QString &address);
     void tcpProbe(const QString &host, quint16 port, const ConnectDone &done);
     void probeDisc(const QStringList &args, std::chrono::milliseconds timeout,
                    const PrintDone &done);

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 
-# Installs the build into a fresh prefix and checks that the desktop finds Tolvane there.
+# Installs the build into a fresh prefix and checks that the desktop finds Tolvane there, and
+# that the metainfo announces the release debian/changelog opens with.
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -13,11 +14,11 @@ foreach(file bin/tolvane
              share/applications/org.tolvane.Tolvane.desktop
              share/metainfo/org.tolvane.Tolvane.metainfo.xml
              share/icons/hicolor/scalable/apps/org.tolvane.Tolvane.svg
+             share/icons/hicolor/symbolic/apps/org.tolvane.Tolvane-symbolic.svg
              share/icons/hicolor/48x48/apps/org.tolvane.Tolvane.png
              share/icons/hicolor/128x128/apps/org.tolvane.Tolvane.png
              share/dbus-1/services/org.tolvane.Tolvane.service
-             share/man/man1/tolvane.1.gz
-             share/doc/tolvane/copyright)
+             share/man/man1/tolvane.1.gz)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -25,7 +26,8 @@ endforeach()
 file(READ ${prefix}/share/applications/org.tolvane.Tolvane.desktop entry)
 foreach(line "Exec=tolvane %F" "Icon=org.tolvane.Tolvane" "Type=Application" "DBusActivatable=true"
              "MimeType=application/x-cd-image;application/x-iso9660-image;"
-             "Categories=AudioVideo;Audio;\n" "Name[de]=" "Comment[de]=" "Keywords[de]=")
+             "Categories=AudioVideo;Audio;\n" "Name[de]=" "Comment[de]=" "Keywords[de]="
+             "X-GNOME-UsesNotifications=true")
     string(FIND "${entry}" "${line}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the desktop entry lacks ${line}")
@@ -36,14 +38,36 @@ string(FIND "${metainfo}" "<launchable type=\"desktop-id\">org.tolvane.Tolvane.d
 if(at EQUAL -1)
     message(FATAL_ERROR "the metainfo does not launch the desktop entry")
 endif()
-# The release the metainfo announces is the version the app reports.
-string(FIND "${metainfo}" "<release version=\"${VERSION}\"" at)
+# The release the metainfo announces is the version the app reports, of the changelog's date
+# ("Fri, 18 Dec 2026 12:00:00 +0000" is 2026-12-18).
+file(STRINGS ${SOURCE_DIR}/debian/changelog signature REGEX "^ -- " LIMIT_COUNT 1)
+string(REGEX MATCH ", ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) " _ "${signature}")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months "${CMAKE_MATCH_2}" month)
+math(EXPR month "${month} + 101")
+string(SUBSTRING ${month} 1 2 month)
+set(release "<release version=\"${VERSION}\" date=\"${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1}\">")
+string(FIND "${metainfo}" "${release}" at)
 if(at EQUAL -1)
-    message(FATAL_ERROR "the metainfo has no release ${VERSION}")
+    message(FATAL_ERROR "the metainfo has no ${release}")
 endif()
 string(FIND "${metainfo}" "<project_license>GPL-3.0-or-later</project_license>" at)
 if(at EQUAL -1)
     message(FATAL_ERROR "the metainfo names no project licence")
+endif()
+# The validators' warnings count as faults too: a desktop entry or metainfo with any of them is
+# shown worse, or not at all, by software centres.
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE}
+                        ${prefix}/share/applications/org.tolvane.Tolvane.desktop
+                OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR complaints)
+    message(FATAL_ERROR "desktop-file-validate: ${complaints}")
+endif()
+execute_process(COMMAND ${APPSTREAMCLI} validate --strict --no-net --no-color
+                        ${prefix}/share/metainfo/org.tolvane.Tolvane.metainfo.xml
+                OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate: ${complaints}")
 endif()
 file(READ ${prefix}/share/dbus-1/services/org.tolvane.Tolvane.service service)
 foreach(line "Name=org.tolvane.Tolvane" "Exec=${prefix}/bin/tolvane")

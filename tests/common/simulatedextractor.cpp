@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -103,4 +105,41 @@ QStringList SimulatedExtractor::launches() const {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList ripWithSimulator(const QString &simulator, const QStringList &arguments,
+                             const QString &folder, const QStringList &trackTitles,
+                             const QByteArrayList &environment) {
+    if (!QDir().mkpath(folder))
+        return {};
+    QByteArray disc = "#tolvane-sim-disc\nTitle: Test Pressing\n";
+    for (qsizetype i = 0; i < trackTitles.size(); ++i)
+        disc += "Track " + QByteArray::number(i + 1) + ": " + trackTitles[i].toUtf8() + '\n';
+    const QString discPath = folder + QStringLiteral("/.disc.txt");
+    if (!writeFile(discPath, disc))
+        return {};
+
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"TOLVANE_SIM_SCRIPT", "TOLVANE_SIM_FILE_BYTES", "TOLVANE_SIM_DAMAGE"})
+        variables.remove(QString::fromLatin1(name));
+    variables.insert(QStringLiteral("TOLVANE_SIM_SECONDS"), QStringLiteral("0"));
+    for (const QByteArray &entry : environment) {
+        const qsizetype equals = entry.indexOf('=');
+        variables.insert(QString::fromUtf8(entry.left(equals)),
+                         QString::fromUtf8(entry.mid(equals + 1)));
+    }
+    QProcess rip;
+    rip.setProcessEnvironment(variables);
+    rip.start(simulator, arguments + QStringList{QStringLiteral("-o"), folder, QStringLiteral("-i"),
+                                                 discPath});
+    const bool ripped = rip.waitForFinished(60000) && rip.exitStatus() == QProcess::NormalExit &&
+                        rip.exitCode() == 0;
+    QFile::remove(discPath);
+    if (!ripped)
+        return {};
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files.append(it.next());
+    files.sort();
+    return files;
 }

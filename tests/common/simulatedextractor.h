@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,3 +51,11 @@ private:
     std::optional<QByteArray> m_previousResourceDir;
     std::optional<QByteArray> m_previousScript;
 };
+
+// Runs a demo rip of the simulator at `simulator` to its end, with no pause between progress
+// lines: `arguments` choose format, channels and tracks; the disc has `trackTitles`, its album
+// is "Test Pressing"; the files go into `folder`. `environment` adds NAME=VALUE entries (such
+// as TOLVANE_SIM_DAMAGE=2). The written files, sorted by path; none when the rip failed.
+QStringList ripWithSimulator(const QString &simulator, const QStringList &arguments,
+                             const QString &folder, const QStringList &trackTitles,
+                             const QByteArrayList &environment = {});

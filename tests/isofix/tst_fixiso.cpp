@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,13 @@ private:
                 m_reports.append({fraction, text});
             },
             m_stop.get_token());
+    }
+
+    // Files the conversion left in the folder under hidden names.
+    QStringList leftovers() const {
+        return QDir(m_dir->path())
+            .entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot)
+            .filter(QRegularExpression(QStringLiteral("^\\.")));
     }
 
     QStringList reportTexts() const {
@@ -160,11 +168,12 @@ private slots:
         m_stop.request_stop();
         QCOMPARE(convert(path(QStringLiteral("in.raw")), path(QStringLiteral("out.iso"))),
                  FixISOOutcome(FixISOCancelled{}));
-        QCOMPARE(QFileInfo(path(QStringLiteral("out.iso"))).size(), 0);
+        QCOMPARE(rawimage::read(path(QStringLiteral("out.iso"))), QByteArray("left from before"));
+        QCOMPARE(leftovers(), QStringList());
         QVERIFY(m_reports.isEmpty());
     }
 
-    // A request seen after a chunk leaves only whole 1 MiB chunks behind.
+    // A request seen after a chunk leaves nothing behind: the output name never held a part.
     void cancelAfterSecondChunk() {
         QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(5 * 512)));
         const FixISOOutcome outcome = fixISO(
@@ -177,7 +186,8 @@ private slots:
             m_stop.get_token());
         QCOMPARE(outcome, FixISOOutcome(FixISOCancelled{}));
         QCOMPARE(m_reports.size(), 2);
-        QVERIFY(rawimage::read(path(QStringLiteral("out.iso"))) == rawimage::iso(2 * 512));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.iso"))));
+        QCOMPARE(leftovers(), QStringList());
     }
 
     void errors_data() {
@@ -209,7 +219,7 @@ private slots:
     }
 
     // Failures carry the system's words; whatever stands at a non-file output stays there, and
-    // a read failure leaves the output as far as it got (here: empty).
+    // no failure leaves a file of its own.
     void errors() {
         QFETCH(QString, input);
         QFETCH(QString, output);
@@ -244,6 +254,7 @@ private slots:
             QCOMPARE(after.st_mode, before.st_mode);
         }
         QVERIFY(QFileInfo::exists(path(QStringLiteral("folder/kept"))));
+        QCOMPARE(leftovers(), QStringList());
     }
 
     // Refused before the output path is cleared, so neither the input nor the file already at
@@ -341,7 +352,8 @@ private slots:
         QVERIFY(m_reports.last().fraction < 1.0);
     }
 
-    // A full disk, made small by a file-size limit: the short write and then the refusal.
+    // A full disk, made small by a file-size limit: the short write and then the refusal; the
+    // partial image goes.
     void writeFailure() {
         QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(4 * 512)));
         struct rlimit saved;
@@ -357,7 +369,8 @@ private slots:
 
         QCOMPARE(outcome, FixISOOutcome(posixError(EFBIG)));
         QCOMPARE(m_reports.size(), 1);
-        QVERIFY(rawimage::read(path(QStringLiteral("out.iso"))) == rawimage::iso(768));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("out.iso"))));
+        QCOMPARE(leftovers(), QStringList());
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <semaphore>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "isofix/fixisocontroller.h"
@@ -73,6 +76,43 @@ void recordChanges(FixISOController &controller, QStringList &changes) {
 }
 
 const QString sameFile = QStringLiteral("Output must differ from input");
+
+// Files a run left in `folder` under hidden names.
+QStringList leftovers(const QString &folder) {
+    return QDir(folder)
+        .entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot)
+        .filter(QRegularExpression(QStringLiteral("^\\.")));
+}
+
+// A 16 MiB tmpfs in a mount namespace of this process's own, so that nothing outside sees it
+// and it goes with the process if a check fails early; unmounted when the object goes.
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            !m_folder.isValid() ||
+            ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0,
+                    "size=16m") != 0)
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+        else
+            m_mounted = true;
+    }
+    ~SmallDisk() {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+    }
+
+    // Why no disk could be mounted; empty when it is there.
+    QString error() const { return m_error; }
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_error;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -313,6 +353,52 @@ private slots:
         QCOMPARE(controller.status(), u"Error: Input changed while it was read"_qs);
         QCOMPARE(controller.progress(), 0.25);
         QVERIFY(!QFileInfo::exists(path(u"out.iso"_qs)));
+    }
+
+    // Two repairs into one output: each one's image is whole under the name when it says Done,
+    // the last to finish keeps the name, and neither leaves a file of its own.
+    void twoRepairsIntoOneOutput() {
+        QVERIFY(rawimage::write(path(u"long.raw"_qs), rawimage::raw(3 * 512)));
+        QVERIFY(rawimage::write(path(u"short.raw"_qs), rawimage::raw(512)));
+        GatedController first;
+        setPaths(*first.controller, path(u"long.raw"_qs), path(u"out.iso"_qs));
+        first.controller->start();
+        first.gate->step();
+        QTRY_VERIFY(first.controller->progress() > 0.0);
+
+        FixISOController second;
+        setPaths(second, path(u"short.raw"_qs), path(u"out.iso"_qs));
+        second.start();
+        QTRY_VERIFY(!second.isRunning());
+        QCOMPARE(second.status(), u"Done"_qs);
+        QVERIFY(rawimage::read(path(u"out.iso"_qs)) == rawimage::iso(512));
+
+        first.gate->openForGood();
+        QTRY_VERIFY(!first.controller->isRunning());
+        QCOMPARE(first.controller->status(), u"Done"_qs);
+        QVERIFY(rawimage::read(path(u"out.iso"_qs)) == rawimage::iso(3 * 512));
+        QCOMPARE(leftovers(m_dir->path()), QStringList());
+    }
+
+    // A disk that fills up during the run: an error, the image already at the output as it was,
+    // and the space the run took given back.
+    void fullDiskLeavesTheOutputAsItWas() {
+        const SmallDisk disk;
+        if (!disk.error().isEmpty())
+            QSKIP(qPrintable(u"a tmpfs cannot be mounted here: "_qs + disk.error()));
+        // 20 MiB of image for a 16 MiB disk.
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), rawimage::raw(20 * 512)));
+        QVERIFY(rawimage::write(disk.path(u"out.iso"_qs), "the image from before"));
+        FixISOController controller;
+        setPaths(controller, path(u"in.raw"_qs), disk.path(u"out.iso"_qs));
+
+        controller.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isRunning(), 30000);
+
+        QCOMPARE(controller.status(),
+                 u"Error: "_qs + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(rawimage::read(disk.path(u"out.iso"_qs)), QByteArray("the image from before"));
+        QCOMPARE(leftovers(disk.folder()), QStringList());
     }
 
     // A start while running is ignored before any check: no status, no second run.

@@ -121,6 +121,8 @@ private slots:
     void decimalSizeText_data();
     void decimalSizeText();
     void countsOnlyFilesWrittenSinceTheStart();
+    void writtenFilesLine_data();
+    void writtenFilesLine();
     void queueSummaryNamesEveryOutcome_data();
     void queueSummaryNamesEveryOutcome();
     void remainingTime_data();
@@ -629,28 +631,107 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
                         dir.filePath(QStringLiteral("link.dsf"))));
 
     const WrittenFiles written = writtenSince(before, snapshotRipOutput(dir.path()));
+    QCOMPARE(written.files, 4);
+    QCOMPARE(written.bytes, 610);
+    const QStringList paths{dir.filePath(QStringLiteral("Album/02.DSF")),
+                            dir.filePath(QStringLiteral("Album/Album.cue")),
+                            dir.filePath(QStringLiteral("Album/Disc 1/01.dsf")),
+                            dir.filePath(QStringLiteral("Album/rewritten.dff"))};
+    QCOMPARE(written.paths, paths);
+    QVERIFY(!written.checked);
     // The rewritten file was there before: it is named as replaced.
-    QCOMPARE(written,
-             (WrittenFiles{4, 610, true, {dir.filePath(QStringLiteral("Album/rewritten.dff"))}}));
+    QCOMPARE(written.replaced, QStringList{dir.filePath(QStringLiteral("Album/rewritten.dff"))});
     QCOMPARE(written.text(), QStringLiteral("4 files \u00b7 610 bytes written"));
-    QCOMPARE((WrittenFiles{0, 0}).text(),
+    QCOMPARE(WrittenFiles().text(),
              QStringLiteral("The extractor reported success but wrote no files"));
-    QCOMPARE(writtenSince(before, before), (WrittenFiles{0, 0}));
+    QCOMPARE(writtenSince(before, before), WrittenFiles());
     // The walk gives up after its entry limit: the two folders come first or among them.
     QVERIFY(snapshotRipOutput(dir.path(), {}, 2).files.size() < 2);
     QVERIFY(isRipOutputName(u"Disc.Iso"));
     QVERIFY(!isRipOutputName(u"Disc.iso.part"));
 }
 
+void RipLogicTest::writtenFilesLine_data() {
+    QTest::addColumn<WrittenFiles>("written");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("details");
+
+    WrittenFiles checked;
+    checked.files = 7;
+    checked.bytes = 1'234'000'000;
+    checked.checked = true;
+    const FileFinding cut{QStringLiteral("/music/Album/03 - Name.dsf"),
+                          QStringLiteral("header promises 12.4 MB, the file holds 8.1 MB")};
+    const FileFinding text{QStringLiteral("/music/Album/05 - Notes.dsf"),
+                           QStringLiteral("not a DSF file")};
+    const FileFinding image{QStringLiteral("/music/Album/Album.iso"),
+                            QStringLiteral("no SACD table of contents at sector 510")};
+    const QString cutLine =
+        QStringLiteral("03 - Name.dsf: header promises 12.4 MB, the file holds 8.1 MB");
+
+    QTest::newRow("checked") << checked << QStringLiteral("7 files \u00b7 1.2 GB \u00b7 checked")
+                             << QStringLiteral("files") << QStringList();
+    WrittenFiles unchecked = checked;
+    unchecked.checked = false;
+    QTest::newRow("not checked") << unchecked << QStringLiteral("7 files \u00b7 1.2 GB written")
+                                 << QStringLiteral("files") << QStringList();
+    WrittenFiles oneDamaged = checked;
+    oneDamaged.damaged = {cut};
+    QTest::newRow("one damaged") << oneDamaged << QStringLiteral("1 of 7 files damaged: ") + cutLine
+                                 << QStringLiteral("damaged") << QStringList{cutLine};
+    WrittenFiles threeDamaged = checked;
+    threeDamaged.damaged = {cut, text, image};
+    QTest::newRow("three damaged: two named")
+        << threeDamaged
+        << QStringLiteral("3 of 7 files damaged: ") + cutLine +
+               QStringLiteral("; 05 - Notes.dsf: not a DSF file; and 1 more")
+        << QStringLiteral("damaged")
+        << QStringList{cutLine, QStringLiteral("05 - Notes.dsf: not a DSF file"),
+                       QStringLiteral("Album.iso: no SACD table of contents at sector 510")};
+    WrittenFiles surprising = checked;
+    surprising.unexpectedChannels = {
+        {QStringLiteral("/music/01.dsf"), QStringLiteral("6 channels where stereo was chosen")}};
+    surprising.manifestError = QStringLiteral("cannot write Album.sha256: No space left on device");
+    QTest::newRow("warnings") << surprising
+                              << QStringLiteral(
+                                     "7 files \u00b7 1.2 GB \u00b7 checked \u00b7 1 with "
+                                     "another channel count \u00b7 checksums not written")
+                              << QStringLiteral("warning")
+                              << QStringList{QStringLiteral("01.dsf: 6 channels where stereo was "
+                                                            "chosen"),
+                                             QStringLiteral("Checksums not written: cannot write "
+                                                            "Album.sha256: No space left on "
+                                                            "device")};
+    QTest::newRow("nothing") << WrittenFiles()
+                             << QStringLiteral("The extractor reported success but wrote no files")
+                             << QStringLiteral("nothing") << QStringList();
+}
+
+// The line under a done rip, as the progress card and a queue row show it, and its details.
+void RipLogicTest::writtenFilesLine() {
+    QFETCH(WrittenFiles, written);
+    QFETCH(QString, text);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, details);
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(written.text(), text);
+    QCOMPARE(written.kindName(), kind);
+    QCOMPARE(written.details(), details);
+    QCOMPARE(written.damagedPaths().size(), written.damaged.size());
+    QLocale::setDefault(previous);
+}
+
 void RipLogicTest::queueSummaryNamesEveryOutcome_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("summary");
     QTest::newRow("English") << QStringLiteral("en")
-                             << QStringLiteral("3 ripped, 2 wrote nothing, 1 failed, 2 cancelled, "
-                                               "1 skipped");
+                             << QStringLiteral("3 ripped, 1 damaged, 2 wrote nothing, 1 failed, "
+                                               "2 cancelled, 1 skipped");
     QTest::newRow("German") << QStringLiteral("de")
-                            << QStringLiteral("3 gerippt, 2 schrieben nichts, 1 fehlgeschlagen, "
-                                              "2 abgebrochen, 1 übersprungen");
+                            << QStringLiteral("3 gerippt, 1 beschädigt, 2 schrieben nichts, "
+                                              "1 fehlgeschlagen, 2 abgebrochen, 1 übersprungen");
 }
 
 // Every outcome that occurred, in a fixed order, each with its plural; a done rip that wrote
@@ -663,18 +744,25 @@ void RipLogicTest::queueSummaryNamesEveryOutcome() {
         QVERIFY(tolvane::loadTranslation(translator, QLocale(language)));
         QCoreApplication::installTranslator(&translator);
     }
-    const auto item = [](QueueItem::State state, std::optional<qint64> files = std::nullopt) {
+    const auto item = [](QueueItem::State state, std::optional<qint64> files = std::nullopt,
+                         bool damaged = false) {
         QueueItem queued;
         queued.state = state;
-        if (files)
-            queued.written = WrittenFiles{*files, *files * 1000};
+        if (files) {
+            queued.written = WrittenFiles();
+            queued.written->files = *files;
+            queued.written->bytes = *files * 1000;
+            if (damaged)
+                queued.written->damaged = {{QStringLiteral("/a.dsf"), QStringLiteral("cut")}};
+        }
         return queued;
     };
     using State = QueueItem::State;
     const QList<QueueItem> items = {
-        item(State::skipped),   item(State::done, 3), item(State::done, 0), item(State::cancelled),
-        item(State::done),      item(State::failed),  item(State::waiting), item(State::done, 0),
-        item(State::cancelled), item(State::done, 1),
+        item(State::skipped),   item(State::done, 3),       item(State::done, 0),
+        item(State::cancelled), item(State::done),          item(State::failed),
+        item(State::waiting),   item(State::done, 0),       item(State::cancelled),
+        item(State::done, 1),   item(State::done, 2, true),
     };
     QCOMPARE(queueSummary(items), summary);
     QCOMPARE(queueSummary({item(State::waiting)}), QString());

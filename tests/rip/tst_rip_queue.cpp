@@ -225,9 +225,9 @@ void RipQueueTest::retry_data() {
     QTest::newRow("failed") << finished(State::failed) << true;
     QTest::newRow("cancelled") << finished(State::cancelled) << true;
     QTest::newRow("skipped") << finished(State::skipped) << true;
-    QTest::newRow("wrote nothing") << finished(State::done, WrittenFiles{0, 0}) << true;
-    QTest::newRow("done") << finished(State::done, WrittenFiles{3, 3000}) << false;
-    QTest::newRow("done, not counted") << finished(State::done, WrittenFiles{0, 0, false}) << false;
+    QTest::newRow("wrote nothing") << finished(State::done, WrittenFiles{}) << true;
+    QTest::newRow("done") << finished(State::done, WrittenFiles{.files = 3, .bytes = 3000}) << false;
+    QTest::newRow("done, not counted") << finished(State::done, WrittenFiles{.counted = false}) << false;
     QTest::newRow("waiting") << finished(State::waiting) << false;
 }
 
@@ -261,7 +261,7 @@ void RipQueueTest::uncountedIsNeverWroteNothing() {
     QueueItem item;
     item.source = QStringLiteral("/music/a.iso");
     item.state = QueueItem::State::done;
-    item.written = WrittenFiles{0, 0, false};
+    item.written = WrittenFiles{.counted = false};
     const QVariantMap face = qmlFace(item);
     QVERIFY(face.value(QStringLiteral("filesWritten")).isNull());
     QVERIFY(face.value(QStringLiteral("bytesWritten")).isNull());

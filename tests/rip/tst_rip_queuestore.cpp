@@ -31,9 +31,9 @@ QList<QueueItem> everyOutcome() {
     done.exitCode = 0;
     done.format = u"DSF"_s;
     done.album = u"Nordic Nocturnes"_s;
-    done.written = WrittenFiles{12, 1234567890, true, {u"/music/out/01 - Aria.dsf"_s}};
+    done.written = WrittenFiles{.files = 12, .bytes = 1234567890, .replaced = {u"/music/out/01 - Aria.dsf"_s}};
     QueueItem uncounted = item(u"/music/Big Shelf.iso"_s, State::done);
-    uncounted.written = WrittenFiles{0, 0, false};
+    uncounted.written = WrittenFiles{.counted = false};
     QueueItem failed = item(u"192.168.1.20:2002"_s, State::failed);
     failed.message = u"Cannot connect\nto the player"_s;
     failed.exitCode = -1;

@@ -112,7 +112,7 @@ void RipWrittenTest::replacedText() {
     QFETCH(int, replaced);
     QFETCH(QString, text);
     const Language catalogue(language);
-    WrittenFiles written{replaced, replaced * 1000};
+    WrittenFiles written{.files = replaced, .bytes = replaced * 1000};
     for (int i = 1; i <= replaced; ++i)
         written.replaced << QStringLiteral("/music/Album/%1 - Aria.dsf").arg(i, 2, 10, QChar(u'0'));
     QCOMPARE(written.replacedText(), text);

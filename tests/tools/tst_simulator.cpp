@@ -42,6 +42,8 @@ private slots:
     void demoRip_data();
     void demoRip();
     void demoRipInterrupted();
+    void demoRipRefusesBadSettings_data();
+    void demoRipRefusesBadSettings();
 
 private:
     QString writeFile(const QString &name, const QByteArray &contents);
@@ -495,6 +497,37 @@ void SimulatorTest::demoRipInterrupted() {
     QCOMPARE(process.exitCode(), 2);
     out += process.readAllStandardOutput();
     QVERIFY(out.contains("Interrupted"));
+}
+
+void SimulatorTest::demoRipRefusesBadSettings_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("damage of no number")
+        << QStringLiteral("TOLVANE_SIM_DAMAGE") << QStringLiteral("3rd");
+    QTest::newRow("negative damage")
+        << QStringLiteral("TOLVANE_SIM_DAMAGE") << QStringLiteral("-1");
+    QTest::newRow("seconds of no number")
+        << QStringLiteral("TOLVANE_SIM_SECONDS") << QStringLiteral("soon");
+}
+
+// A setting the rip cannot follow ends it before it writes anything.
+void SimulatorTest::demoRipRefusesBadSettings() {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    const QString disc =
+        writeFile(QStringLiteral("disc.txt"), "#tolvane-sim-disc\n" + describedDisc());
+    const QString outputDir = m_dir->filePath(QStringLiteral("out"));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("TOLVANE_SIM_SCRIPT"));
+    environment.insert(variable, value);
+    process.setProcessEnvironment(environment);
+    process.start(m_simulator, {QStringLiteral("-s"), QStringLiteral("-o"), outputDir,
+                                QStringLiteral("-i"), disc});
+    finish(process);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().contains(variable.toUtf8()));
+    QVERIFY(!QFileInfo::exists(outputDir));
 }
 
 QTEST_GUILESS_MAIN(SimulatorTest)

@@ -32,6 +32,7 @@ void RipSceneKit::useSimulator() {
     m_extractor.emplace();
     // A rip's files as large as real ones, so the written sizes read as a user would see them.
     qputenv("TOLVANE_SIM_FILE_BYTES", QByteArray::number(187'654'321));
+    damageFile(0);
 }
 
 void RipSceneKit::useScript(const QStringList &steps) {
@@ -43,6 +44,13 @@ void RipSceneKit::useDemo(double ripSeconds) {
     if (m_extractor)
         m_extractor->clearScript();
     qputenv("TOLVANE_SIM_SECONDS", QByteArray::number(ripSeconds));
+}
+
+void RipSceneKit::damageFile(int number) {
+    if (number > 0)
+        qputenv("TOLVANE_SIM_DAMAGE", QByteArray::number(number));
+    else
+        qunsetenv("TOLVANE_SIM_DAMAGE");
 }
 
 void RipSceneKit::paceClock(RipController *controller, double rate) {

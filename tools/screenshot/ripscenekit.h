@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE void useScript(const QStringList &steps);
     // Makes the simulator play its demo from now on, a rip taking this many seconds.
     Q_INVOKABLE void useDemo(double ripSeconds);
+    // Makes the demo rips cut the end off their file of this number (from 1), as a full disk
+    // would; 0 cuts none.
+    Q_INVOKABLE void damageFile(int number);
     // Makes the controller's clock run this many times as fast as real time, so a rip of
     // minutes has a time left and a silence a hint within a moment.
     Q_INVOKABLE void paceClock(RipController *controller, double rate);

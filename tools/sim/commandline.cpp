@@ -14,7 +14,7 @@ namespace {
 constexpr const char *usage =
     "usage: sacd_extract [-2|-m] [-s|-p|-e|-I] [-w] [-c] [-C] [-b] [-z] [-A] [-a] [-P] [-k]\n"
     "                    [-t TRACKS] [-o DIR] [-y DIR] -i ISO_OR_HOST:PORT\n"
-    "(Tolvane extractor simulator: it reads no disc and writes placeholder files)";
+    "(Tolvane extractor simulator: it reads no disc and writes files of silence)";
 
 std::optional<Invocation> reject(const std::string &reason) {
     complain("sacd_extract: " + reason);

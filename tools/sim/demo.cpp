@@ -3,6 +3,7 @@
 
 #include "demo.h"
 
+#include "audiofiles.h"
 #include "disc.h"
 #include "network.h"
 #include "posixio.h"
@@ -10,12 +11,13 @@
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,33 +116,36 @@ bool makeDirectories(const std::string &path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// TOLVANE_SIM_FILE_BYTES: the size each placeholder file is given, for pictures of real-looking
-// rips; unset, placeholders hold only their one line of text.
-std::optional<off_t> placeholderBytes() {
+// TOLVANE_SIM_FILE_BYTES: about the size each file is given, its audio left a hole costing
+// no disk space, for pictures of real-looking rips; unset, each track holds a second of silence.
+std::optional<std::uint64_t> pictureFileBytes() {
     const char *text = std::getenv("TOLVANE_SIM_FILE_BYTES");
     if (!text || !*text)
         return std::nullopt;
     char *end = nullptr;
     const long long bytes = std::strtoll(text, &end, 10);
-    if (*end || bytes < 0)
+    if (*end || bytes <= 0)
         return std::nullopt;
-    return off_t(bytes);
+    return std::uint64_t(bytes);
 }
 
-// Creates the file a rip announced, with a short text instead of audio; complains on failure.
-bool writePlaceholder(const std::string &directory, const std::string &name) {
-    const std::string path = directory + "/" + name;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        complain("sacd_extract: cannot write " + path);
-        return false;
-    }
-    writeAll(fd, "Placeholder written by the Tolvane extractor simulator; it holds no audio.\n");
-    // Pictures want the sizes of real rips: the file grows as a hole, costing no disk space.
-    if (const std::optional<off_t> size = placeholderBytes(); size && *size > 0)
-        (void)ftruncate(fd, *size);
-    close(fd);
-    return true;
+// TOLVANE_SIM_DAMAGE: the number, from 1, of the announced file whose end the rip cuts off;
+// 0 or unset cuts none. Nothing when it is no such number.
+std::optional<std::size_t> damagedFileNumber() {
+    const char *text = std::getenv("TOLVANE_SIM_DAMAGE");
+    if (!text || !*text)
+        return 0;
+    char *end = nullptr;
+    errno = 0;
+    const unsigned long number = std::strtoul(text, &end, 10);
+    if (*end || errno != 0 || *text == '-')
+        return std::nullopt;
+    return std::size_t(number);
+}
+
+bool endsWith(const std::string &text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // What a rip writes: the files announced in progress lines, and an image written beside them.
@@ -238,7 +243,33 @@ struct RipJob {
     RipPlan plan;
     double seconds = 0;
     std::string directory;
+    int channels = 2;
+    // Samples per channel in each audio file, unless the pictures' size decides.
+    std::uint64_t samples = samplesPerSecond;
+    std::optional<std::uint64_t> pictureBytes;
+    std::size_t damagedFile = 0;
 };
+
+constexpr std::uint64_t defaultImageBytes = 1024 * 2048;
+
+// Writes one file of the rip, cut short when it is the one to damage; complains on failure.
+bool writeRipFile(const RipJob &job, const std::string &name, bool damage) {
+    const std::string path = job.directory + "/" + name;
+    bool written = false;
+    if (endsWith(name, ".iso")) {
+        written = writeSacdImage(path, job.pictureBytes.value_or(defaultImageBytes));
+    } else {
+        const FileKind kind = endsWith(name, ".dff") ? FileKind::dsdiff : FileKind::dsf;
+        const std::uint64_t samples =
+            job.pictureBytes ? samplesForSize(kind, job.channels, *job.pictureBytes) : job.samples;
+        written = writeAudioFile(path, kind, {job.channels, samples}, job.pictureBytes.has_value());
+    }
+    if (written && damage)
+        written = cutFile(path);
+    if (!written)
+        complain("sacd_extract: cannot write " + path);
+    return written;
+}
 
 std::optional<RipJob> prepareRip(const Invocation &invocation, const Disc &disc) {
     const std::optional<std::vector<std::size_t>> tracks =
@@ -252,8 +283,17 @@ std::optional<RipJob> prepareRip(const Invocation &invocation, const Disc &disc)
         complain("sacd_extract: TOLVANE_SIM_SECONDS must be a number of seconds from 0 to 3600");
         return std::nullopt;
     }
+    const std::optional<std::size_t> damaged = damagedFileNumber();
+    if (!damaged) {
+        complain("sacd_extract: TOLVANE_SIM_DAMAGE must be the number of a file, from 1");
+        return std::nullopt;
+    }
     RipJob job{planRip(invocation, disc, *tracks), *seconds,
-               invocation.outputDir.empty() ? "." : invocation.outputDir};
+               invocation.outputDir.empty() ? "." : invocation.outputDir,
+               invocation.multichannel ? 6 : 2,
+               // An edit master holds every selected track in one file.
+               samplesPerSecond * (invocation.editMaster ? tracks->size() : 1), pictureFileBytes(),
+               *damaged};
     if (!makeDirectories(job.directory)) {
         complain("sacd_extract: cannot create the output directory " + job.directory);
         return std::nullopt;
@@ -267,7 +307,7 @@ int writeAnnouncedFiles(const RipJob &job, bool withTotal, const sigset_t &pause
     const std::size_t lineCount = files.size() * progressLinesPerFile;
     const double pausePerLine = job.seconds / double(lineCount);
     for (std::size_t index = 0; index < files.size(); ++index) {
-        if (!writePlaceholder(job.directory, files[index]))
+        if (!writeRipFile(job, files[index], index + 1 == job.damagedFile))
             return 1;
         writeAll(STDOUT_FILENO, "Processing [" + files[index] + "] (" + std::to_string(index + 1) +
                                     "/" + std::to_string(files.size()) + ")\n");
@@ -298,7 +338,7 @@ int rip(const Invocation &invocation, const Disc &disc) {
     if (!image.empty())
         opening.push_back("Writing the disc image " + image);
     writeLines(opening);
-    if (!image.empty() && !writePlaceholder(job->directory, image))
+    if (!image.empty() && !writeRipFile(*job, image, false))
         return 1;
 
     if (const int status = writeAnnouncedFiles(*job, invocation.isoWithTracks, pauseMask))

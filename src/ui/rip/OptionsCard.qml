@@ -6,7 +6,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// The eight rip options in a collapsible 3 × 3 grid, with a badge counting those switched on.
+// The nine rip options in a collapsible 3 × 3 grid, with a badge counting those switched on:
+// the extractor's eight and the checksum manifest Tolvane writes after the rip.
 Card {
     id: root
     required property RipController controller
@@ -131,10 +132,14 @@ Card {
                 ToolTip.text: qsTr("Merge selected tracks (-t) into a single file. Needs Tracks set.")
                 ToolTip.delay: 600
             }
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                implicitHeight: 1
+            OptionBox {
+                objectName: "writeManifestBox"
+                text: qsTr("Write checksums")
+                checked: root.controller.writeManifest
+                onToggled: root.controller.writeManifest = checked
+                Accessible.description: root.controller.settingsLocked
+                                        ? root.controller.availability.lockReason
+                                        : qsTr("After the rip, a SHA-256 list of the written files for sha256sum -c")
             }
         }
     }

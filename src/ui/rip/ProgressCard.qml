@@ -13,6 +13,7 @@ Card {
     id: root
     required property RipController controller
     property bool showDetails: false
+    property bool showFindings: false
 
     // The job shown: the current or the last one; none before the first Start.
     readonly property RipJob job: controller.job
@@ -23,9 +24,8 @@ Card {
     // Each reads the job itself: the values above may not have caught up with a new job yet.
     readonly property var look: job ? RipLooks.phase(job.phase, job.progress.totalPercent !== null)
                                     : RipLooks.idlePhase()
-    // A count the folder's size left unknown has the look of no count.
-    readonly property var writtenLook: RipLooks.written(written !== null && written.counted
-                                                        ? written.files : null)
+    readonly property var writtenLook: RipLooks.written(written !== null ? written.kind : null)
+    readonly property var findings: written !== null ? written.details : []
     readonly property bool hasElapsedText: look.showsFinalTime
     readonly property bool hasTrackCounter: job !== null && job.progress.currentTrack !== null
                                             && job.progress.totalTracks !== null
@@ -174,6 +174,18 @@ Card {
             Accessible.name: text
         }
 
+        // After the rip, while its files are checked and hashed.
+        SymbolLabel {
+            objectName: "stepHint"
+            visible: root.job !== null && root.job.stepText !== ""
+            symbol: "checkmark.seal.fill"
+            text: root.job ? root.job.stepText : ""
+            color: Theme.accentText
+            weight: Font.Medium
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
         SymbolLabel {
             objectName: "stoppingHint"
             visible: root.job !== null && root.job.isStopping
@@ -215,16 +227,38 @@ Card {
             tooNarrow: width < writtenText.implicitWidth + spacing + openFolderButton.implicitWidth
             visible: root.look.showsWrittenFiles
             spacing: 10
-            SymbolLabel {
+            // A line that names damaged files can be long: it wraps, its symbol on the first line.
+            RowLayout {
                 id: writtenText
                 objectName: "writtenText"
+                property string symbol: root.writtenLook.symbol
+                property string text: root.written !== null ? root.written.text : ""
+                property color color: Theme.tint(root.writtenLook.tint)
                 width: writtenRow.stacked ? writtenRow.width
                                           : writtenRow.width - writtenRow.spacing
                                             - openFolderButton.implicitWidth
                 visible: root.written !== null
-                symbol: root.writtenLook.symbol
-                text: root.written !== null ? root.written.text : ""
-                color: Theme.tint(root.writtenLook.tint)
+                spacing: 6
+                SymbolIcon {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: (writtenLine.lineHeight - height) / 2
+                    name: writtenText.symbol
+                    color: writtenText.color
+                    size: Theme.symbolSize(Theme.callout)
+                }
+                ThemedText {
+                    id: writtenLine
+                    readonly property real lineHeight: fontMetrics.height
+                    Layout.fillWidth: true
+                    text: writtenText.text
+                    textStyle: Theme.callout
+                    color: writtenText.color
+                    wrapMode: Text.Wrap
+                    FontMetrics {
+                        id: fontMetrics
+                        font: writtenLine.font
+                    }
+                }
             }
             BorderedButton {
                 id: openFolderButton
@@ -254,6 +288,31 @@ Card {
                 textStyle: Theme.callout
                 color: Theme.orange
                 wrapMode: Text.Wrap
+            }
+        }
+
+        // Every damaged file with its reason, and what else the check found.
+        Disclosure {
+            id: findingsList
+            objectName: "findingsList"
+            visible: root.look.showsWrittenFiles && root.findings.length > 0
+            title: qsTr("Check findings (%1)").arg(root.findings.length)
+            expanded: root.showFindings
+            onToggled: root.showFindings = !root.showFindings
+            contentTopPadding: 4
+            label: SymbolLabel {
+                symbol: "list.bullet"
+                text: findingsList.title
+                textStyle: Theme.subheadline
+            }
+
+            SelectableTextBox {
+                textObjectName: "findingsText"
+                maximumHeight: 180
+                text: root.findings.join("\n")
+                textColor: Theme.primary
+                accessibleName: findingsList.title
+                color: Theme.alpha(Theme.tint(root.writtenLook.tint), 0.08)
             }
         }
 

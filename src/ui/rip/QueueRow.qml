@@ -18,18 +18,17 @@ Item {
     required property var format
     // An Item has a state of its own, so the item's state is read from the model.
     required property var model
-    required property bool wroteNothing
     required property bool isWaiting
     required property bool isFinished
-    required property var filesWritten
     required property var writtenText
+    required property var writtenKind
     required property var replacedText
     required property bool canRetry
     required property var message
     // The list's keyboard focus, shown on its current row.
     property bool focusRingVisible: false
     readonly property string title: album ?? name
-    readonly property var look: RipLooks.queueItem(model.state, wroteNothing)
+    readonly property var look: RipLooks.queueItem(model.state, writtenKind)
     readonly property string stateTitle: look.title
     readonly property bool removable: isWaiting && queue.currentIndex !== index
 
@@ -132,7 +131,7 @@ Item {
                 visible: root.writtenText !== null
                 text: root.writtenText ?? ""
                 textStyle: Theme.caption
-                color: Theme.tint(RipLooks.written(root.filesWritten).tint)
+                color: Theme.tint(RipLooks.written(root.writtenKind).tint)
                 wrapMode: Text.Wrap
             }
             ThemedText {

@@ -83,11 +83,16 @@ constexpr std::array queueRows = {
 };
 static_assert(queueRows.size() == std::size_t(QueueItem::State::skipped) + 1);
 
-// What a rip wrote, by whether it wrote anything: a done rip that wrote nothing is a warning.
+// What a rip wrote: a done rip that wrote nothing, or whole files with a surprise, warn; a
+// damaged file is an error.
 constexpr std::array writtenRows = {
     LookRow{"doc", "secondary"},                        // files
     LookRow{"exclamationmark.triangle.fill", "orange"}, // nothing
+    LookRow{"xmark.octagon.fill", "red"},               // damaged
+    LookRow{"exclamationmark.triangle.fill", "orange"}, // warning
+    LookRow{"doc", "secondary"},                        // uncounted
 };
+static_assert(writtenRows.size() == std::size_t(WrittenFiles::Kind::uncounted) + 1);
 
 // A format's title is the name the controller takes.
 constexpr std::array formatRows = {
@@ -160,18 +165,20 @@ PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal) {
     return shown;
 }
 
-KindLook queueLook(QueueItem::State state, bool wroteNothing) {
+KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> written) {
     KindLook look = lookOf(rowOf(queueRows, state), "QueueItem");
-    if (wroteNothing) {
-        const KindLook warning = writtenLook(0);
-        look.symbol = warning.symbol;
-        look.tint = warning.tint;
+    // A count the folder's size left unknown says nothing against the rip.
+    if (state == QueueItem::State::done && written && *written != WrittenFiles::Kind::files &&
+        *written != WrittenFiles::Kind::uncounted) {
+        const KindLook writtenFiles = writtenLook(*written);
+        look.symbol = writtenFiles.symbol;
+        look.tint = writtenFiles.tint;
     }
     return look;
 }
 
-KindLook writtenLook(std::optional<qint64> files) {
-    return lookOf(rowOf(writtenRows, files == 0), "WrittenFiles");
+KindLook writtenLook(WrittenFiles::Kind kind) {
+    return lookOf(rowOf(writtenRows, kind), "WrittenFiles");
 }
 
 KindLook formatLook(RipFormat format) {
@@ -196,14 +203,17 @@ KindLook RipLooks::source(const QString &source) const {
     return known ? tolvane::sourceLook(*known) : KindLook{};
 }
 
-KindLook RipLooks::queueItem(QueueItem::State state, bool wroteNothing) const {
+KindLook RipLooks::queueItem(QueueItem::State state, const QVariant &writtenKind) const {
     if (std::size_t(state) >= queueRows.size())
         return {};
-    return tolvane::queueLook(state, wroteNothing);
+    return tolvane::queueLook(state, kindNamed<WrittenFiles::Kind>(writtenKind.toString()));
 }
 
-KindLook RipLooks::written(const QVariant &files) const {
-    return tolvane::writtenLook(files.isNull() ? std::nullopt : std::optional(files.toLongLong()));
+KindLook RipLooks::written(const QVariant &kind) const {
+    if (kind.isNull())
+        return tolvane::writtenLook(WrittenFiles::Kind::files);
+    const auto known = kindNamed<WrittenFiles::Kind>(kind.toString());
+    return known ? tolvane::writtenLook(*known) : KindLook{};
 }
 
 PhaseLook RipLooks::phase(const RipPhase &phase, bool reportsTotal) const {

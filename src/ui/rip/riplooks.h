@@ -73,11 +73,11 @@ KindLook statusLook(SourceStatus::Case kind);
 KindLook sourceLook(SourceStatus::Source source);
 // A rip that reports a total percentage writes an ISO and tracks at once.
 PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal);
-// A queue row's symbol, tint and state title; a done rip that wrote nothing warns as the
-// progress card does.
-KindLook queueLook(QueueItem::State state, bool wroteNothing);
-// How the count of what a rip wrote shows, nothing when it was not counted.
-KindLook writtenLook(std::optional<qint64> files);
+// A queue row's symbol, tint and state title; a done rip whose written files warn or are
+// damaged looks as the progress card's line of them does.
+KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> written);
+// How the line of what a rip wrote shows.
+KindLook writtenLook(WrittenFiles::Kind kind);
 // How a choice shows in the format list and the channel picker.
 KindLook formatLook(RipFormat format);
 KindLook channelLook(RipChannels channels);
@@ -96,10 +96,11 @@ public:
     // An unknown name gets an empty look.
     Q_INVOKABLE KindLook status(const QString &kind) const;
     Q_INVOKABLE KindLook source(const QString &source) const;
-    // The queue gives the state itself; one out of range gets an empty look.
-    Q_INVOKABLE KindLook queueItem(QueueItem::State state, bool wroteNothing) const;
-    // `files` is null when the rip's output was not counted.
-    Q_INVOKABLE KindLook written(const QVariant &files) const;
+    // The queue gives the state itself; one out of range gets an empty look. `writtenKind` is
+    // null before the item's rip ended.
+    Q_INVOKABLE KindLook queueItem(QueueItem::State state, const QVariant &writtenKind) const;
+    // `kind` is null when the rip's output was not counted, which shows as a plain count.
+    Q_INVOKABLE KindLook written(const QVariant &kind) const;
     Q_INVOKABLE PhaseLook phase(const RipPhase &phase, bool reportsTotal) const;
     // The look before the first rip.
     Q_INVOKABLE PhaseLook idlePhase() const;

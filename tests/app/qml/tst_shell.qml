@@ -73,29 +73,42 @@ TestCase {
     }
 
     // Files named at launch or handed over go where drops go: one becomes the source, several
-    // or a folder's images join the queue, and anything but local files and folders changes
-    // nothing.
+    // or a folder's images join the queue. Whatever qualifies is taken, and the window names
+    // the rest and why.
     function test_launchFilesAreADrop_data() {
         return [
-            {tag: "one file", names: ["one.iso"], source: "one.iso", queued: 0},
-            {tag: "several files", names: ["a.iso", "b.iso", "c.iso"], source: "", queued: 3},
-            {tag: "a missing file", names: ["missing.iso"], missing: true, source: "", queued: 0},
+            {tag: "one file", names: ["one.iso"], source: "one.iso", queued: 0, refusal: ""},
+            {tag: "several files", names: ["a.iso", "b.iso", "c.iso"], source: "", queued: 3,
+             refusal: ""},
+            {tag: "a missing file", missing: ["missing.iso"], source: "", queued: 0,
+             refusal: "1 file could not be opened: missing.iso (not found)"},
             {tag: "a folder queues the images in it", names: ["shelf/x.iso", "shelf/y.ISO"],
-             urls: ["file://" + SceneKit.pathFor("shelf")], source: "", queued: 2},
+             urls: ["file://" + SceneKit.pathFor("shelf")], source: "", queued: 2, refusal: ""},
             {tag: "not a local file", urls: ["https://example.invalid/disc.iso"], source: "",
-             queued: 0},
+             queued: 0,
+             refusal: "1 file could not be opened: https://example.invalid/disc.iso (not a local file)"},
+            {tag: "one missing file and a web address among them", missing: ["missing.iso"],
+             names: ["b.iso"], more: ["http://example.invalid/disc.iso"], source: "b.iso",
+             queued: 0, refusal: "2 files could not be opened: missing.iso (not found), "
+                                 + "http://example.invalid/disc.iso (not a local file)"},
         ]
     }
     function test_launchFilesAreADrop(data) {
         const window = makeWindow()
         window.selection = "fixISO"
-        const files = (data.names ?? []).map(name => "file://"
-            + (data.missing ? SceneKit.pathFor(name) : SceneKit.makeEmptyFile(name)))
-        const urls = data.urls ?? files
+        const missing = (data.missing ?? []).map(name => "file://" + SceneKit.pathFor(name))
+        const files = (data.names ?? []).map(name => "file://" + SceneKit.makeEmptyFile(name))
+        const urls = data.urls ?? missing.concat(files, data.more ?? [])
         window.openFiles(urls)
         compare(window.selection, "rip")
         compare(window.ripController.inputPath, data.source ? SceneKit.pathFor(data.source) : "")
         compare(window.ripController.queue.count, data.queued)
+        compare(window.handOver.refusal, data.refusal)
+        const notice = findChild(window.contentItem, "handOverRefusal")
+        compare(notice.visible, data.refusal !== "")
+        // A later hand-over that takes everything clears the notice.
+        window.openFiles(["file://" + SceneKit.makeEmptyFile("later.iso")])
+        verify(!notice.visible)
     }
 
     // Typing right after launch fills the source field.

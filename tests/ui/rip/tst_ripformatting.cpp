@@ -97,6 +97,8 @@ private slots:
         QTest::newRow("only the last") << 0x80 << 1;
         QTest::newRow("three") << 0x52 << 3;
         QTest::newRow("all eight") << 0xff << 8;
+        QTest::newRow("the manifest") << 0x100 << 1;
+        QTest::newRow("all nine") << 0x1ff << 9;
     }
     void optionsCount() {
         QFETCH(int, switchedOn);
@@ -105,9 +107,10 @@ private slots:
             &RipSettings::convertDSTtoDSD, &RipSettings::exportCUE,
             &RipSettings::includePauses,   &RipSettings::dsfNoPad,
             &RipSettings::artistInFolder,  &RipSettings::performerInFile,
-            &RipSettings::printOnly,       &RipSettings::concatenate};
+            &RipSettings::printOnly,       &RipSettings::concatenate,
+            &RipSettings::writeManifest};
         RipSettings settings;
-        for (int bit = 0; bit < 8; ++bit)
+        for (int bit = 0; bit < 9; ++bit)
             settings.*options[bit] = (switchedOn >> bit & 1) != 0;
         QCOMPARE(enabledOptionsCount(settings), count);
         // The count ignores whether a flag's box is enabled for the format.

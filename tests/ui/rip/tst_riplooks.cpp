@@ -76,17 +76,16 @@ private slots:
             }
         }
         for (QueueItem::State state : allKinds<QueueItem::State>()) {
-            for (bool wroteNothing : {false, true}) {
-                const KindLook look = queueLook(state, wroteNothing);
+            for (WrittenFiles::Kind written : allKinds<WrittenFiles::Kind>()) {
+                const KindLook look = queueLook(state, written);
                 verifySymbol(look.symbol, nameOf(state));
                 verifyTint(look.tint, nameOf(state));
                 QVERIFY(!look.title.isEmpty());
             }
         }
-        for (std::optional<qint64> files :
-             {std::optional<qint64>(), std::optional<qint64>(0), std::optional<qint64>(7)}) {
-            verifySymbol(writtenLook(files).symbol, QStringLiteral("written"));
-            verifyTint(writtenLook(files).tint, QStringLiteral("written"));
+        for (WrittenFiles::Kind kind : allKinds<WrittenFiles::Kind>()) {
+            verifySymbol(writtenLook(kind).symbol, nameOf(kind));
+            verifyTint(writtenLook(kind).tint, nameOf(kind));
         }
         for (RipFormat format : allRipFormats)
             verifySymbol(formatLook(format).symbol, displayName(format));
@@ -285,27 +284,38 @@ private slots:
 
     void queueLooks_data() {
         QTest::addColumn<QString>("stateName");
-        QTest::addColumn<bool>("wroteNothing");
+        QTest::addColumn<QVariant>("written");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("tint");
 
-        QTest::newRow("waiting") << QStringLiteral("waiting") << false << QStringLiteral("Waiting")
+        const QVariant none = QVariant::fromValue(nullptr);
+        const QVariant files(QStringLiteral("files"));
+        QTest::newRow("waiting") << QStringLiteral("waiting") << none << QStringLiteral("Waiting")
                                  << QStringLiteral("circle") << QStringLiteral("secondary");
-        QTest::newRow("ripping") << QStringLiteral("ripping") << false << QStringLiteral("Ripping")
+        QTest::newRow("ripping") << QStringLiteral("ripping") << none << QStringLiteral("Ripping")
                                  << QStringLiteral("waveform") << QStringLiteral("accent");
-        QTest::newRow("done") << QStringLiteral("done") << false << QStringLiteral("Done")
+        QTest::newRow("done") << QStringLiteral("done") << files << QStringLiteral("Done")
                               << QStringLiteral("checkmark.circle.fill") << QStringLiteral("green");
         // Done, but nothing written: the row warns as the progress card does.
         QTest::newRow("done, nothing written")
-            << QStringLiteral("done") << true << QStringLiteral("Done")
-            << QStringLiteral("exclamationmark.triangle.fill") << QStringLiteral("orange");
-        QTest::newRow("failed") << QStringLiteral("failed") << false << QStringLiteral("Failed")
+            << QStringLiteral("done") << QVariant(QStringLiteral("nothing"))
+            << QStringLiteral("Done") << QStringLiteral("exclamationmark.triangle.fill")
+            << QStringLiteral("orange");
+        QTest::newRow("done, a file damaged")
+            << QStringLiteral("done") << QVariant(QStringLiteral("damaged"))
+            << QStringLiteral("Done") << QStringLiteral("xmark.octagon.fill")
+            << QStringLiteral("red");
+        QTest::newRow("done, a warning")
+            << QStringLiteral("done") << QVariant(QStringLiteral("warning"))
+            << QStringLiteral("Done") << QStringLiteral("exclamationmark.triangle.fill")
+            << QStringLiteral("orange");
+        QTest::newRow("failed") << QStringLiteral("failed") << none << QStringLiteral("Failed")
                                 << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red");
         QTest::newRow("cancelled")
-            << QStringLiteral("cancelled") << false << QStringLiteral("Cancelled")
+            << QStringLiteral("cancelled") << none << QStringLiteral("Cancelled")
             << QStringLiteral("stop.circle.fill") << QStringLiteral("orange");
-        QTest::newRow("skipped") << QStringLiteral("skipped") << false << QStringLiteral("Skipped")
+        QTest::newRow("skipped") << QStringLiteral("skipped") << none << QStringLiteral("Skipped")
                                  << QStringLiteral("exclamationmark.triangle.fill")
                                  << QStringLiteral("yellow");
     }
@@ -315,33 +325,40 @@ private slots:
         const auto state = QueueItem::State(
             QMetaEnum::fromType<QueueItem::State>().keyToValue(qPrintable(stateName), &known));
         QVERIFY(known);
-        QFETCH(bool, wroteNothing);
+        QFETCH(QVariant, written);
         QFETCH(QString, title);
         QFETCH(QString, icon);
         QFETCH(QString, tint);
-        const KindLook look = RipLooks().queueItem(state, wroteNothing);
+        const KindLook look = RipLooks().queueItem(state, written);
         QCOMPARE(look.title, title);
         QCOMPARE(look.symbol, icon);
         QCOMPARE(look.tint, tint);
     }
 
     void writtenLooks_data() {
-        QTest::addColumn<QVariant>("files");
+        QTest::addColumn<QVariant>("kind");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("tint");
         QTest::newRow("not counted")
             << QVariant::fromValue(nullptr) << QStringLiteral("doc") << QStringLiteral("secondary");
         QTest::newRow("nothing written")
-            << QVariant(qint64(0)) << QStringLiteral("exclamationmark.triangle.fill")
-            << QStringLiteral("orange");
-        QTest::newRow("files written")
-            << QVariant(qint64(3)) << QStringLiteral("doc") << QStringLiteral("secondary");
+            << QVariant(QStringLiteral("nothing"))
+            << QStringLiteral("exclamationmark.triangle.fill") << QStringLiteral("orange");
+        QTest::newRow("files written") << QVariant(QStringLiteral("files")) << QStringLiteral("doc")
+                                       << QStringLiteral("secondary");
+        QTest::newRow("a file damaged")
+            << QVariant(QStringLiteral("damaged")) << QStringLiteral("xmark.octagon.fill")
+            << QStringLiteral("red");
+        QTest::newRow("whole, with a warning")
+            << QVariant(QStringLiteral("warning"))
+            << QStringLiteral("exclamationmark.triangle.fill") << QStringLiteral("orange");
+        QTest::newRow("unknown") << QVariant(QStringLiteral("fine")) << QString() << QString();
     }
     void writtenLooks() {
-        QFETCH(QVariant, files);
+        QFETCH(QVariant, kind);
         QFETCH(QString, symbol);
         QFETCH(QString, tint);
-        const KindLook look = RipLooks().written(files);
+        const KindLook look = RipLooks().written(kind);
         QCOMPARE(look.symbol, symbol);
         QCOMPARE(look.tint, tint);
     }

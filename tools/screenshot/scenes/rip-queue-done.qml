@@ -8,8 +8,8 @@ import "ripscene.js" as Scene
 // A queue run that has ended: two discs done with what they wrote, one done that wrote nothing,
 // one failed with the extractor's last words, one skipped because its file is gone, and the
 // summary; each done row names its album and format. The last rip
-// was done, so the progress card shows its written files and "Open folder". Each disc writes
-// into a folder of its own; the paths are shown as a user's.
+// was done, so the progress card shows its written files, checked, and "Open folder". The paths
+// are shown as a user's.
 QtObject {
     id: scene
     required property var window
@@ -33,13 +33,15 @@ QtObject {
         ripController.queue.add(sources)
         // What the user had in the source field, which comes back when the run ends.
         ripController.inputPath = sources[4]
+        // The settings hold still during the run, so one scratch folder takes every disc's
+        // files, never the default folder in the home.
+        ripController.outputDir = RipSceneKit.makeFolder()
         ripController.queue.start()
     }
     property Connections queue: Connections {
         target: scene.ripController.queue
         function onCurrentIndexChanged() {
             const index = scene.ripController.queue.currentIndex
-            scene.ripController.outputDir = RipSceneKit.makeFolder()
             if (index === scene.failingItem)
                 // The check prints the disc's title line before the rip reads and fails.
                 RipSceneKit.useScript(["out Goldberg Variations · Ilse Brandt\\n",

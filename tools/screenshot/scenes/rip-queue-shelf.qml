@@ -30,12 +30,14 @@ QtObject {
         }
         ripController.queue.add(discs)
         RipSceneKit.paceClock(ripController, Scene.clockRate)
+        // The settings hold still during the run, so one scratch folder takes every disc's
+        // files, never the default folder in the home.
+        ripController.outputDir = RipSceneKit.makeFolder()
         ripController.queue.start()
     }
     property Connections queue: Connections {
         target: scene.ripController.queue
         function onCurrentIndexChanged() {
-            scene.ripController.outputDir = RipSceneKit.makeFolder()
             if (scene.ripController.queue.currentIndex === scene.pictured)
                 RipSceneKit.useDemo(2)
         }

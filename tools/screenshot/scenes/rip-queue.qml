@@ -26,14 +26,10 @@ QtObject {
         ripController.queue.add(Scene.shelf.map(
             disc => RipSceneKit.makeDisc(disc[0], Scene.shelfListing(disc))))
         RipSceneKit.paceClock(ripController, Scene.clockRate)
+        // The settings hold still during the run, so one scratch folder takes every disc's
+        // files, never the default folder in the home.
+        ripController.outputDir = RipSceneKit.makeFolder()
         ripController.queue.start()
-    }
-    property Connections queue: Connections {
-        target: scene.ripController.queue
-        function onCurrentIndexChanged() {
-            // Each disc writes into a folder of its own, so each count is that disc's alone.
-            scene.ripController.outputDir = RipSceneKit.makeFolder()
-        }
     }
     property Connections run: Connections {
         target: scene.ripController.job

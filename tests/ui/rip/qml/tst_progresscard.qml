@@ -34,6 +34,8 @@ TestCase {
             tryCompare(card.controller, "isRunning", false)
         }
         Support.clearScript()
+        Support.setEnv("TOLVANE_SIM_SECONDS", "")
+        Support.setEnv("TOLVANE_SIM_DAMAGE", "")
     }
 
     function part(name) {
@@ -330,6 +332,33 @@ TestCase {
         verify(Qt.colorEqual(part("replacedText").color, Theme.orange))
         compare(part("writtenText").text, card.controller.job.written.text)
         verify(part("writtenText").text.startsWith("2 files"))
+    }
+
+    // The line says the files were checked; a damaged one turns it red and lists it.
+    function test_checkedFilesLine_data() {
+        return [
+            {tag: "sound", damaged: 0, text: "3 files · 2.1 MB · checked", tint: "secondary",
+             symbol: "doc", findings: []},
+            {tag: "one cut", damaged: 2, tint: "red", symbol: "xmark.octagon.fill",
+             text: "1 of 3 files damaged: 02 - Two.dsf: header promises 712.8 kB, the file "
+                   + "holds 475.2 kB",
+             findings: ["02 - Two.dsf: header promises 712.8 kB, the file holds 475.2 kB"]},
+        ]
+    }
+    function test_checkedFilesLine(row) {
+        Run.startDemo(Support, card.controller, row.damaged)
+        tryVerify(() => card.controller.job.written !== null, 20000)
+        compare(card.controller.job.written.damaged.length, row.findings.length)
+        const line = part("writtenText")
+        compare(line.text, row.text)
+        compare(line.symbol, row.symbol)
+        tryVerify(() => Qt.colorEqual(line.color, Theme.tint(row.tint)))
+        compare(shown("findingsList"), row.findings.length > 0)
+        if (row.findings.length === 0)
+            return
+        compare(part("findingsList").title, "Check findings (1)")
+        mouseClick(findChild(part("findingsList"), "disclosureHeader"))
+        compare(part("findingsText").text, row.findings.join("\n"))
     }
 
     function test_failureBeforeLaunch() {

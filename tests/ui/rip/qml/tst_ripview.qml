@@ -285,6 +285,10 @@ TestCase {
         controller.format = "DSDIFF"
         controller.dsfNoPad = true
         compare(badgeText(), "4 active")
+        // The checksums are an option of Tolvane's own, in the same grid.
+        mouseClick(findOption("Write checksums"))
+        verify(controller.writeManifest)
+        compare(badgeText(), "5 active")
     }
     function findOption(label) {
         const grid = part("optionsCard")
@@ -345,7 +349,8 @@ TestCase {
         compare(controller.inputPath, disc)
         tryCompare(part("statusHeadline"), "text", "Nordic Nocturnes", 8000)
         compare(part("statusDetail").text, "album.iso · 2 tracks · ready to rip")
-        verify(part("readyBadge").visible)
+        // The badge fades in from the next frame on.
+        tryVerify(() => part("readyBadge").visible)
 
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         verify(controller.isRunning)
@@ -504,7 +509,7 @@ TestCase {
                           "Multichannel", "Tracks", "Options", "Convert DST → DSD",
                           "Export CUE sheet", "Include pauses", "DSF no-pad", "Artist in folder",
                           "Performer in filename", "Print only (no rip)",
-                          "Concatenate selected", "Start Rip"]
+                          "Concatenate selected", "Write checksums", "Start Rip"]
         const seen = [view.Window.activeFocusItem.Accessible.name]
         for (let i = 1; i < expected.length; ++i) {
             keyClick(Qt.Key_Tab)
