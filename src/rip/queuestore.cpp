@@ -34,20 +34,55 @@ std::optional<QString> optionalString(const QJsonObject &object, const char *key
     return value.isString() ? std::optional(value.toString()) : std::nullopt;
 }
 
+QJsonArray findingsToJson(const QList<FileFinding> &findings) {
+    QJsonArray array;
+    for (const FileFinding &finding : findings)
+        array.append(QJsonObject{{QStringLiteral("path"), finding.path},
+                                 {QStringLiteral("reason"), finding.reason}});
+    return array;
+}
+
+QList<FileFinding> findingsFromJson(const QJsonValue &value) {
+    QList<FileFinding> findings;
+    for (const QJsonValue &finding : value.toArray())
+        findings.append({finding[QLatin1String("path")].toString(),
+                         finding[QLatin1String("reason")].toString()});
+    return findings;
+}
+
+QStringList stringsFromJson(const QJsonValue &value) {
+    QStringList strings;
+    for (const QJsonValue &string : value.toArray())
+        strings << string.toString();
+    return strings;
+}
+
 QJsonObject writtenToJson(const WrittenFiles &written) {
-    return {{QStringLiteral("files"), written.files},
-            {QStringLiteral("bytes"), written.bytes},
-            {QStringLiteral("counted"), written.counted},
-            {QStringLiteral("replaced"), QJsonArray::fromStringList(written.replaced)}};
+    QJsonObject object{
+        {QStringLiteral("files"), written.files},
+        {QStringLiteral("bytes"), written.bytes},
+        {QStringLiteral("paths"), QJsonArray::fromStringList(written.paths)},
+        {QStringLiteral("checked"), written.checked},
+        {QStringLiteral("damaged"), findingsToJson(written.damaged)},
+        {QStringLiteral("unexpectedChannels"), findingsToJson(written.unexpectedChannels)},
+        {QStringLiteral("counted"), written.counted},
+        {QStringLiteral("replaced"), QJsonArray::fromStringList(written.replaced)}};
+    putOptional(object, "manifestError", written.manifestError);
+    return object;
 }
 
 WrittenFiles writtenFromJson(const QJsonObject &object) {
     WrittenFiles written;
     written.files = object.value(QStringLiteral("files")).toInteger();
     written.bytes = object.value(QStringLiteral("bytes")).toInteger();
+    written.paths = stringsFromJson(object.value(QStringLiteral("paths")));
+    written.checked = object.value(QStringLiteral("checked")).toBool();
+    written.damaged = findingsFromJson(object.value(QStringLiteral("damaged")));
+    written.unexpectedChannels =
+        findingsFromJson(object.value(QStringLiteral("unexpectedChannels")));
+    written.manifestError = optionalString(object, "manifestError");
     written.counted = object.value(QStringLiteral("counted")).toBool(true);
-    for (const QJsonValue &path : object.value(QStringLiteral("replaced")).toArray())
-        written.replaced << path.toString();
+    written.replaced = stringsFromJson(object.value(QStringLiteral("replaced")));
     return written;
 }
 

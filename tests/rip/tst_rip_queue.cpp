@@ -226,8 +226,10 @@ void RipQueueTest::retry_data() {
     QTest::newRow("cancelled") << finished(State::cancelled) << true;
     QTest::newRow("skipped") << finished(State::skipped) << true;
     QTest::newRow("wrote nothing") << finished(State::done, WrittenFiles{}) << true;
-    QTest::newRow("done") << finished(State::done, WrittenFiles{.files = 3, .bytes = 3000}) << false;
-    QTest::newRow("done, not counted") << finished(State::done, WrittenFiles{.counted = false}) << false;
+    QTest::newRow("done") << finished(State::done, WrittenFiles{.files = 3, .bytes = 3000})
+                          << false;
+    QTest::newRow("done, not counted")
+        << finished(State::done, WrittenFiles{.counted = false}) << false;
     QTest::newRow("waiting") << finished(State::waiting) << false;
 }
 

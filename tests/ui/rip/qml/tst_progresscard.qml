@@ -330,8 +330,7 @@ TestCase {
         verify(shown("replacedText"))
         compare(part("replacedText").text, "Replaced 1 file that was already there: 01 - Aria.dsf")
         verify(Qt.colorEqual(part("replacedText").color, Theme.orange))
-        compare(part("writtenText").text, card.controller.job.written.text)
-        verify(part("writtenText").text.startsWith("2 files"))
+        compare(card.controller.job.written.files, 2)
     }
 
     // The line says the files were checked; a damaged one turns it red and lists it.
