@@ -530,8 +530,10 @@ TestCase {
         const retry = part("queueItemRetry")
         verify(retry.visible)
         compare(retry.Accessible.name, "Try again: missing.iso")
+        // The row lays its new button out with the next frame.
+        waitForRendering(view)
         mouseClick(retry)
-        compare(part("queueItemState").text, "Waiting")
+        tryCompare(part("queueItemState"), "text", "Waiting")
         verify(!retry.visible)
         compare(controller.queue.waitingCount, 1)
 
