@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>Stop Queue</source>
+        <translation>Warteschlange stoppen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Start Rip</source>
+        <translation>Rippen starten</translation>
+    </message>
+    <message>
+        <source>Stop queue</source>
+        <translation>Warteschlange stoppen</translation>
+    </message>
+    <message>
+        <source>Rip all (%1)</source>
+        <translation>Alle rippen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>AfterRip</name>
     <message>
         <source>Checking files · %1 of %2</source>
@@ -27,26 +50,37 @@
     </message>
 </context>
 <context>
+    <name>ExtractorCheck</name>
+    <message>
+        <source>sacd_extract is not installed</source>
+        <translation>sacd_extract ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Put it in a folder on PATH, or set TOLVANE_RESOURCE_DIR to its folder</source>
+        <translation>In einen Ordner von PATH legen oder TOLVANE_RESOURCE_DIR auf seinen Ordner setzen</translation>
+    </message>
+</context>
+<context>
     <name>ExtractorLocation</name>
     <message>
         <source>Tolvane looked for sacd_extract in:</source>
         <translation>Tolvane hat sacd_extract hier gesucht:</translation>
     </message>
     <message>
-        <source>  (only there, as TOLVANE_RESOURCE_DIR is set)</source>
-        <translation>  (nur dort, da TOLVANE_RESOURCE_DIR gesetzt ist)</translation>
-    </message>
-    <message>
-        <source>  the folders on PATH (PATH is empty)</source>
-        <translation>  in den Ordnern von PATH (PATH ist leer)</translation>
-    </message>
-    <message>
-        <source>  the folders on PATH: %1</source>
-        <translation>  in den Ordnern von PATH: %1</translation>
-    </message>
-    <message>
         <source>Install sacd_extract into a folder on PATH, such as /usr/local/bin or ~/.local/bin, or set TOLVANE_RESOURCE_DIR to the folder that holds it.</source>
         <translation>Installieren Sie sacd_extract in einen Ordner von PATH, etwa /usr/local/bin oder ~/.local/bin, oder setzen Sie TOLVANE_RESOURCE_DIR auf den Ordner, der es enthält.</translation>
+    </message>
+    <message>
+        <source>(only there, as TOLVANE_RESOURCE_DIR is set)</source>
+        <translation>(nur dort, da TOLVANE_RESOURCE_DIR gesetzt ist)</translation>
+    </message>
+    <message>
+        <source>the folders on PATH (PATH is empty)</source>
+        <translation>in den Ordnern von PATH (PATH ist leer)</translation>
+    </message>
+    <message>
+        <source>the folders on PATH: %1</source>
+        <translation>in den Ordnern von PATH: %1</translation>
     </message>
 </context>
 <context>
@@ -228,6 +262,10 @@
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>
+    <message>
+        <source>%1 written</source>
+        <translation>%1 geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>FixISOView</name>
@@ -274,6 +312,21 @@
     <message>
         <source>Choose output ISO file</source>
         <translation>Ausgabe-ISO-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>JobLine</name>
+    <message>
+        <source>Track %1 / %2</source>
+        <translation>Titel %1 / %2</translation>
+    </message>
+    <message>
+        <source>Shows the rip&apos;s progress card</source>
+        <translation>Zeigt die Fortschrittskarte des Rips</translation>
     </message>
 </context>
 <context>
@@ -447,16 +500,16 @@
         <translation>Warteschlange</translation>
     </message>
     <message>
-        <source>Stop queue</source>
-        <translation>Warteschlange stoppen</translation>
-    </message>
-    <message>
-        <source>Rip all (%1)</source>
-        <translation>Alle rippen (%1)</translation>
-    </message>
-    <message>
         <source>Clear finished</source>
         <translation>Erledigte entfernen</translation>
+    </message>
+    <message>
+        <source>%1 is being ripped and stays in the queue</source>
+        <translation>%1 wird gerippt und bleibt in der Warteschlange</translation>
+    </message>
+    <message>
+        <source>%1 is finished; Clear finished removes it</source>
+        <translation>%1 ist fertig; „Erledigte entfernen“ entfernt es</translation>
     </message>
 </context>
 <context>
@@ -566,13 +619,13 @@
             <numerusform>noch etwa %n h</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Track %1 is not on this disc</source>
+        <translation>Titel %1 ist nicht auf dieser Disc</translation>
+    </message>
 </context>
 <context>
     <name>RipPhase</name>
-    <message>
-        <source>sacd_extract binary not found in app bundle</source>
-        <translation>Programm sacd_extract nicht im App-Paket gefunden</translation>
-    </message>
     <message>
         <source>Input not set</source>
         <translation>Keine Quelle angegeben</translation>
@@ -636,6 +689,10 @@
     <message>
         <source>sacd_extract was killed by signal %1</source>
         <translation>sacd_extract wurde durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>sacd_extract was not found</source>
+        <translation>sacd_extract wurde nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -742,14 +799,6 @@
         <translation>1,3,5 (leer = alle)</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Start Rip</source>
-        <translation>Rippen starten</translation>
-    </message>
-    <message>
         <source>Select an SACD ISO image</source>
         <translation>SACD-ISO-Abbild auswählen</translation>
     </message>
@@ -762,8 +811,20 @@
         <translation>Zur Warteschlange hinzufügen</translation>
     </message>
     <message>
-        <source>Stop Queue</source>
-        <translation>Warteschlange stoppen</translation>
+        <source>Not during a rip</source>
+        <translation>Nicht während eines Rips</translation>
+    </message>
+    <message>
+        <source>Not during a network scan</source>
+        <translation>Nicht während einer Netzwerksuche</translation>
+    </message>
+    <message>
+        <source>SACD images</source>
+        <translation>SACD-Abbilder</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -868,7 +929,7 @@
     <name>SourceStatus</name>
     <message>
         <source>use /path/to.iso or host:port</source>
-        <translation>/pfad/zur.iso oder host:port angeben</translation>
+        <translation>/pfad/zur.iso oder host:port</translation>
     </message>
     <message>
         <source>SACD detected</source>
@@ -927,6 +988,10 @@
     <message>
         <source>Disc details</source>
         <translation>Disc-Details</translation>
+    </message>
+    <message>
+        <source>Where Tolvane looked</source>
+        <translation>Wo Tolvane gesucht hat</translation>
     </message>
 </context>
 <context>

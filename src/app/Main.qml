@@ -96,16 +96,9 @@ ApplicationWindow {
         onActivated: root.close()
     }
 
-    // The keyboard starts in the screen, at its source field, once the window has shown its
-    // first frame: the screen is laid out by then, so it does not scroll to reach the field.
-    Connections {
-        id: firstFrame
-        target: root
-        function onFrameSwapped() {
-            screenLoader.forceActiveFocus()
-            firstFrame.enabled = false
-        }
-    }
+    // The keyboard starts in the screen, at its source field, from the moment the window is
+    // first active, so no keystroke typed right after it shows is lost.
+    Component.onCompleted: screenLoader.forceActiveFocus()
 
     DesktopIntegration {
         ripController: root.ripController

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include "scan/networkscanner.h"
+#include "ui/kit/accessiblestate.h"
 #include "ui/kit/symbolimageprovider.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ void prepareProcess() {
     // Basic keeps every control themable through our palette on every desktop.
     if (QQuickStyle::name().isEmpty())
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+    reportDisabledControls();
     NetworkScanner::raiseOpenFileLimit();
 }
 

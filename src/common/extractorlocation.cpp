@@ -72,24 +72,35 @@ void makeExecutable(const QString &path) {
                                     QFileDevice::ExeOther);
 }
 
-QStringList extractorSearchReport(const ExtractorSearch &search) {
-    QStringList lines{
-        QCoreApplication::translate("ExtractorLocation", "Tolvane looked for sacd_extract in:")};
+QStringList extractorPlacesLooked(const ExtractorSearch &search) {
+    QStringList places;
     for (const QString &folder : shippedFolders(search))
-        lines << QStringLiteral("  ") + QDir(folder).filePath(extractorName);
+        places << QDir(folder).filePath(extractorName);
     const QStringList onPath = pathFolders(search);
     if (!search.resourceDir.isEmpty())
-        lines << QCoreApplication::translate("ExtractorLocation",
-                                             "  (only there, as TOLVANE_RESOURCE_DIR is set)");
+        places << QCoreApplication::translate("ExtractorLocation",
+                                              "(only there, as TOLVANE_RESOURCE_DIR is set)");
     else if (onPath.isEmpty())
-        lines << QCoreApplication::translate("ExtractorLocation",
-                                             "  the folders on PATH (PATH is empty)");
+        places << QCoreApplication::translate("ExtractorLocation",
+                                              "the folders on PATH (PATH is empty)");
     else
-        lines << QCoreApplication::translate("ExtractorLocation", "  the folders on PATH: %1")
-                     .arg(onPath.join(QLatin1Char(':')));
-    lines << QCoreApplication::translate(
+        places << QCoreApplication::translate("ExtractorLocation", "the folders on PATH: %1")
+                      .arg(onPath.join(QLatin1Char(':')));
+    return places;
+}
+
+QString extractorAdvice() {
+    return QCoreApplication::translate(
         "ExtractorLocation",
         "Install sacd_extract into a folder on PATH, such as /usr/local/bin or "
         "~/.local/bin, or set TOLVANE_RESOURCE_DIR to the folder that holds it.");
+}
+
+QStringList extractorSearchReport(const ExtractorSearch &search) {
+    QStringList lines{
+        QCoreApplication::translate("ExtractorLocation", "Tolvane looked for sacd_extract in:")};
+    for (const QString &place : extractorPlacesLooked(search))
+        lines << QStringLiteral("  ") + place;
+    lines << extractorAdvice();
     return lines;
 }

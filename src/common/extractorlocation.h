@@ -36,6 +36,10 @@ QString locateExtractor();
 // other file alone. A failure is left to the launch.
 void makeExecutable(const QString &path);
 
+// Every place looked in, in lookup order, for the user. Translated.
+QStringList extractorPlacesLooked(const ExtractorSearch &search);
+// How to provide an extractor. Translated.
+QString extractorAdvice();
 // Lines for the user when no extractor was found: every place looked in, and how to provide
 // one. Translated.
 QStringList extractorSearchReport(const ExtractorSearch &search);

@@ -4,9 +4,13 @@
 #include "isofix/fixisocontroller.h"
 
 #include "common/setifchanged.h"
+#include "common/sizetext.h"
+#include "common/tildeexpansion.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QUrl>
 
 #include <mutex>
 #include <utility>
@@ -117,8 +121,12 @@ FixISOController::~FixISOController() {
 }
 
 void FixISOController::setInputPath(const QString &path) {
-    if (assignIfChanged(m_inputPath, path))
-        emit inputPathChanged();
+    if (!assignIfChanged(m_inputPath, path))
+        return;
+    emit inputPathChanged();
+    // A typed input gets the proposal a picked one gets, once it names an image.
+    if (m_outputPath.isEmpty() && QFileInfo(expandTilde(path)).isFile())
+        setOutputPath(proposedOutputPath(path));
 }
 
 void FixISOController::setOutputPath(const QString &path) {
@@ -130,14 +138,18 @@ void FixISOController::start() {
     if (m_isRunning)
         return;
     if (m_inputPath.isEmpty() || m_outputPath.isEmpty()) {
-        setStatus(tr("Set input and output"));
+        setStatus(tr("Set input and output"), StatusKind::failed);
         return;
     }
+    // The fields take "~/…" as the rip screen does.
+    const QString input = expandTilde(m_inputPath);
+    const QString output = expandTilde(m_outputPath);
     // Writing over the file being read would destroy the user's image, whatever the spelling.
-    if (m_inputPath == m_outputPath || namesSameFile(m_inputPath, m_outputPath)) {
-        setStatus(tr("Output must differ from input"));
+    if (input == output || namesSameFile(input, output)) {
+        setStatus(tr("Output must differ from input"), StatusKind::failed);
         return;
     }
+    m_runOutput = output;
     setRunning(true);
     setProgress(0.0);
     setStatus(tr("Starting…"));
@@ -145,7 +157,7 @@ void FixISOController::start() {
         m_worker.join(); // the previous run delivered its completion and is only returning
     m_currentTask = std::stop_source();
     m_reportTimer.start();
-    m_worker = std::thread(&FixISOController::run, m_conversion, m_inputPath, m_outputPath,
+    m_worker = std::thread(&FixISOController::run, m_conversion, input, output,
                            m_currentTask.get_token(), m_link);
 }
 
@@ -161,6 +173,10 @@ void FixISOController::applyPickedInput(const QString &path) {
 
 void FixISOController::applyPickedOutput(const QString &path) {
     setOutputPath(path);
+}
+
+void FixISOController::openOutputFolder() const {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(m_runOutput).absolutePath()));
 }
 
 void FixISOController::run(FixISOConversion conversion, QString input, QString output,
@@ -185,16 +201,17 @@ void FixISOController::applyOutcome(const FixISOOutcome &outcome) {
     m_reportTimer.stop();
     applyReports();
     if (std::holds_alternative<FixISOSucceeded>(outcome)) {
-        setStatus(tr("Done"));
+        setStatus(tr("Done"), StatusKind::succeeded,
+                  tr("%1 written").arg(decimalSizeText(QFileInfo(m_runOutput).size())));
         setProgress(1.0);
     } else if (const auto *failure = std::get_if<FixISOFailed>(&outcome)) {
-        setStatus(tr("Error: %1").arg(failure->description));
+        setStatus(tr("Error: %1").arg(failure->description), StatusKind::failed);
     } else {
         setStatus(tr("Cancelled"));
     }
     setRunning(false);
     if (std::holds_alternative<FixISOSucceeded>(outcome))
-        emit repairEnded(true, m_outputPath);
+        emit repairEnded(true, m_runOutput);
     else if (const auto *failure = std::get_if<FixISOFailed>(&outcome))
         emit repairEnded(false, failure->description);
 }
@@ -204,8 +221,11 @@ void FixISOController::setProgress(double progress) {
         emit progressChanged();
 }
 
-void FixISOController::setStatus(const QString &status) {
-    if (assignIfChanged(m_status, status))
+void FixISOController::setStatus(const QString &status, StatusKind kind,
+                                 const QString &writtenText) {
+    const bool changed = assignIfChanged(m_status, status);
+    const bool kindChanged = assignIfChanged(m_statusKind, kind);
+    if (assignIfChanged(m_writtenText, writtenText) || changed || kindChanged)
         emit statusChanged();
 }
 

@@ -20,8 +20,8 @@ using FixISOConversion =
     std::function<FixISOOutcome(const QString &input, const QString &output,
                                 const FixISOReport &report, std::stop_token cancellation)>;
 
-// Where a picked input is written to by default: its folder, its name without the last
-// extension, then ".fixed.iso".
+// Where an input is written to by default, once it is picked or typed: its folder, its name
+// without the last extension, then ".fixed.iso".
 QString proposedOutputPath(const QString &inputPath);
 
 // The save dialog's preset name: the last component of the output path, or "fixed.iso".
@@ -39,8 +39,15 @@ class FixISOController : public QObject {
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
     Q_PROPERTY(QString outputNameSuggestion READ outputNameSuggestion NOTIFY outputPathChanged)
+    // What the status line tells: how it shows follows from this, not from the progress.
+    Q_PROPERTY(StatusKind statusKind READ statusKind NOTIFY statusChanged)
+    // "4.0 GB written" after a repair that wrote its image; empty otherwise.
+    Q_PROPERTY(QString writtenText READ writtenText NOTIFY statusChanged)
 
 public:
+    enum class StatusKind { info, succeeded, failed };
+    Q_ENUM(StatusKind)
+
     explicit FixISOController(QObject *parent = nullptr);
     explicit FixISOController(FixISOConversion conversion, QObject *parent = nullptr);
     // Does not wait for a run: the run finishes its image on its own and drops its updates.
@@ -54,12 +61,16 @@ public:
     QString status() const { return m_status; }
     bool isRunning() const { return m_isRunning; }
     QString outputNameSuggestion() const { return outputNameSuggestionFor(m_outputPath); }
+    StatusKind statusKind() const { return m_statusKind; }
+    QString writtenText() const { return m_writtenText; }
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void cancel();
     // The paths the file dialogs chose.
     Q_INVOKABLE void applyPickedInput(const QString &path);
     Q_INVOKABLE void applyPickedOutput(const QString &path);
+    // Shows the folder of the written image in the desktop's file manager.
+    Q_INVOKABLE void openOutputFolder() const;
 
 signals:
     void inputPathChanged();
@@ -79,7 +90,8 @@ private:
     void applyReports();
     void applyOutcome(const FixISOOutcome &outcome);
     void setProgress(double progress);
-    void setStatus(const QString &status);
+    void setStatus(const QString &status, StatusKind kind = StatusKind::info,
+                   const QString &writtenText = {});
     void setRunning(bool running);
 
     FixISOConversion m_conversion;
@@ -87,6 +99,10 @@ private:
     QString m_outputPath;
     double m_progress = 0.0;
     QString m_status;
+    StatusKind m_statusKind = StatusKind::info;
+    QString m_writtenText;
+    // The image the last run that passed its checks writes, `~` expanded.
+    QString m_runOutput;
     bool m_isRunning = false;
     std::stop_source m_currentTask{std::nostopstate};
     std::shared_ptr<ControllerLink> m_link;

@@ -13,8 +13,10 @@ RipController::RipController(QObject *parent)
     : QObject(parent)
     , m_sourceCheck(new SourceCheck(this))
     , m_networkScan(new NetworkScan(this))
-    , m_queue(new RipQueue(this)) {
+    , m_queue(new RipQueue(this))
+    , m_extractor(new ExtractorCheck(this)) {
     updateDerived();
+    connect(m_extractor, &ExtractorCheck::changed, this, &RipController::updateDerived);
     connect(this, &RipController::inputPathChanged, m_sourceCheck,
             [this] { m_sourceCheck->setSource(m_settings.inputPath); });
     // A player found by the scan, the only one or the one picked, becomes the source.
@@ -84,9 +86,13 @@ void RipController::updateDerived() {
         emit settingsLockedChanged();
     const QString lockReason = queueRuns ? tr("Locked while the queue runs") : QString();
     const QString noSource = hasSource(m_settings) ? QString() : tr("Needs a source");
+    // A missing extractor is said before Start, rather than by the rip's failure.
+    const QString noExtractor = m_extractor->missingText();
     RipAvailability availability;
-    availability.canStart = queueRuns || running || noSource.isEmpty();
-    availability.startReason = availability.canStart ? QString() : noSource;
+    availability.canStart = queueRuns || running || (noSource.isEmpty() && noExtractor.isEmpty());
+    availability.startReason = availability.canStart   ? QString()
+                               : noExtractor.isEmpty() ? noSource
+                                                       : noExtractor;
     availability.canQueueSource = !queueRuns && noSource.isEmpty();
     availability.queueSourceReason = availability.canQueueSource ? QString()
                                      : queueRuns                 ? lockReason
@@ -221,6 +227,7 @@ bool RipController::isRunning() const {
 void RipController::start() {
     if (isRunning() || m_queue->running())
         return;
+    m_extractor->refresh();
     // A Start without a source is told on the last rip's card, which keeps what it showed.
     if (m_job && !hasSource(m_settings))
         m_job->refuseStart();

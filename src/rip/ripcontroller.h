@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QStringList>
 
+#include "rip/extractorcheck.h"
 #include "rip/queuestore.h"
 #include "rip/ripavailability.h"
 #include "rip/ripjob.h"
@@ -26,6 +27,7 @@ class RipController : public QObject {
     Q_PROPERTY(SourceCheck *sourceCheck READ sourceCheck CONSTANT)
     Q_PROPERTY(NetworkScan *networkScan READ networkScan CONSTANT)
     Q_PROPERTY(RipQueue *queue READ queue CONSTANT)
+    Q_PROPERTY(ExtractorCheck *extractor READ extractor CONSTANT)
     // The current or the most recent rip; null before the first Start.
     Q_PROPERTY(RipJob *job READ job NOTIFY jobChanged)
 
@@ -68,6 +70,7 @@ public:
     SourceCheck *sourceCheck() const { return m_sourceCheck; }
     NetworkScan *networkScan() const { return m_networkScan; }
     RipQueue *queue() const { return m_queue; }
+    ExtractorCheck *extractor() const { return m_extractor; }
     RipJob *job() const { return m_job; }
     QString queueFile() const { return m_queueStore ? m_queueStore->path() : QString(); }
     void setQueueFile(const QString &path);
@@ -171,6 +174,7 @@ private:
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;
     RipQueue *const m_queue;
+    ExtractorCheck *const m_extractor;
     QPointer<RipJob> m_job;
     bool m_jobIsQueued = false;
     std::unique_ptr<QueueStore> m_queueStore;

@@ -67,7 +67,7 @@ void RipJob::start() {
     emit isRunningChanged();
     const QString extractor = locateExtractor();
     if (extractor.isEmpty()) {
-        m_run->fail(RipPhase::tr("sacd_extract binary not found in app bundle"),
+        m_run->fail(RipPhase::tr("sacd_extract was not found"),
                     extractorSearchReport(ExtractorSearch::forThisProcess()));
         return;
     }

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -93,6 +94,16 @@ bool hasSource(const RipSettings &settings) {
 
 bool selectsTracks(const RipSettings &settings) {
     return !isBlank(settings.trackSelection);
+}
+
+std::optional<qint64> trackPastDisc(const QString &selection, qint64 trackCount) {
+    static const QRegularExpression number(QStringLiteral("\\d{1,18}"));
+    for (const QRegularExpressionMatch &match : number.globalMatch(selection)) {
+        const qint64 track = match.capturedView().toLongLong();
+        if (track > trackCount)
+            return track;
+    }
+    return std::nullopt;
 }
 
 int enabledOptionsCount(const RipSettings &settings) {

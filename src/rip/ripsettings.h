@@ -56,6 +56,10 @@ bool hasSource(const RipSettings &settings);
 // Whether tracks are selected, which is what "Concatenate selected" joins.
 bool selectsTracks(const RipSettings &settings);
 
+// The first track a selection names ("1,9", "2-9") that a disc of `trackCount` tracks does not
+// have, or nothing; the extractor itself reads what the selection's other parts mean.
+std::optional<qint64> trackPastDisc(const QString &selection, qint64 trackCount);
+
 // How many of the nine rip options (the extractor's eight and the manifest) are switched on,
 // whether or not they apply to the format.
 int enabledOptionsCount(const RipSettings &settings);

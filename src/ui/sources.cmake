@@ -7,6 +7,7 @@ target_sources(tolvane_core PRIVATE
     ui/kit/symbolimageprovider.h ui/kit/symbolimageprovider.cpp
     ui/kit/desktopfiles.h ui/kit/desktopfiles.cpp
     ui/kit/kittext.h ui/kit/kittext.cpp
+    ui/kit/accessiblestate.h ui/kit/accessiblestate.cpp
 )
 set_source_files_properties(ui/kit/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(tolvane_core QML_FILES
@@ -19,6 +20,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/kit/SymbolIcon.qml
     ui/kit/ScreenPage.qml
     ui/kit/PlainTextField.qml
+    ui/kit/PushButton.qml
     ui/kit/BorderedButton.qml
     ui/kit/ProminentButton.qml
     ui/kit/LinearProgress.qml

@@ -176,6 +176,10 @@ def check_names(nodes, screen):
     for n in nodes:
         if n.role in NAMED_ROLES:
             check(n.name.strip(), f"{screen}: unnamed {n.acc.get_role_name()} at {n.box[:2]}")
+        # A hidden control is no control: a reader that lists the buttons must not meet it.
+        # Qt gives a hidden item no extent; one scrolled out of view keeps its own.
+        if n.role in TAB_ROLES:
+            check(n.box[2] > 0 and n.box[3] > 0, f"{screen}: the hidden {n} is in the tree")
 
 
 def is_sidebar(node):
@@ -189,10 +193,10 @@ def check_tab_order(app, screen, reference):
     cycle = app.tab_cycle(reference.acc)
     reached = [(n.role, n.name) for n in cycle]
     for n in app.tree():
-        # Qt Quick 6.4 tells a reader nothing of a disabled control, so one that Tab skips
-        # must say in its description why it is unavailable.
+        # One that Tab skips is disabled and says in its description why.
         if n.role in TAB_ROLES and n.showing and (n.role, n.name) not in reached:
-            check(n.description, f"{screen}: Tab never reaches {n}, and it does not say why")
+            check(not n.enabled and n.description,
+                  f"{screen}: Tab never reaches {n}, and it does not say why")
     check(len(set(reached)) == len(reached), f"{screen}: Tab meets a control twice: {cycle}")
     sidebar = [index for index, n in enumerate(cycle) if is_sidebar(n)]
     if not check(len(sidebar) == 1, f"{screen}: Tab should meet the sidebar once: {cycle}"):
@@ -247,9 +251,14 @@ def rip_by_keyboard(app, fixtures):
     output = os.path.join(fixtures, "out")
     os.mkdir(output)
 
+    # A button that cannot act says so, and why.
+    start = app.node(R.PUSH_BUTTON, "Start Rip")
+    check(start and not start.enabled and start.description == "Needs a source",
+          f"Rip: Start Rip without a source reads {start}, enabled {start and start.enabled}")
     app.tab_to(R.TEXT, "Source")
     app.type_text(disc)
     wait_for_status(app, 0, "Keyboard Album", "the disc to be found")
+    app.wait_for(lambda: app.node(R.PUSH_BUTTON, "Start Rip").enabled, 30, "Start Rip to be enabled")
     check(announced(app, "Keyboard Album"), "Rip: the found disc is not announced")
     app.tab_to(R.RADIO_BUTTON, "DSDIFF")
     app.press(KEY_SPACE)
@@ -258,10 +267,15 @@ def rip_by_keyboard(app, fixtures):
     app.tab_to(R.TEXT, "Output directory")
     app.type_text(output)
 
-    app.tab_to(R.PUSH_BUTTON, "Start Rip")
-    app.press(KEY_SPACE)
+    # Start through the button's own Press action, as a screen reader presses it.
+    start = app.node(R.PUSH_BUTTON, "Start Rip")
+    if check(start and "Action" in start.acc.get_interfaces()
+             and Atspi.Action.get_action_name(start.acc, 0) == "Press",
+             f"Rip: Start Rip offers no Press action: {start}"):
+        Atspi.Action.do_action(start.acc, 0)
     # The demo rip lasts long enough (TOLVANE_SIM_SECONDS) that Stop is still there under load.
     wait_for_status(app, 1, "Ripping", "the rip to run")
+    app.tab_to(R.PUSH_BUTTON, "Stop")
     app.wait_for_name(R.PUSH_BUTTON, "Stop", 30, "a Stop button")
     app.press(KEY_SPACE)
     wait_for_status(app, 1, "Cancelled", "the rip to stop")
@@ -279,6 +293,8 @@ def rip_by_keyboard(app, fixtures):
     wait_for_status(app, 1, "Failed", "the rip to fail")
     for phase in ("Ripping", "Cancelled", "Done", "Failed"):
         check(announced(app, phase), f"Rip: {phase} is not announced")
+    # The run folded the options away: their boxes are gone from the tree too.
+    check_names(app.tree(), "Rip after its runs")
 
 
 def repair_by_keyboard(app, fixtures):

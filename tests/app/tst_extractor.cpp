@@ -5,6 +5,7 @@
 // permissions it may set, and a rip and a source check that run a copy found only on PATH.
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,7 @@ private slots:
     void reportNamesEveryPlace();
     void ripAndSourceCheckRunACopyOnPath();
     void missingEverywhereNamesThePlacesInTheRawMessages();
+    void missingExtractorHoldsBackAStartUntilOneIsThere();
 };
 
 void ExtractorTest::lookupOrder_data() {
@@ -204,12 +206,41 @@ void ExtractorTest::missingEverywhereNamesThePlacesInTheRawMessages() {
     rip.start();
     QCOMPARE(rip.job()->phase().kindText(), QStringLiteral("failed"));
     QCOMPARE(rip.job()->phase().exitCode, -1);
-    QCOMPARE(rip.job()->phase().message,
-             QStringLiteral("sacd_extract binary not found in app bundle"));
+    QCOMPARE(rip.job()->phase().message, QStringLiteral("sacd_extract was not found"));
     const QString tail = rip.job()->tail().join(u'\n');
     QVERIFY2(tail.contains(QCoreApplication::applicationDirPath() + u"/sacd_extract"_s),
              qPrintable(tail));
     QVERIFY2(tail.contains(emptyPath.path()), qPrintable(tail));
+}
+
+// The screen says so before Start, and looks again when asked (as the window does when it
+// becomes active): a copy put on PATH meanwhile is found without a restart.
+void ExtractorTest::missingExtractorHoldsBackAStartUntilOneIsThere() {
+    ExtractorTree tree;
+    OnlyOnPath path(tree.folder(u"path1"_s));
+    RipController rip;
+    rip.setInputPath(QStringLiteral("/discs/a.iso"));
+    const ExtractorCheck &check = *rip.extractor();
+    QVERIFY(!check.found());
+    QVERIFY(!rip.availability().canStart);
+    QCOMPARE(rip.availability().startReason, QStringLiteral("sacd_extract is not installed"));
+    QCOMPARE(check.missingText(), QStringLiteral("sacd_extract is not installed"));
+    QVERIFY2(check.placesLooked().join(u'\n').contains(tree.folder(u"path1"_s)),
+             qPrintable(check.placesLooked().join(u'\n')));
+    QVERIFY(check.advice().contains(u"TOLVANE_RESOURCE_DIR"_s));
+    QVERIFY(check.details().startsWith(check.placesLooked().join(u'\n')));
+    QVERIFY(check.details().endsWith(extractorAdvice()));
+
+    QSignalSpy changes(&check, &ExtractorCheck::changed);
+    rip.extractor()->refresh();
+    QCOMPARE(changes.size(), 0);
+    QVERIFY(tree.put(u"path1"_s));
+    rip.extractor()->refresh();
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(check.path(), tree.copyIn(u"path1"_s));
+    QVERIFY(check.placesLooked().isEmpty());
+    QVERIFY(check.missingText().isEmpty());
+    QVERIFY(rip.availability().canStart);
 }
 
 QTEST_GUILESS_MAIN(ExtractorTest)

@@ -77,6 +77,19 @@ void recordChanges(FixISOController &controller, QStringList &changes) {
 
 const QString sameFile = QStringLiteral("Output must differ from input");
 
+// $HOME in this folder for as long as it lives.
+class HomeAt {
+public:
+    explicit HomeAt(const QString &folder)
+        : m_home(qgetenv("HOME")) {
+        qputenv("HOME", QFile::encodeName(folder));
+    }
+    ~HomeAt() { qputenv("HOME", m_home); }
+
+private:
+    QByteArray m_home;
+};
+
 // Files a run left in `folder` under hidden names.
 QStringList leftovers(const QString &folder) {
     return QDir(folder)
@@ -484,6 +497,61 @@ private slots:
 
         QCOMPARE(controller.inputPath(), expectedInput);
         QCOMPARE(controller.outputPath(), expectedOutput);
+    }
+
+    // A typed input gets the picked one's proposal once it names an image and the output is
+    // still empty; `~` counts as the home folder.
+    void typedInput_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expectedOutput");
+
+        QTest::newRow("an image") << QString() << QStringLiteral("HOME/disc.iso")
+                                  << QStringLiteral("HOME/disc.fixed.iso");
+        QTest::newRow("an image under ~")
+            << QString() << QStringLiteral("~/disc.iso") << QStringLiteral("~/disc.fixed.iso");
+        QTest::newRow("not there yet") << QString() << QStringLiteral("HOME/dis") << QString();
+        QTest::newRow("a folder") << QString() << QStringLiteral("HOME/shelf") << QString();
+        QTest::newRow("output already set")
+            << QStringLiteral("/out/mine.iso") << QStringLiteral("HOME/disc.iso")
+            << QStringLiteral("/out/mine.iso");
+    }
+
+    void typedInput() {
+        QFETCH(QString, output);
+        QFETCH(QString, typed);
+        QFETCH(QString, expectedOutput);
+        const HomeAt home(m_dir->path());
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("shelf")));
+        QVERIFY(rawimage::write(path(QStringLiteral("disc.iso")), rawimage::raw(1, 0)));
+        FixISOController controller;
+        controller.setOutputPath(output);
+
+        controller.setInputPath(typed.replace(QStringLiteral("HOME"), m_dir->path()));
+
+        QCOMPARE(controller.outputPath(),
+                 expectedOutput.replace(QStringLiteral("HOME"), m_dir->path()));
+    }
+
+    // Both fields take "~/…"; the repair then says what it wrote and where, and a refusal or a
+    // failure is told as one.
+    void tildeInBothFieldsAndTheOutcomeShown() {
+        const HomeAt home(m_dir->path());
+        QVERIFY(rawimage::write(path(QStringLiteral("in.raw")), rawimage::raw(600, 0)));
+        FixISOController controller;
+        setPaths(controller, QStringLiteral("~/in.raw"), QStringLiteral("~/out.iso"));
+        controller.start();
+        QTRY_VERIFY(!controller.isRunning());
+        QCOMPARE(controller.status(), QStringLiteral("Done"));
+        QCOMPARE(controller.statusKind(), FixISOController::StatusKind::succeeded);
+        QVERIFY(rawimage::read(path(QStringLiteral("out.iso"))) == rawimage::iso(600));
+        QCOMPARE(controller.writtenText(), QStringLiteral("1.2 MB written"));
+
+        controller.setOutputPath(QStringLiteral("~/in.raw"));
+        controller.start();
+        QCOMPARE(controller.status(), sameFile);
+        QCOMPARE(controller.statusKind(), FixISOController::StatusKind::failed);
+        QVERIFY(controller.writtenText().isEmpty());
     }
 
     void outputNameSuggestion_data() {

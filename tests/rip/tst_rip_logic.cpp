@@ -102,6 +102,8 @@ private slots:
     void displayNamesRoundTrip();
     void trimsSpaceCharactersAndTabsOnly();
     void outputDefaultsToAnExistingDownloadsFolder();
+    void trackPastDisc_data();
+    void trackPastDisc();
     void buildArgs_data();
     void buildArgs();
     void checkAndRipReadTheSameSource_data();
@@ -577,6 +579,28 @@ void RipLogicTest::phaseAfterExit() {
     QFETCH(QStringList, tail);
     QFETCH(RipPhase, expected);
     QCOMPARE(::phaseAfterExit(exitCode, tail, {bySignal, stopRequested}), expected);
+}
+
+void RipLogicTest::trackPastDisc_data() {
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<qint64>("trackCount");
+    QTest::addColumn<std::optional<qint64>>("past");
+    const std::optional<qint64> none;
+    QTest::newRow("all tracks") << QString() << qint64(2) << none;
+    QTest::newRow("on the disc") << QStringLiteral("1,2") << qint64(2) << none;
+    QTest::newRow("one past") << QStringLiteral("1,9") << qint64(2) << std::optional<qint64>(9);
+    QTest::newRow("the first past is named")
+        << QStringLiteral(" 3 , 12,9") << qint64(4) << std::optional<qint64>(12);
+    QTest::newRow("a range's end")
+        << QStringLiteral("2-7") << qint64(6) << std::optional<qint64>(7);
+    QTest::newRow("leading zeros") << QStringLiteral("02") << qint64(2) << none;
+}
+
+void RipLogicTest::trackPastDisc() {
+    QFETCH(QString, selection);
+    QFETCH(qint64, trackCount);
+    QFETCH(std::optional<qint64>, past);
+    QCOMPARE(::trackPastDisc(selection, trackCount), past);
 }
 
 void RipLogicTest::decimalSizeText_data() {

@@ -524,7 +524,7 @@ void RipRunTest::missingExtractorFails() {
     QVERIFY(!sim.rip.isRunning());
     QCOMPARE(sim.phases, QStringList{QStringLiteral("failed")});
     QCOMPARE(qmlFace(sim.job().phase()),
-             failedPhase(QStringLiteral("sacd_extract binary not found in app bundle"), -1));
+             failedPhase(QStringLiteral("sacd_extract was not found"), -1));
 }
 
 void RipRunTest::launchErrorFails() {

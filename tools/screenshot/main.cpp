@@ -18,8 +18,9 @@
 // or become true later, after a run has finished; the tool waits up to 20 s, lets the window
 // render for `settleMs` (optional, default 700), then grabs it. With `settleMs: 0` the window
 // is grabbed the moment `ready` turns true, before any later event lands: for pictures of a
-// run part-way through. Every scene gets a fresh window and fresh controllers. Scenes
-// may `import Tolvane.Scenes` for SceneKit: sector images, empty files and temporary paths.
+// run part-way through. Every scene gets a fresh window and fresh controllers; the rip
+// controller looks for the extractor again once the scene is set up. Scenes may
+// `import Tolvane.Scenes` for SceneKit: sector images, empty files and temporary paths.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@
 #include "app/colorscheme.h"
 #include "app/startup.h"
 #include "picturefont.h"
+#include "rip/ripcontroller.h"
 #include "scenekit.h"
 
 namespace {
@@ -91,6 +93,8 @@ bool renderScene(const QString &scenePath, const QString &outPath, const QSize &
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return false;
     }
+    // The scene put an extractor in place, or took it away, after the window first looked.
+    window->property("ripController").value<RipController *>()->extractor()->refresh();
     const QVariant settleSetting = scene->property("settleMs");
     const int settleMs = settleSetting.isValid() ? settleSetting.toInt() : 700;
     ImmediateGrab immediate(window);

@@ -35,6 +35,12 @@ void RipSceneKit::useSimulator() {
     damageFile(0);
 }
 
+void RipSceneKit::hideExtractor() {
+    m_extractor.reset();
+    qunsetenv("TOLVANE_RESOURCE_DIR");
+    qputenv("PATH", "/usr/local/bin:/usr/bin:/bin");
+}
+
 void RipSceneKit::useScript(const QStringList &steps) {
     if (m_extractor)
         m_extractor->useScript(steps);

@@ -27,6 +27,8 @@ public:
 
     // Points the app at the simulator built beside this tool, in demo mode.
     Q_INVOKABLE void useSimulator();
+    // Leaves the app without an extractor: the simulator gone, PATH only the system's folders.
+    Q_INVOKABLE void hideExtractor();
     // Makes the simulator play these script steps from now on.
     Q_INVOKABLE void useScript(const QStringList &steps);
     // Makes the simulator play its demo from now on, a rip taking this many seconds.

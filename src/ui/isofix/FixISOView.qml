@@ -107,23 +107,45 @@ ScreenPage {
                 visible: root.controller.status.length > 0
                 spacing: 8
                 Layout.fillWidth: true
+                readonly property int kind: root.controller.statusKind
+                readonly property bool succeeded: kind === FixISOController.StatusKind.succeeded
+                readonly property bool failed: kind === FixISOController.StatusKind.failed
+                readonly property color tint: succeeded ? Theme.green
+                                              : failed ? Theme.red : Theme.secondary
                 SymbolIcon {
                     objectName: "statusIcon"
-                    readonly property bool finished: root.controller.progress >= 1.0
-                    name: finished ? "checkmark.circle.fill" : "info.circle"
-                    color: finished ? Theme.green : Theme.secondary
+                    name: parent.succeeded ? "checkmark.circle.fill"
+                          : parent.failed ? "exclamationmark.triangle.fill" : "info.circle"
+                    color: parent.tint
                     size: Theme.symbolSize(Theme.callout)
                 }
                 SelectableText {
                     objectName: "statusText"
                     text: root.controller.status
                     font: Theme.calloutMono
-                    color: Theme.secondary
+                    color: parent.failed ? Theme.red : Theme.secondary
                     activeFocusOnTab: false
-                    Layout.fillWidth: true
+                    Layout.fillWidth: !writtenText.visible
                     // The repair's state is the status bar's name, so a reader hears each change.
                     Accessible.role: Accessible.StatusBar
-                    Accessible.name: text
+                    Accessible.name: writtenText.visible ? text + " · " + writtenText.text : text
+                }
+                ThemedText {
+                    id: writtenText
+                    objectName: "writtenText"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: root.controller.writtenText
+                    textStyle: Theme.callout
+                    color: Theme.secondary
+                    elide: Text.ElideRight
+                }
+                BorderedButton {
+                    objectName: "openFolderButton"
+                    visible: parent.succeeded
+                    text: qsTr("Open folder")
+                    symbol: "folder"
+                    onClicked: root.controller.openOutputFolder()
                 }
             }
         }

@@ -20,16 +20,14 @@ ColumnLayout {
     spacing: 0
     Layout.fillWidth: true
 
-    AbstractButton {
+    PushButton {
         id: header
         objectName: "disclosureHeader"
         Layout.fillWidth: true
         text: root.title
         padding: 2
-        readonly property bool focusRingVisible: visualFocus
+        horizontalPadding: padding
         onClicked: root.toggled()
-        Accessible.role: Accessible.Button
-        Accessible.name: root.title
         Accessible.description: root.expanded ? qsTr("expanded") : qsTr("collapsed")
         background: Rectangle {
             radius: 6

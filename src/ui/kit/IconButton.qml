@@ -6,12 +6,11 @@ import QtQuick.Controls
 import Tolvane
 
 // A borderless button showing one symbol; its text is the accessible name and tooltip.
-AbstractButton {
+PushButton {
     id: root
     property string symbol
     padding: 4
-    hoverEnabled: true
-    readonly property bool focusRingVisible: visualFocus
+    horizontalPadding: padding
     contentItem: SymbolIcon {
         name: root.symbol
         color: Theme.secondary
@@ -26,5 +25,4 @@ AbstractButton {
     ToolTip.visible: hovered
     ToolTip.text: text
     ToolTip.delay: 600
-    Accessible.name: text
 }

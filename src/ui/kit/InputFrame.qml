@@ -12,13 +12,15 @@ Rectangle {
     readonly property real horizontalPadding: 12
     property real verticalPadding: 10
     property alias spacing: row.spacing
+    // The input holds something that will not work; the frame says so in the error colour.
+    property bool marked: false
     Layout.fillWidth: true
     implicitWidth: row.implicitWidth + 2 * horizontalPadding
     implicitHeight: row.implicitHeight + 2 * verticalPadding
     radius: 10
     color: Theme.fieldBackground
-    border.width: focusRingVisible ? Theme.focusRingWidth : 0
-    border.color: Theme.focusRing
+    border.width: focusRingVisible ? Theme.focusRingWidth : marked ? 1 : 0
+    border.color: focusRingVisible ? Theme.focusRing : Theme.red
     readonly property bool focusRingVisible: {
         // A button inside the field rings itself; the frame rings for the text input.
         for (let item = root.Window.activeFocusItem; item; item = item.parent) {

@@ -18,6 +18,8 @@ CheckBox {
     padding: 0
     spacing: 8
     Accessible.name: text
+    // Folded away with its group, it is no control a reader meets.
+    Accessible.ignored: !visible
     readonly property bool focusRingVisible: visualFocus
 
     indicator: Rectangle {

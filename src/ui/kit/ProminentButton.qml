@@ -8,7 +8,7 @@ import QtQuick.Layouts
 // The filled, large action button of a screen: a symbol in the title-3 size and a semibold
 // text on the tint color. A change of tint (Start ↔ Stop) moves with a spring; a disabled
 // button shows a neutral face with a muted label.
-Button {
+PushButton {
     id: root
     property string symbol
     property color tint: Theme.accent
@@ -30,9 +30,6 @@ Button {
     padding: 8
     leftPadding: 16
     rightPadding: 16
-    Accessible.name: text
-    activeFocusOnTab: true
-    readonly property bool focusRingVisible: visualFocus
 
     contentItem: Item {
         implicitWidth: Math.max(label.implicitWidth, root.minimumContentWidth)

@@ -323,6 +323,7 @@ Card {
             spacing: 6
             SymbolLabel {
                 objectName: "exitCode"
+                visible: root.look.showsExitCode
                 symbol: "exclamationmark.triangle.fill"
                 text: qsTr("Exit code %1").arg(root.phase ? root.phase.exitCode : 0)
                 weight: Font.DemiBold

@@ -6,14 +6,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// The sources waiting to be ripped one after another, and how each went. The buttons sit above
+// The sources waiting to be ripped one after another, and how each went; "Rip all" is in the
+// screen's action bar. Clear finished sits above
 // the list, which scrolls on its own beyond about six rows, so neither moves as items finish; the
-// list follows the item that rips. The list is one Tab stop: the arrow keys move between rows,
-// Delete removes a waiting one, Return tries a failed, cancelled, skipped or empty one again.
+// list follows the item that rips and keeps the next two in view. The list is one Tab stop: the
+// arrow keys, Home, End, Page Up and Page Down move between rows, Delete removes a waiting one,
+// Return tries a failed, cancelled, skipped or empty one again.
 Card {
     id: root
     required property RipController controller
     readonly property RipQueue queue: controller.queue
+    // Why the last Delete removed nothing, until the keyboard moves on.
+    property string keyNotice
 
     ColumnLayout {
         spacing: 10
@@ -25,6 +29,7 @@ Card {
         // Where the buttons and the summary do not fit on one line, the summary goes below.
         WrapRow {
             id: queueControls
+            visible: root.queue.hasFinished || root.queue.summary !== ""
             tooNarrow: width < queueButtons.implicitWidth + spacing + summary.implicitWidth
             spacing: 10
             RowLayout {
@@ -33,17 +38,6 @@ Card {
                        ? queueControls.width
                        : queueControls.width - queueControls.spacing - summary.implicitWidth
                 spacing: 10
-                BorderedButton {
-                    objectName: "queueButton"
-                    // A start that waits for a single rip can be called off too.
-                    readonly property bool stops: root.queue.running || root.queue.startPending
-                    text: stops ? qsTr("Stop queue")
-                                : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
-                    symbol: stops ? "stop.fill" : "play.fill"
-                    tint: stops ? Theme.red : Theme.accent
-                    enabled: stops || root.queue.waitingCount > 0
-                    onClicked: stops ? root.queue.stop() : root.queue.start()
-                }
                 BorderedButton {
                     objectName: "clearFinishedButton"
                     visible: root.queue.hasFinished
@@ -67,12 +61,13 @@ Card {
         }
 
         // Why the last add queued nothing, what a hand-over added, that the start waits, or
-        // that the queue kept from the last launch could not be read.
+        // why the last Delete removed nothing, or that the queue kept from the last launch could
+        // not be read.
         ThemedText {
             objectName: "queueNotice"
             Layout.fillWidth: true
             visible: text !== ""
-            text: root.queue.notice
+            text: root.keyNotice || root.queue.notice
             textStyle: Theme.caption
             color: Theme.orange
             wrapMode: Text.Wrap
@@ -105,13 +100,36 @@ Card {
                 font: Theme.caption
             }
 
+            // The reader hears why a Delete removed nothing.
+            Accessible.description: root.keyNotice
+            onCurrentIndexChanged: root.keyNotice = ""
+
             Keys.onDeletePressed: {
-                if (!currentItem || !currentItem.removable)
+                if (!currentItem)
                     return
+                if (!currentItem.removable) {
+                    root.keyNotice = currentItem.isFinished
+                            ? qsTr("%1 is finished; Clear finished removes it").arg(currentItem.title)
+                            : qsTr("%1 is being ripped and stays in the queue").arg(currentItem.title)
+                    return
+                }
                 // The row below takes the removed one's place, as the keyboard's position.
                 const removed = currentIndex
                 root.queue.remove(removed)
                 currentIndex = Math.min(removed, count - 1)
+            }
+            Keys.onPressed: event => {
+                const page = Math.max(1, Math.floor(height / rowHeight) - 1)
+                const target = event.key === Qt.Key_Home ? 0
+                             : event.key === Qt.Key_End ? count - 1
+                             : event.key === Qt.Key_PageUp ? Math.max(0, currentIndex - page)
+                             : event.key === Qt.Key_PageDown ? Math.min(count - 1, currentIndex + page)
+                             : null
+                if (target === null || count === 0)
+                    return
+                currentIndex = target
+                positionViewAtIndex(target, ListView.Contain)
+                event.accepted = true
             }
 
             function retryCurrent() {
@@ -136,11 +154,14 @@ Card {
                 background: null
             }
 
-            // The item that rips stays in view, also when the list is rebuilt under it and when
-            // its row grows a line (the album its check found).
+            // The item that rips stays in view with the next two below it, also when the list
+            // is rebuilt under it and when its row grows a line (the album its check found).
             function keepRippingInView() {
-                if (root.queue.currentIndex !== null)
-                    positionViewAtIndex(root.queue.currentIndex, ListView.Contain)
+                const ripping = root.queue.currentIndex
+                if (ripping === null)
+                    return
+                positionViewAtIndex(Math.min(ripping + 2, count - 1), ListView.Contain)
+                positionViewAtIndex(ripping, ListView.Contain)
             }
             onContentHeightChanged: Qt.callLater(keepRippingInView)
             Connections {

@@ -38,10 +38,11 @@ Item {
     Accessible.name: [title, format, stateTitle].filter(part => part).join(", ")
     Accessible.selected: ListView.isCurrentItem
 
+    // The keyboard's row is highlighted and ringed while the list has the focus.
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: "transparent"
+        color: Theme.alpha(Theme.accent, root.focusRingVisible ? 0.10 : 0)
         border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
         border.color: Theme.focusRing
     }

@@ -16,6 +16,11 @@ ScreenPage {
     // During a queue run the settings hold still; readers are told why.
     readonly property bool locked: controller.settingsLocked
     readonly property string lockReason: controller.availability.lockReason
+    readonly property ExtractorCheck extractor: controller.extractor
+    readonly property var discInfo: controller.sourceCheck.status.discInfo
+    readonly property string tracksWarning: RipFormatting.trackSelectionWarning(
+                                                controller.trackSelection,
+                                                discInfo ? discInfo.trackCount : 0)
 
     // Starting a rip folds the options away; ending it leaves them folded.
     Connections {
@@ -26,9 +31,19 @@ ScreenPage {
         }
     }
 
+    // An extractor installed while the window was in the background counts when it is back.
+    Connections {
+        target: root.Window.window
+        function onActiveChanged() {
+            if (root.Window.window.active)
+                root.extractor.refresh()
+        }
+    }
+
     StatusCard {
         objectName: "statusCard"
         status: root.controller.sourceCheck.status
+        extractor: root.extractor
     }
 
     Card {
@@ -48,7 +63,11 @@ ScreenPage {
                     readonly property real fieldLineMinimum: fieldLine.implicitWidth
                                                              - sourceField.implicitWidth
                                                              + sourceField.Layout.minimumWidth
-                    tooNarrow: width < fieldLineMinimum + spacing + sourceButtons.implicitWidth
+                    // The buttons with "Add to queue" as its symbol alone.
+                    readonly property real compactButtonsWidth: scanButton.implicitWidth
+                        + browseIsoButton.implicitWidth + addToQueueButton.compactWidth
+                        + 2 * sourceButtons.spacing
+                    tooNarrow: width < fieldLineMinimum + spacing + compactButtonsWidth
                     RowLayout {
                         id: fieldLine
                         width: sourceRow.stacked ? sourceRow.width
@@ -95,11 +114,25 @@ ScreenPage {
                     }
                     RowLayout {
                         id: sourceButtons
+                        // The width the line needs for these buttons, "Add to queue" as its
+                        // symbol alone, and beside them the field with its whole hint.
+                        readonly property real compactRoom: sourceRow.compactButtonsWidth
+                            + (sourceRow.stacked ? 0 : sourceRow.fieldLineMinimum
+                                                       - sourceField.Layout.minimumWidth
+                                                       + hintMetrics.advanceWidth + sourceRow.spacing)
+                        TextMetrics {
+                            id: hintMetrics
+                            font: sourceField.font
+                            text: sourceField.placeholderText
+                        }
                         spacing: 8
                         ScanButton {
+                            id: scanButton
                             objectName: "scanButton"
                             scanning: root.controller.networkScan.scanning
                             enabled: root.controller.availability.canScan
+                            Accessible.description: enabled ? "" : root.locked ? root.lockReason
+                                                                               : qsTr("Not during a rip")
                             onClicked: {
                                 if (root.controller.networkScan.scanning)
                                     root.controller.networkScan.cancel()
@@ -108,10 +141,12 @@ ScreenPage {
                             }
                         }
                         BorderedButton {
+                            id: browseIsoButton
                             objectName: "browseIsoButton"
                             text: qsTr("Browse ISO…")
                             enabled: !root.controller.networkScan.scanning && !root.locked
-                            Accessible.description: root.lockReason
+                            Accessible.description: enabled ? "" : root.locked ? root.lockReason
+                                                                               : qsTr("Not during a network scan")
                             onClicked: {
                                 // Open where the current image lies, when the source is one.
                                 const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
@@ -120,10 +155,18 @@ ScreenPage {
                                 isoDialog.open()
                             }
                         }
-                        IconButton {
+                        BorderedButton {
+                            id: addToQueueButton
                             objectName: "addToQueueButton"
                             symbol: "text.badge.plus"
                             text: qsTr("Add to queue")
+                            // Its text shows where the line has room for it beside the source
+                            // field's whole hint.
+                            showsText: sourceRow.width >= sourceButtons.compactRoom + textRoom
+                            textShowsWhereRoom: true
+                            ToolTip.visible: hovered && !showsText
+                            ToolTip.text: text
+                            ToolTip.delay: 600
                             enabled: root.controller.availability.canQueueSource
                             // Qt Quick does not tell a reader that a control is disabled; this
                             // says why.
@@ -258,6 +301,7 @@ ScreenPage {
                     }
                     InputFrame {
                         verticalPadding: 8
+                        marked: root.tracksWarning !== ""
                         PlainTextField {
                             objectName: "tracksField"
                             placeholderText: qsTr("1,3,5 (empty = all)")
@@ -266,8 +310,20 @@ ScreenPage {
                             onTextEdited: root.controller.trackSelection = text
                             Accessible.name: qsTr("Tracks")
                             Accessible.description: root.locked ? root.lockReason
-                                                                : placeholderText
+                                                   : root.tracksWarning !== "" ? root.tracksWarning
+                                                   : placeholderText
                         }
+                    }
+                    SymbolLabel {
+                        objectName: "tracksWarning"
+                        Layout.fillWidth: true
+                        visible: root.tracksWarning !== ""
+                        symbol: "exclamationmark.triangle.fill"
+                        text: root.tracksWarning
+                        textStyle: Theme.caption
+                        color: Theme.red
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
                     }
                 }
             }
@@ -281,43 +337,29 @@ ScreenPage {
         onToggled: root.optionsExpanded = !root.optionsExpanded
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 12
-        ProminentButton {
-            id: actionButton
-            objectName: "actionButton"
-            // During a queue run the button stops the queue.
-            readonly property bool queueRuns: root.controller.queue.running
-            readonly property bool running: root.controller.isRunning || queueRuns
-            text: queueRuns ? qsTr("Stop Queue") : running ? qsTr("Stop") : qsTr("Start Rip")
-            symbol: running ? "stop.fill" : "play.fill"
-            tint: running ? Theme.redFill : Theme.accent
-            minimumContentWidth: 160
-            enabled: root.controller.availability.canStart
-            // Qt Quick does not tell a reader that a control is disabled; this says why.
-            Accessible.description: root.controller.availability.startReason
-            onClicked: {
-                if (running)
-                    root.controller.stop()
-                else
-                    root.controller.start()
-            }
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-    }
-
     ProgressCard {
+        id: progressCard
         objectName: "progressCard"
         controller: root.controller
     }
 
+    // The main action stays in view, outside the scrolling column.
+    footer: ActionBar {
+        id: actionBar
+        objectName: "actionBar"
+        controller: root.controller
+        onShowProgress: root.reveal(progressCard)
+    }
+
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
-        enabled: actionButton.enabled
-        onActivated: actionButton.clicked()
+        enabled: actionBar.actionButton.enabled
+        onActivated: actionBar.actionButton.clicked()
+    }
+    Shortcut {
+        sequence: StandardKey.Open
+        enabled: browseIsoButton.enabled
+        onActivated: browseIsoButton.clicked()
     }
 
     // A single file dropped anywhere on the screen becomes the source; a folder or several files
@@ -337,6 +379,9 @@ ScreenPage {
         objectName: "isoDialog"
         title: qsTr("Select an SACD ISO image")
         fileMode: FileDialog.OpenFiles
+        // An image's name ends in .iso in any case; the desktop's dialog shows the name
+        // before the patterns.
+        nameFilters: [qsTr("SACD images") + " (*.[iI][sS][oO])", qsTr("All files") + " (*)"]
         // Picks go where drops go; a choice that is not a local file (a network location, say)
         // changes nothing.
         onAccepted: fileDrop.take(selectedFiles)

@@ -36,7 +36,7 @@ ColumnLayout {
 
     Repeater {
         model: root.results
-        delegate: AbstractButton {
+        delegate: PushButton {
             id: hitRow
             required property var modelData
             objectName: "scanHit_" + modelData.id
@@ -47,7 +47,6 @@ ColumnLayout {
             topPadding: 8
             bottomPadding: 8
             onClicked: root.use(modelData)
-            readonly property bool focusRingVisible: visualFocus
             Accessible.name: qsTr("Use %1").arg(text)
             Accessible.description: qsTr("Use this player as the source")
             background: Rectangle {

@@ -7,16 +7,29 @@ import QtQuick.Layouts
 import Tolvane
 
 // The outcome of the source check: a tinted icon disc with a pulse dot, the headline and
-// detail, a Ready badge and, when the extractor printed the disc, its details.
+// detail, a Ready badge and, when the extractor printed the disc, its details. While no
+// extractor can be found, the card says that instead, and where it was looked for. The card
+// keeps one height whatever it shows, so the screen below it holds still: the headline and the
+// detail take one line each, cut short with the whole text in a tooltip, and the details line
+// keeps its room when there are none.
 Card {
     id: root
     required property var status
+    // The extractor check (found, missingText, advice, details), or null.
+    property var extractor: null
     readonly property bool pulse: pulseDot.started
     property bool expanded: false
+    property bool placesExpanded: false
 
-    readonly property bool isReady: status.isReady === true
+    readonly property bool extractorMissing: extractor !== null && !extractor.found
+    readonly property bool isReady: status.isReady === true && !extractorMissing
     readonly property bool hasDiscInfo: isReady && !!status.discInfo
-    readonly property var look: RipLooks.status(status.kind)
+    readonly property bool hasDetails: hasDiscInfo || extractorMissing
+    readonly property var look: extractorMissing ? RipLooks.missingExtractor()
+                                                 : RipLooks.status(status.kind)
+    readonly property string headline: extractorMissing ? extractor.missingText : status.headline
+    readonly property string detail: extractorMissing ? extractor.advice : (status.detail ?? "")
+    readonly property string fullText: detail ? headline + ". " + detail : headline
     property color tintColor: Theme.tint(look.tint)
     Behavior on tintColor {
         SpringColor {
@@ -40,7 +53,8 @@ Card {
     }
 
     Accessible.role: Accessible.StatusBar
-    Accessible.name: status.headline + (status.detail ? ". " + status.detail : "")
+    Accessible.name: fullText
+    Accessible.description: extractorMissing ? fullText + "\n" + extractor.details : fullText
 
     ColumnLayout {
         spacing: 12
@@ -76,29 +90,46 @@ Card {
             }
 
             ColumnLayout {
+                id: texts
+                objectName: "statusTexts"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 4
                 ThemedText {
+                    id: headlineText
                     objectName: "statusHeadline"
                     Layout.fillWidth: true
-                    text: root.status.headline
+                    text: root.headline
                     textStyle: Theme.title3
                     weight: Font.DemiBold
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
+                    maximumLineCount: 1
                     elide: Text.ElideRight
                 }
+                // Without a detail the line stays, empty.
                 ThemedText {
+                    id: detailText
                     objectName: "statusDetail"
                     Layout.fillWidth: true
-                    visible: root.status.detail !== null && root.status.detail !== undefined
-                    text: visible ? root.status.detail : ""
+                    Layout.preferredHeight: detailMetrics.height
+                    text: root.detail
                     textStyle: Theme.callout
                     color: Theme.secondary
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
+                    maximumLineCount: 1
                     elide: Text.ElideRight
+                    FontMetrics {
+                        id: detailMetrics
+                        font: detailText.font
+                    }
+                }
+                HoverHandler {
+                    id: textsHover
+                }
+                ToolTip {
+                    objectName: "statusToolTip"
+                    visible: textsHover.hovered && (headlineText.truncated
+                                                    || detailText.truncated)
+                    text: root.fullText
+                    delay: 600
                 }
             }
 
@@ -144,40 +175,51 @@ Card {
             }
         }
 
-        Disclosure {
-            id: details
-            objectName: "discDetails"
-            title: qsTr("Disc details")
-            expanded: root.expanded
-            onToggled: root.expanded = !root.expanded
-            opacity: root.hasDiscInfo ? 1 : 0
-            visible: opacity > 0
-            transform: Translate {
-                y: root.hasDiscInfo ? 0 : -12
-                Behavior on y {
-                    Spring {
-                        response: 0.32
-                        dampingFraction: 1
+        // The details line keeps its room while there are no details.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: details.implicitHeight
+            Disclosure {
+                id: details
+                objectName: "discDetails"
+                width: parent.width
+                title: root.extractorMissing ? qsTr("Where Tolvane looked") : qsTr("Disc details")
+                expanded: root.extractorMissing ? root.placesExpanded : root.expanded
+                onToggled: {
+                    if (root.extractorMissing)
+                        root.placesExpanded = !root.placesExpanded
+                    else
+                        root.expanded = !root.expanded
+                }
+                opacity: root.hasDetails ? 1 : 0
+                visible: opacity > 0
+                transform: Translate {
+                    y: root.hasDetails ? 0 : -12
+                    Behavior on y {
+                        Spring {
+                            response: 0.32
+                            dampingFraction: 1
+                        }
                     }
                 }
-            }
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: Theme.fadeDuration
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.fadeDuration
+                    }
                 }
-            }
-            label: ThemedText {
-                text: details.title
-                textStyle: Theme.subheadline
-                weight: Font.Medium
-                color: Theme.secondary
-            }
+                label: ThemedText {
+                    text: details.title
+                    textStyle: Theme.subheadline
+                    weight: Font.Medium
+                    color: Theme.secondary
+                }
 
-            SelectableTextBox {
-                textObjectName: "discPreview"
-                text: root.shownPreview
-                accessibleName: qsTr("Disc details")
-                color: Theme.alpha(Theme.primary, 0.04)
+                SelectableTextBox {
+                    textObjectName: "discPreview"
+                    text: root.extractorMissing ? root.extractor.details : root.shownPreview
+                    accessibleName: details.title
+                    color: Theme.alpha(Theme.primary, 0.04)
+                }
             }
         }
     }

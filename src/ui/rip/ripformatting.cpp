@@ -48,6 +48,14 @@ QString foundDevicesText(int count) {
     return QCoreApplication::translate("NetworkScan", "Found %n device(s)", nullptr, count);
 }
 
+QString trackSelectionWarning(const QString &selection, int trackCount) {
+    const std::optional<qint64> past =
+        trackCount > 0 ? trackPastDisc(selection, trackCount) : std::nullopt;
+    return past ? QCoreApplication::translate("RipFormatting", "Track %1 is not on this disc")
+                      .arg(*past)
+                : QString();
+}
+
 } // namespace tolvane
 
 QString RipFormatting::formatElapsed(double seconds) const {
@@ -68,6 +76,10 @@ QString RipFormatting::silenceText(int seconds) const {
 
 QString RipFormatting::foundDevicesText(int count) const {
     return tolvane::foundDevicesText(count);
+}
+
+QString RipFormatting::trackSelectionWarning(const QString &selection, int trackCount) const {
+    return tolvane::trackSelectionWarning(selection, trackCount);
 }
 
 namespace {

@@ -27,6 +27,10 @@ QString silenceText(int seconds);
 // "Found 1 device", "Found 3 devices".
 QString foundDevicesText(int count);
 
+// "Track 9 is not on this disc" for a selection that names a track past the disc's count;
+// empty when it names none or the count is not known (0).
+QString trackSelectionWarning(const QString &selection, int trackCount);
+
 } // namespace tolvane
 
 // The rip screen's texts and choice lists, for QML.
@@ -43,6 +47,7 @@ public:
     Q_INVOKABLE QString timeLeftText(int seconds) const;
     Q_INVOKABLE QString silenceText(int seconds) const;
     Q_INVOKABLE QString foundDevicesText(int count) const;
+    Q_INVOKABLE QString trackSelectionWarning(const QString &selection, int trackCount) const;
     // {value, title, symbol} per format and {value, label, symbol} per channel choice, in order.
     Q_INVOKABLE QVariantList formats() const;
     Q_INVOKABLE QVariantList channelChoices() const;

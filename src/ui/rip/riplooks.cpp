@@ -142,6 +142,10 @@ KindLook statusLook(SourceStatus::Case kind) {
     return lookOf(rowOf(statusRows, kind), "SourceStatus");
 }
 
+KindLook missingExtractorLook() {
+    return {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("red"), {}};
+}
+
 KindLook sourceLook(SourceStatus::Source source) {
     return lookOf(rowOf(sourceRows, source), "SourceStatus");
 }
@@ -162,6 +166,8 @@ PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal) {
     shown.showsFinalTime = phase.kind == Kind::done && hasElapsed;
     shown.showsFailure = phase.kind == Kind::failed;
     shown.showsWrittenFiles = phase.kind == Kind::done;
+    // No child ran: the code would only be a placeholder.
+    shown.showsExitCode = phase.kind == Kind::failed && phase.exitCode != -1;
     return shown;
 }
 

@@ -45,6 +45,7 @@ struct PhaseLook {
     Q_PROPERTY(bool showsFinalTime MEMBER showsFinalTime)
     Q_PROPERTY(bool showsFailure MEMBER showsFailure)
     Q_PROPERTY(bool showsWrittenFiles MEMBER showsWrittenFiles)
+    Q_PROPERTY(bool showsExitCode MEMBER showsExitCode)
 
 public:
     QString icon;
@@ -60,6 +61,8 @@ public:
     bool showsFailure = false;
     // What the rip wrote is counted and shown.
     bool showsWrittenFiles = false;
+    // The failed extractor's exit code is shown; a rip that could not start has none.
+    bool showsExitCode = false;
 
     QVariant subtitleForQml() const;
     friend bool operator==(const PhaseLook &, const PhaseLook &) = default;
@@ -73,6 +76,8 @@ KindLook statusLook(SourceStatus::Case kind);
 KindLook sourceLook(SourceStatus::Source source);
 // A rip that reports a total percentage writes an ISO and tracks at once.
 PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal);
+// The status card while no extractor can be found: nothing can be ripped.
+KindLook missingExtractorLook();
 // A queue row's symbol, tint and state title; a done rip whose written files warn or are
 // damaged looks as the progress card's line of them does.
 KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> written);
@@ -96,6 +101,7 @@ public:
     // An unknown name gets an empty look.
     Q_INVOKABLE KindLook status(const QString &kind) const;
     Q_INVOKABLE KindLook source(const QString &source) const;
+    Q_INVOKABLE KindLook missingExtractor() const { return tolvane::missingExtractorLook(); }
     // The queue gives the state itself; one out of range gets an empty look. `writtenKind` is
     // null before the item's rip ended.
     Q_INVOKABLE KindLook queueItem(QueueItem::State state, const QVariant &writtenKind) const;

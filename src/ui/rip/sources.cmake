@@ -9,6 +9,8 @@ target_sources(tolvane_core PRIVATE
 qt_target_qml_sources(tolvane_core QML_FILES
     ui/rip/RipView.qml
     ui/rip/StatusCard.qml
+    ui/rip/ActionBar.qml
+    ui/rip/JobLine.qml
     ui/rip/QueueCard.qml
     ui/rip/QueueRow.qml
     ui/rip/PulseDot.qml

@@ -45,14 +45,16 @@ TestCase {
     // Every shown text under `item`, keyed by its place in the tree, which is the same in
     // every language: its text, whether it is elided, and whether it leaves its card.
     function survey(item, key, texts) {
-        if (!item.visible)
+        // A text that shows only where there is room for it is no misfit where there is none.
+        if (!item.visible || item.showsWhereRoom === true)
             return
         if (item.truncated !== undefined && item.contentWidth !== undefined && item.text !== "") {
             const card = cardOf(item)
             const rect = card ? paintedRect(item, card) : null
             texts[key] = {
                 text: item.text,
-                truncated: item.truncated,
+                // A one-line summary of a text shown whole elsewhere may be cut short.
+                truncated: item.truncated && item.summarises !== true,
                 overflows: rect !== null && (rect.x < -0.5 || rect.y < -0.5
                                              || rect.x + rect.width > card.width + 0.5
                                              || rect.y + rect.height > card.height + 0.5)
@@ -280,6 +282,28 @@ TestCase {
         const cards = screen.flickable.contentItem
         for (let i = 0; i < cards.children.length; ++i)
             misfitsUnder(cards.children[i], screen, misfits)
+        // The action bar is pinned under the column: wholly inside the window, its controls
+        // inside it, and while a rip runs its job line shows it, readable.
+        const bar = findItem(screen, "actionBar")
+        if (bar) {
+            misfitsUnder(bar, screen, misfits)
+            const box = bar.mapToItem(window.contentItem, 0, 0, bar.width, bar.height)
+            if (box.y < -0.5 || box.y + box.height > window.height + 0.5)
+                misfits.push("the action bar leaves the window: " + JSON.stringify(box))
+            const button = findItem(bar, "actionButton")
+            const buttonBox = button.mapToItem(bar, 0, 0, button.width, button.height)
+            if (buttonBox.y < -0.5 || buttonBox.y + buttonBox.height > bar.height + 0.5)
+                misfits.push("the action button leaves the action bar")
+            const line = findItem(bar, "jobLine")
+            if (key === "queueRipping") {
+                if (!line || !line.visible)
+                    misfits.push("the job line does not show the running rip")
+                else if (findItem(line, "jobLineTitle").truncated)
+                    misfits.push("the job line cuts its title short")
+                else if (line.mapToItem(bar, 0, 0).y + line.height > bar.height + 0.5)
+                    misfits.push("the job line leaves the action bar")
+            }
+        }
         const source = findItem(screen, "sourceField")
         if (source) {
             sourceMetrics.font = source.font

@@ -121,6 +121,22 @@ TestCase {
         compare(window.ripController.inputPath, "a")
     }
 
+    // Keys typed as the window first shows are not lost: the field has the focus from the
+    // moment the window takes the keyboard, whether or not a frame was shown by then.
+    function test_sourceFieldHasTheFocusWhenTheWindowFirstTakesKeys() {
+        const window = createTemporaryObject(mainComponent, testCase, {visible: false})
+        const field = findChild(window.screen, "sourceField")
+        let focusedWhenActive = null
+        window.activeChanged.connect(() => {
+            if (window.active && focusedWhenActive === null)
+                focusedWhenActive = window.activeFocusItem === field
+        })
+        window.visible = true
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        verify(focusedWhenActive)
+    }
+
     // Ctrl+Q goes the way of the close button.
     function test_ctrlQClosesTheWindow() {
         const window = makeWindow()
@@ -210,6 +226,7 @@ TestCase {
         const button = findChild(window.screen, "primaryButton")
         compare(button.text, "Fix ISO")
         compare(findChild(window.screen, "statusText").text, "Done")
+        compare(findChild(window.screen, "writtenText").text, "6.1 MB written")
         compare(findChild(window.screen, "statusIcon").name, "checkmark.circle.fill")
         compare(findChild(window.screen, "progressBar").value, 1.0)
     }

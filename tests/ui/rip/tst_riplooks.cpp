@@ -219,45 +219,52 @@ private slots:
         QTest::addColumn<QString>("progressTint");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
-        // clockRuns, showsFinalTime, showsFailure, showsWrittenFiles, one letter each.
+        // clockRuns, showsFinalTime, showsFailure, showsWrittenFiles, showsExitCode, one letter
+        // each.
         QTest::addColumn<QString>("shows");
 
         const QString accent = QStringLiteral("accent");
         QTest::newRow("idle") << RipPhase{} << false << QStringLiteral("pause.circle")
                               << QStringLiteral("secondary") << accent << QStringLiteral("Idle")
                               << QStringLiteral("Configure source and press Start")
-                              << QStringLiteral("----");
+                              << QStringLiteral("-----");
         QTest::newRow("starting") << RipPhase::starting() << false << QStringLiteral("hourglass")
                                   << accent << accent << QStringLiteral("Starting…")
-                                  << QStringLiteral("Waking the ripper…") << QStringLiteral("c---");
+                                  << QStringLiteral("Waking the ripper…")
+                                  << QStringLiteral("c----");
         QTest::newRow("ripping tracks")
             << RipPhase::ripping() << false << QStringLiteral("waveform") << accent << accent
-            << QStringLiteral("Ripping") << QString() << QStringLiteral("c---");
+            << QStringLiteral("Ripping") << QString() << QStringLiteral("c----");
         QTest::newRow("ripping an ISO and tracks at once")
             << RipPhase::ripping() << true << QStringLiteral("waveform") << accent << accent
             << QStringLiteral("Ripping") << QStringLiteral("Concurrent ISO + track output")
-            << QStringLiteral("c---");
+            << QStringLiteral("c----");
         QTest::newRow("done in a known time")
             << RipPhase::done(QStringLiteral("1:02")) << false
             << QStringLiteral("checkmark.seal.fill") << QStringLiteral("green")
             << QStringLiteral("green") << QStringLiteral("Done")
-            << QStringLiteral("Finished in 1:02") << QStringLiteral("-f-w");
+            << QStringLiteral("Finished in 1:02") << QStringLiteral("-f-w-");
         QTest::newRow("done without a time")
             << RipPhase::done(std::nullopt) << false << QStringLiteral("checkmark.seal.fill")
             << QStringLiteral("green") << QStringLiteral("green") << QStringLiteral("Done")
-            << QStringLiteral("Finished") << QStringLiteral("---w");
+            << QStringLiteral("Finished") << QStringLiteral("---w-");
         QTest::newRow("done with an empty time")
             << RipPhase::done(QString()) << true << QStringLiteral("checkmark.seal.fill")
             << QStringLiteral("green") << QStringLiteral("green") << QStringLiteral("Done")
-            << QStringLiteral("Finished") << QStringLiteral("---w");
+            << QStringLiteral("Finished") << QStringLiteral("---w-");
         QTest::newRow("failed") << RipPhase::failed(QStringLiteral("boom"), 3) << false
                                 << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red")
                                 << QStringLiteral("red") << QStringLiteral("Failed")
-                                << QStringLiteral("Check details below") << QStringLiteral("--x-");
+                                << QStringLiteral("Check details below") << QStringLiteral("--x-e");
+        QTest::newRow("failed before the extractor ran")
+            << RipPhase::failed(QStringLiteral("sacd_extract was not found"), -1) << false
+            << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red")
+            << QStringLiteral("red") << QStringLiteral("Failed")
+            << QStringLiteral("Check details below") << QStringLiteral("--x--");
         QTest::newRow("cancelled")
             << RipPhase::cancelled() << true << QStringLiteral("stop.circle.fill")
             << QStringLiteral("orange") << QStringLiteral("orange") << QStringLiteral("Cancelled")
-            << QStringLiteral("Stopped by user") << QStringLiteral("----");
+            << QStringLiteral("Stopped by user") << QStringLiteral("-----");
     }
     void phaseLooks() {
         QFETCH(RipPhase, phase);
@@ -280,6 +287,7 @@ private slots:
         QCOMPARE(look.showsFinalTime, shows[1] != u'-');
         QCOMPARE(look.showsFailure, shows[2] != u'-');
         QCOMPARE(look.showsWrittenFiles, shows[3] != u'-');
+        QCOMPARE(look.showsExitCode, shows[4] != u'-');
     }
 
     void queueLooks_data() {

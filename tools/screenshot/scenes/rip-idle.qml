@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 import QtQuick
+import Tolvane.Scenes
 import "ripscene.js" as Scene
 
 // The rip screen before anything is set: no source, the default format and options.
@@ -10,5 +11,8 @@ QtObject {
     required property var ripController
     required property var fixController
     property bool ready: true
-    Component.onCompleted: ripController.outputDir = Scene.outputFolder
+    Component.onCompleted: {
+        RipSceneKit.useSimulator()
+        ripController.outputDir = Scene.outputFolder
+    }
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 import QtQuick
+import Tolvane.Scenes
 import "ripscene.js" as Scene
 
 // The Options grid open with DSDIFF chosen: "DSF no-pad" ticked but greyed out, a few other
@@ -14,6 +15,7 @@ QtObject {
     property bool ready: false
 
     Component.onCompleted: {
+        RipSceneKit.useSimulator()
         ripController.outputDir = Scene.outputFolder
         ripController.inputPath = Scene.shownSource
         ripController.sourceCheck.cancel()

@@ -15,6 +15,7 @@ QtObject {
     readonly property bool ready: ripController.networkScan.results.length === 3
 
     Component.onCompleted: {
+        RipSceneKit.useSimulator()
         ripController.outputDir = Scene.outputFolder
         if (!RipSceneKit.startPlayers(ripController, "127.0.42", [12, 40, 41], 2002))
             RipSceneKit.startPlayers(ripController, "127.0.43", [12, 40, 41], 0)

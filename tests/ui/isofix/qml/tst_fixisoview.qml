@@ -78,13 +78,21 @@ TestCase {
         verify(!part(screen, "statusRow").visible)
     }
 
-    function test_startWithoutPathsShowsInfoAndNoBar() {
+    // A refusal or an error shows in the error colour with the warning symbol.
+    function verifyFailureShown(screen) {
+        compare(part(screen, "statusIcon").name, "exclamationmark.triangle.fill")
+        verify(Qt.colorEqual(part(screen, "statusIcon").color, Theme.red))
+        verify(Qt.colorEqual(part(screen, "statusText").color, Theme.red))
+        verify(!part(screen, "openFolderButton").visible)
+    }
+
+    function test_startWithoutPathsShowsAWarningAndNoBar() {
         const screen = makeScreen()
         mouseClick(part(screen, "primaryButton"))
         compare(screen.controller.status, "Set input and output")
         verify(part(screen, "statusRow").visible)
         compare(part(screen, "statusText").text, "Set input and output")
-        compare(part(screen, "statusIcon").name, "info.circle")
+        verifyFailureShown(screen)
         verify(!part(screen, "progressBar").visible)
     }
 
@@ -111,12 +119,16 @@ TestCase {
         compare(part(screen, "statusIcon").name, "checkmark.circle.fill")
         verify(Qt.colorEqual(part(screen, "statusIcon").color, Theme.green))
         compare(SceneKit.fileSize(target), 1500 * 2048)
+        // The size written, and the way to the image.
+        compare(part(screen, "writtenText").text, "3.1 MB written")
+        verify(part(screen, "openFolderButton").visible)
 
-        // The icon follows the progress alone: a later refusal keeps the check.
+        // The status says what happened last: a later refusal warns, whatever the progress.
         typeInto(output, "")
         mouseClick(part(screen, "primaryButton"))
         compare(screen.controller.status, "Set input and output")
-        compare(part(screen, "statusIcon").name, "checkmark.circle.fill")
+        verifyFailureShown(screen)
+        verify(!part(screen, "writtenText").visible)
     }
 
     function test_emptyInputEndsInErrorWithoutBar() {
@@ -126,7 +138,7 @@ TestCase {
         mouseClick(part(screen, "primaryButton"))
         tryCompare(screen.controller, "isRunning", false, 20000)
         compare(screen.controller.status, "Error: Input is empty")
-        compare(part(screen, "statusIcon").name, "info.circle")
+        verifyFailureShown(screen)
         verify(!part(screen, "progressBar").visible)
     }
 

@@ -107,4 +107,43 @@ TestCase {
         const corner = image.pixel(1, 1)
         verify(!(corner.r > 0.9 && corner.g < 0.1), "corner " + corner)
     }
+
+    Component {
+        id: bordered
+        BorderedButton { text: "Browse…" }
+    }
+    Component {
+        id: prominent
+        ProminentButton { text: "Start Rip" }
+    }
+    Component {
+        id: iconOnly
+        IconButton { text: "Re-scan input"; symbol: "arrow.clockwise" }
+    }
+    Component {
+        id: disclosure
+        Disclosure { title: "Disc details" }
+    }
+
+    // A screen reader's Press clicks every kit push button, unless it is disabled; a hidden one
+    // leaves the reader's tree.
+    function test_pushButtonsAnswerAReadersPress_data() {
+        return [{tag: "bordered", component: bordered}, {tag: "prominent", component: prominent},
+                {tag: "symbol alone", component: iconOnly},
+                {tag: "disclosure header", component: disclosure, part: "disclosureHeader"}]
+    }
+    function test_pushButtonsAnswerAReadersPress(data) {
+        const made = createTemporaryObject(data.component, testCase)
+        const button = data.part ? findChild(made, data.part) : made
+        let clicks = 0
+        button.clicked.connect(() => ++clicks)
+        button.Accessible.pressAction()
+        compare(clicks, 1)
+        button.enabled = false
+        button.Accessible.pressAction()
+        compare(clicks, 1)
+        verify(!button.Accessible.ignored)
+        made.visible = false
+        verify(button.Accessible.ignored)
+    }
 }

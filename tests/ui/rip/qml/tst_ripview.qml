@@ -567,8 +567,9 @@ TestCase {
             keyClick(Qt.Key_Tab)
             seen.push(name())
         }
-        compare(seen, ["Re-scan input", "Scan network", "Browse ISO…", "Rip all (12)",
-                       "disc0.iso, Waiting", "Output directory"])
+        compare(seen, ["Re-scan input", "Scan network", "Browse ISO…", "disc0.iso, Waiting",
+                       "Output directory", "Browse for output directory"])
+        keyClick(Qt.Key_Backtab)
         keyClick(Qt.Key_Backtab)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
@@ -579,5 +580,205 @@ TestCase {
         compare(controller.queue.count, 11)
         verify(!Support.queueSources(controller.queue).some(source => source.endsWith("/disc2.iso")))
         compare(name(), "disc3.iso, Waiting")
+    }
+
+    // Without an extractor Start and Rip all cannot act and say why, and the status card says
+    // what is missing; one installed meanwhile counts once the window is active again.
+    function test_missingExtractorIsSaidBeforeStart() {
+        controller.inputPath = makeDisc("Waiting Disc")
+        controller.queue.add([makeDisc("Queued Disc")])
+        Support.setEnv("TOLVANE_RESOURCE_DIR", Support.makeTempDir())
+        controller.extractor.refresh()
+        const button = part("actionButton")
+        verify(!button.enabled)
+        compare(button.Accessible.description, "sacd_extract is not installed")
+        verify(!part("queueButton").enabled)
+        compare(part("queueButton").Accessible.description, "sacd_extract is not installed")
+        compare(part("statusHeadline").text, "sacd_extract is not installed")
+
+        Support.installSimulator()
+        const other = createTemporaryObject(otherWindow, testCase)
+        other.requestActivate()
+        tryCompare(other, "active", true)
+        view.Window.window.requestActivate()
+        tryCompare(view.Window.window, "active", true)
+        tryCompare(button, "enabled", true)
+        compare(button.Accessible.description, "")
+        verify(part("queueButton").enabled)
+    }
+    Component {
+        id: otherWindow
+        Window {
+            width: 100
+            height: 100
+            visible: true
+        }
+    }
+
+    // Ctrl+O is Browse ISO…, which offers the images, whatever the case of their names.
+    function test_ctrlOOpensBrowseIso() {
+        const isoDialog = part("isoDialog")
+        mouseClick(part("sourceField"))
+        keyClick(Qt.Key_O, Qt.ControlModifier)
+        tryCompare(isoDialog, "visible", true)
+        compare(isoDialog.nameFilters, ["SACD images (*.[iI][sS][oO])", "All files (*)"])
+        isoDialog.reject()
+        tryCompare(isoDialog, "visible", false)
+    }
+
+    // A selection naming a track the disc does not have is marked before Start.
+    function test_trackPastTheDiscIsMarked() {
+        controller.inputPath = makeDisc("Two Tracks")
+        tryCompare(part("statusHeadline"), "text", "Two Tracks", 8000)
+        const warning = part("tracksWarning")
+        controller.trackSelection = "1,2"
+        verify(!warning.visible)
+        controller.trackSelection = "1,9"
+        verify(warning.visible)
+        compare(warning.text, "Track 9 is not on this disc")
+        compare(part("tracksField").Accessible.description, "Track 9 is not on this disc")
+        controller.inputPath = ""
+        tryVerify(() => !warning.visible, 8000)
+    }
+
+    // "Add to queue" names itself where the line has room beside the source's whole hint, and
+    // is its symbol alone where not; the field keeps its 20 characters either way.
+    function test_addToQueueShowsItsTextWhereThereIsRoom_data() {
+        return [{tag: "wide", width: 1600, showsText: true},
+                {tag: "the default window's screen", width: 800, showsText: false}]
+    }
+    function test_addToQueueShowsItsTextWhereThereIsRoom(row) {
+        view.width = row.width
+        waitForRendering(view)
+        const button = part("addToQueueButton")
+        compare(button.showsText, row.showsText)
+        compare(button.Accessible.name, "Add to queue")
+        const field = part("sourceField")
+        fieldMetrics.font = field.font
+        verify(field.width >= 20 * fieldMetrics.averageCharacterWidth, field.width)
+    }
+    FontMetrics {
+        id: fieldMetrics
+    }
+
+    function queueOf(count, missing) {
+        const folder = Support.makeTempDir()
+        const paths = []
+        for (let i = 0; i < count; ++i) {
+            paths.push(folder + "/disc" + String(i).padStart(2, "0") + ".iso")
+            if (i >= missing)
+                verify(Support.writeFile(paths[i], "image"))
+        }
+        controller.queue.add(paths)
+        tryCompare(part("queueCard"), "visible", true)
+        waitForRendering(view)
+        return part("queueList")
+    }
+    function rowInView(list, index) {
+        const row = list.itemAtIndex(index)
+        return row !== null && row.y >= list.contentY - 0.5
+               && row.y + row.height <= list.contentY + list.height + 0.5
+    }
+
+    // Home, End, Page Up and Page Down move the keyboard's row, which is highlighted while the
+    // list has the focus.
+    function test_queueListKeys() {
+        const list = queueOf(30, 0)
+        list.forceActiveFocus()
+        const highlight = () => list.currentItem.children[0].color.a > 0
+        verify(highlight())
+        keyClick(Qt.Key_End)
+        compare(list.currentIndex, 29)
+        verify(rowInView(list, 29))
+        keyClick(Qt.Key_PageUp)
+        verify(list.currentIndex < 29 && list.currentIndex > 20, list.currentIndex)
+        verify(rowInView(list, list.currentIndex))
+        keyClick(Qt.Key_Home)
+        compare(list.currentIndex, 0)
+        verify(rowInView(list, 0))
+        keyClick(Qt.Key_PageDown)
+        verify(list.currentIndex > 1, list.currentIndex)
+        verify(highlight())
+        mouseClick(part("sourceField"))
+        verify(!highlight())
+    }
+
+    // A Delete that removes nothing says why, on screen and to the reader: on a finished row,
+    // and on the row that rips.
+    function test_deleteOnARowThatStaysSaysWhy_data() {
+        return [{tag: "finished", seconds: "0", missing: 1,
+                 notice: " is finished; Clear finished removes it"},
+                {tag: "ripping", seconds: "60", missing: 0,
+                 notice: " is being ripped and stays in the queue"}]
+    }
+    function test_deleteOnARowThatStaysSaysWhy(row) {
+        Support.setEnv("TOLVANE_SIM_SECONDS", row.seconds)
+        const list = queueOf(3, row.missing)
+        controller.queue.start()
+        if (row.missing > 0)
+            tryCompare(controller.queue, "running", false, 20000)
+        else
+            tryVerify(() => controller.queue.currentIndex === 0 && controller.isRunning, 20000)
+        list.forceActiveFocus()
+        list.currentIndex = 0
+        keyClick(Qt.Key_Delete)
+        compare(controller.queue.count, 3)
+        // The row is named as it shows: the album its check found, or the file.
+        const notice = list.currentItem.title + row.notice
+        compare(part("queueNotice").text, notice)
+        compare(list.Accessible.description, notice)
+        keyClick(Qt.Key_Down)
+        compare(part("queueNotice").visible, false)
+    }
+
+    // The ripping row stays in view with the next two below it, as the discs before it finish.
+    function test_rippingRowKeepsTheNextTwoInView() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "60")
+        const list = queueOf(20, 12)
+        controller.queue.start()
+        tryVerify(() => controller.queue.currentIndex === 12 && controller.isRunning, 20000)
+        waitForRendering(view)
+        for (const index of [12, 13, 14])
+            tryVerify(() => rowInView(list, index), 3000, "row " + index)
+    }
+
+    // The action bar stays in view whatever the column's scroll; after Start its job line shows
+    // the rip at once, and activating it brings the progress card into view.
+    function test_actionBarShowsTheJobAndLeadsToItsCard() {
+        Support.setEnv("TOLVANE_SIM_SECONDS", "60")
+        view.height = 560
+        waitForRendering(view)
+        const flick = view.flickable
+        const bar = part("actionBar")
+        const insideView = item => {
+            const box = item.mapToItem(view, 0, 0, item.width, item.height)
+            return box.y >= -0.5 && box.y + box.height <= view.height + 0.5
+        }
+        verify(insideView(part("actionButton")))
+        verify(!part("jobLineHolder").visible)
+        controller.inputPath = makeDisc("Pinned Disc")
+        flick.contentY = 0
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        compare(flick.contentY, 0)
+        const line = part("jobLine")
+        verify(line.visible && insideView(line))
+        tryCompare(part("jobLineTitle"), "text", "Ripping", 8000)
+        verify(!insideView(part("progressCard")))
+        mouseClick(line)
+        verify(insideView(part("progressCard")) || part("progressCard").height > flick.height)
+        verify(insideView(bar))
+        part("actionButton").clicked()
+        tryCompare(part("jobLineTitle"), "text", "Cancelled", 8000)
+    }
+
+    // A failure shows its first line in the job line.
+    function test_jobLineShowsTheFailure() {
+        Support.useScript(["out first line of the failure\\n", "out second line\\n", "exit 3"])
+        controller.inputPath = makeDisc("Failing Disc")
+        controller.start()
+        tryCompare(part("jobLineTitle"), "text", "Failed", 8000)
+        compare(part("jobLineFailure").text, "first line of the failure")
+        verify(!part("jobLineProgress").visible)
+        compare(part("jobLine").Accessible.name, "Failed, first line of the failure")
     }
 }

@@ -158,9 +158,9 @@ TestCase {
         if (row.detail !== null) {
             const detail = row.detail(fixture)
             compare(live.controller.sourceCheck.status.detail === null, detail === null)
-            compare(shown(card, "statusDetail"), detail !== null)
-            if (detail !== null)
-                compare(findChild(card, "statusDetail").text, detail)
+            // Without a detail its line stays, empty.
+            verify(shown(card, "statusDetail"))
+            compare(findChild(card, "statusDetail").text, detail ?? "")
         }
         compare(findChild(card, "statusIcon").name, row.icon)
         tryCompare(findChild(card, "readyBadge"), "visible", row.ready)
@@ -263,18 +263,87 @@ TestCase {
         compare(dot.scale, 1.35)
     }
 
-    function test_longTextsStopAfterTwoLines() {
+    // Long texts end in an ellipsis on their one line; the whole text is in the tooltip and in
+    // what a reader hears.
+    function test_longTextsElideOnOneLineWithTheWholeTextAtHand() {
         const status = busyStatus()
         status.headline = "Connecting to a player whose name goes on and on ".repeat(8)
-        status.detail = "A detail line that is far too long to fit on two lines of the card ".repeat(8)
+        status.detail = "A detail line that is far too long to fit on one line of the card ".repeat(8)
         const card = createTemporaryObject(fixedComponent, testCase, {
                                                "status": status
                                            })
         for (const name of ["statusHeadline", "statusDetail"]) {
             const text = findChild(card, name)
-            tryCompare(text, "lineCount", 2)
+            tryCompare(text, "lineCount", 1)
             verify(text.truncated, name)
         }
+        const whole = status.headline + ". " + status.detail
+        const tip = findChild(card, "statusToolTip")
+        compare(tip.text, whole)
+        mouseMove(findChild(card, "statusHeadline"))
+        tryCompare(tip, "visible", true)
+        compare(card.Accessible.description, whole)
+    }
+
+    function readyStatus() {
+        const status = plainStatus("fileReady", false)
+        status.headline = "Nordic Nocturnes"
+        status.detail = "album.iso · 3 tracks · ready to rip"
+        status.tint = "green"
+        status.isReady = true
+        status.discInfo = {"preview": "Title: Nordic Nocturnes", "trackCount": 3}
+        return status
+    }
+    readonly property var missingExtractor: ({
+        "found": false,
+        "missingText": "sacd_extract is not installed",
+        "advice": "Put it in a folder on PATH",
+        "details": "/opt/tolvane/sacd_extract\nthe folders on PATH: /usr/bin"
+    })
+
+    // Finding a disc, losing it or clearing the field moves nothing below the card.
+    function test_oneHeightForEveryStatus() {
+        const card = createTemporaryObject(fixedComponent, testCase, {"status": plainStatus("idle", false)})
+        const settledHeight = () => {
+            waitForRendering(card)
+            wait(Theme.revealDuration + 100)
+            return card.height
+        }
+        const idle = settledHeight()
+        const shows = [["scanning", plainStatus("fileScanning", true), null],
+                       ["ready with details", readyStatus(), null],
+                       ["failure", plainStatus("invalid", false), null],
+                       ["no extractor", readyStatus(), missingExtractor]]
+        for (const [what, status, extractor] of shows) {
+            card.extractor = extractor
+            card.status = status
+            compare(settledHeight(), idle, what)
+        }
+    }
+
+    // Without an extractor the card says so, and where it looked, whatever the source.
+    function test_missingExtractorIsSaidInsteadOfReady() {
+        const card = createTemporaryObject(fixedComponent, testCase, {
+                                               "status": readyStatus(),
+                                               "extractor": missingExtractor
+                                           })
+        compare(findChild(card, "statusHeadline").text, "sacd_extract is not installed")
+        compare(findChild(card, "statusDetail").text, missingExtractor.advice)
+        compare(findChild(card, "statusIcon").name, "exclamationmark.triangle.fill")
+        tryCompare(findChild(card, "readyBadge"), "visible", false)
+        const details = findChild(card, "discDetails")
+        compare(details.title, "Where Tolvane looked")
+        mouseClick(findChild(details, "disclosureHeader"))
+        tryCompare(findChild(details, "disclosureContent"), "visible", true)
+        compare(findChild(card, "discPreview").text, missingExtractor.details)
+        verify(card.Accessible.description.includes("/opt/tolvane/sacd_extract"))
+
+        // Found later, the disc shows again, its details closed as the user left them.
+        card.extractor = {"found": true, "missingText": "", "advice": "", "details": ""}
+        compare(findChild(card, "statusHeadline").text, "Nordic Nocturnes")
+        compare(details.title, "Disc details")
+        tryCompare(findChild(card, "readyBadge"), "visible", true)
+        verify(!card.expanded)
     }
 
     Component {

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#include "ui/kit/accessiblestate.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace {
+
+// Qt Quick's own view of a control, with the item's enabled state added, and told on change.
+class ControlWithEnabledState : public QAccessibleQuickItem {
+public:
+    explicit ControlWithEnabledState(QQuickItem *control)
+        : QAccessibleQuickItem(control) {
+        QObject::connect(control, &QQuickItem::enabledChanged, control, [control] {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent event(control, changed);
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        state.disabled = !item()->isEnabled();
+        return state;
+    }
+};
+
+// Asked before Qt Quick's own factory, which it stands in for on the controls a user acts on.
+QAccessibleInterface *controlFactory(const QString &, QObject *object) {
+    if (!object || !object->isQuickItemType())
+        return nullptr;
+    if (!object->inherits("QQuickAbstractButton") && !object->inherits("QQuickTextInput"))
+        return nullptr;
+    auto *control = static_cast<QQuickItem *>(object);
+    if (!QQuickItemPrivate::get(control)->isAccessible)
+        return nullptr;
+    return new ControlWithEnabledState(control);
+}
+
+} // namespace
+
+namespace tolvane {
+
+void reportDisabledControls() {
+    // Factories are asked newest first; Qt Quick installed its own when it was loaded.
+    QAccessible::installFactory(controlFactory);
+}
+
+} // namespace tolvane

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tolvane
+
+// The current job in one line: its phase symbol and title, a thin progress bar, the percentage,
+// the track and the time left, or the first line of its failure. Activating it brings the full
+// progress card into view.
+PushButton {
+    id: root
+    required property RipJob job
+    readonly property var look: RipLooks.phase(job.phase, job.progress.totalPercent !== null)
+    readonly property bool failed: look.showsFailure
+    readonly property string percent: RipFormatting.percentText(job.progress.fraction)
+    readonly property string trackText: job.progress.currentTrack !== null
+                                        && job.progress.totalTracks !== null
+                                        ? qsTr("Track %1 / %2").arg(job.progress.currentTrack)
+                                                               .arg(job.progress.totalTracks)
+                                        : ""
+    readonly property string timeLeft: job.isRunning && !job.isStalled
+                                       && job.remainingSeconds !== null
+                                       ? RipFormatting.timeLeftText(job.remainingSeconds) : ""
+    readonly property string failureLine: failed ? job.phase.message.split("\n")[0] : ""
+    readonly property color phaseColor: Theme.tint(look.color)
+    // Where the line is short, the time left goes first, then the track: the title, the bar
+    // and the percentage always show.
+    readonly property real steadyWidth: phaseIcon.implicitWidth + titleText.implicitWidth
+                                        + barMinimum + percentText.implicitWidth + 3 * spacing
+    readonly property real barMinimum: 48
+    readonly property bool showsTrack: trackText !== ""
+                                       && availableWidth >= steadyWidth + trackMetrics.width + spacing
+    readonly property bool showsTimeLeft: timeLeft !== "" && availableWidth >= steadyWidth
+                                          + (showsTrack ? trackMetrics.width + spacing : 0)
+                                          + timeLeftMetrics.width + spacing
+
+    objectName: "jobLine"
+    padding: 6
+    horizontalPadding: 8
+    text: [look.title].concat(failed ? [failureLine] : [percent, trackText, timeLeft])
+                      .filter(part => part !== "").join(", ")
+    Accessible.description: qsTr("Shows the rip's progress card")
+
+    background: Rectangle {
+        radius: 8
+        color: Theme.alpha(Theme.primary, root.down ? 0.10 : root.hovered ? 0.06 : 0.03)
+        border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
+        border.color: Theme.focusRing
+    }
+    spacing: 8
+    TextMetrics {
+        id: trackMetrics
+        font: Theme.callout
+        text: root.trackText
+    }
+    TextMetrics {
+        id: timeLeftMetrics
+        font: Theme.callout
+        text: root.timeLeft
+    }
+    contentItem: RowLayout {
+        spacing: root.spacing
+        SymbolIcon {
+            id: phaseIcon
+            name: root.look.icon
+            color: root.phaseColor
+        }
+        ThemedText {
+            id: titleText
+            objectName: "jobLineTitle"
+            text: root.look.title
+            textStyle: Theme.callout
+            weight: Font.DemiBold
+        }
+        LinearProgress {
+            objectName: "jobLineProgress"
+            visible: !root.failed
+            Layout.fillWidth: true
+            Layout.minimumWidth: root.barMinimum
+            implicitWidth: root.barMinimum
+            value: root.job.progress.fraction
+            tint: Theme.tint(root.look.progressTint)
+            Accessible.ignored: true
+        }
+        TabularText {
+            id: percentText
+            objectName: "jobLinePercent"
+            visible: !root.failed
+            text: root.percent
+            textStyle: Theme.callout
+            color: Theme.tint(root.look.progressTint)
+        }
+        ThemedText {
+            objectName: "jobLineTrack"
+            readonly property bool showsWhereRoom: true
+            visible: !root.failed && root.showsTrack
+            text: root.trackText
+            textStyle: Theme.callout
+            color: Theme.secondary
+        }
+        ThemedText {
+            objectName: "jobLineTimeLeft"
+            readonly property bool showsWhereRoom: true
+            visible: !root.failed && root.showsTimeLeft
+            text: root.timeLeft
+            textStyle: Theme.callout
+            color: Theme.secondary
+        }
+        ThemedText {
+            objectName: "jobLineFailure"
+            // The progress card shows the failure whole (for the layout checks).
+            readonly property bool summarises: true
+            visible: root.failed
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            text: root.failureLine
+            textStyle: Theme.callout
+            color: Theme.red
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+}
