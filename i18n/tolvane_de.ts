@@ -545,6 +545,25 @@
         <source>Remove %1 from the queue</source>
         <translation>%1 aus der Warteschlange entfernen</translation>
     </message>
+    <message>
+        <source>Try again: %1</source>
+        <translation>Erneut versuchen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>A rip is running. Stop it and quit?</source>
+        <translation>Es wird gerade gerippt. Stoppen und beenden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>Stoppen und beenden</translation>
+    </message>
 </context>
 <context>
     <name>RipController</name>
@@ -555,6 +574,10 @@
     <message>
         <source>Needs a source</source>
         <translation>Benötigt eine Quelle</translation>
+    </message>
+    <message>
+        <source>The saved queue could not be read. It is kept as %1</source>
+        <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden. Sie liegt jetzt unter %1</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1043,24 @@
     <message>
         <source>checksums not written</source>
         <translation>Prüfsummen nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Files not counted: the output folder holds more than 1,000,000 entries</source>
+        <translation>Dateien nicht gezählt: Der Ausgabeordner enthält mehr als 1.000.000 Einträge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n file(s) that was already there: %1</source>
+        <translation>
+            <numerusform>%n bereits vorhandene Datei ersetzt: %1</numerusform>
+            <numerusform>%n bereits vorhandene Dateien ersetzt: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

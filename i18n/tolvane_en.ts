@@ -167,5 +167,19 @@
             <numerusform>%n with another channel count</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced %n file(s) that was already there: %1</source>
+        <translation>
+            <numerusform>Replaced %n file that was already there: %1</numerusform>
+            <numerusform>Replaced %n files that were already there: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

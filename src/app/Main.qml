@@ -25,11 +25,16 @@ ApplicationWindow {
     property string selection: "rip"
     readonly property bool showsFixISO: selection === "fixISO"
     readonly property string navigationTitle: showsFixISO ? qsTr("Fix ISO") : qsTr("Rip")
-    readonly property RipController ripController: RipController {}
+    // Where the queue is kept across launches; the app sets it, a window of a test keeps none.
+    property string queueFile: ""
+    readonly property RipController ripController: RipController {
+        queueFile: root.queueFile
+    }
     readonly property FixISOController fixController: FixISOController {}
     readonly property FileHandOver handOver: FileHandOver {}
     readonly property alias screen: screenLoader.item
     readonly property alias sidebar: sidebar
+    readonly property alias quitQuestion: quitQuestion
 
     // Files named at launch or handed over by a later launch go to the rip as a drop does: while
     // idle one becomes the source and several join the queue; during a rip they all join the
@@ -45,6 +50,43 @@ ApplicationWindow {
         show()
         raise()
         requestActivate()
+    }
+
+    // Set once quitting has been agreed to: the rip is being stopped, and the window closes
+    // as soon as it has ended.
+    property bool quitting: false
+
+    // Stops the rip (during a queue run the queue) and closes the window once nothing runs;
+    // the way of Stop and Quit, and of a logout, which does not ask.
+    function quitWhenStopped() {
+        quitting = true
+        quitQuestion.close()
+        ripController.stop()
+        if (!ripController.isRunning)
+            close()
+    }
+
+    // Closing during a rip asks first; once agreed, the window waits for the rip's end.
+    onClosing: (close) => {
+        if (!ripController.isRunning)
+            return
+        close.accepted = false
+        if (!quitting)
+            quitQuestion.open()
+    }
+    Connections {
+        target: root.ripController
+        enabled: root.quitting
+        function onIsRunningChanged() {
+            if (!root.ripController.isRunning)
+                root.close()
+        }
+    }
+
+    QuitQuestion {
+        id: quitQuestion
+        objectName: "quitQuestion"
+        onStopAndQuit: root.quitWhenStopped()
     }
 
     // Quitting closes the window, as its close button does, and so ends its work the same way.

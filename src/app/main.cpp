@@ -17,9 +17,11 @@
 
 #include "app/colorscheme.h"
 #include "app/filehandover.h"
+#include "app/quitsignals.h"
 #include "app/sessionbus.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "rip/queuestore.h"
 
 using namespace std::chrono_literals;
 
@@ -150,12 +152,17 @@ int main(int argc, char *argv[]) {
     }
 
     tolvane::ColorSchemeFollower colorScheme;
-    engine.setInitialProperties({{QStringLiteral("visible"), false}});
+    engine.setInitialProperties(
+        {{QStringLiteral("visible"), false}, {QStringLiteral("queueFile"), defaultQueueFile()}});
     engine.load(windowUrl);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
     connectWindow(window, service);
+    // A logout or a closed terminal ends the app as Stop and Quit does, without asking.
+    tolvane::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &tolvane::QuitSignals::received, window,
+                     [window] { QMetaObject::invokeMethod(window, "quitWhenStopped"); });
     if (qEnvironmentVariableIsSet("TOLVANE_REPORT_FIRST_FRAME"))
         reportFirstFrame(window);
     window->show();

@@ -10,10 +10,11 @@ target_sources(tolvane_core PRIVATE
     app/desktopintegration.h app/desktopintegration.cpp
     app/sessionbus.h app/sessionbus.cpp
     app/singleinstance.h app/singleinstance.cpp
+    app/quitsignals.h app/quitsignals.cpp
     app/filehandover.h app/filehandover.cpp
 )
 target_link_libraries(tolvane_core PUBLIC Qt6::DBus)
-qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml)
+qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml app/QuitQuestion.qml)
 
 qt_add_executable(tolvane app/main.cpp)
 target_link_libraries(tolvane PRIVATE tolvane_core)

@@ -46,6 +46,25 @@ void RipController::wireQueue() {
         updateDerived();
     });
     connect(m_queue, &RipQueue::startPendingChanged, this, &RipController::updateDerived);
+    connect(m_queue, &RipQueue::contentsChanged, this, [this] {
+        if (m_queueStore)
+            m_queueStore->save(m_queue->items());
+    });
+}
+
+void RipController::setQueueFile(const QString &path) {
+    if (path == queueFile())
+        return;
+    m_queueStore = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path);
+    if (m_queueStore) {
+        const StoredQueue stored = m_queueStore->load();
+        m_queue->restore(
+            stored.items,
+            stored.setAside.isEmpty()
+                ? QString()
+                : tr("The saved queue could not be read. It is kept as %1").arg(stored.setAside));
+    }
+    emit queueFileChanged();
 }
 
 // --- settings ---

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "rip/extractorcheck.h"
+#include "rip/queuestore.h"
 #include "rip/ripavailability.h"
 #include "rip/ripjob.h"
 #include "rip/ripqueue.h"
@@ -58,6 +59,9 @@ class RipController : public QObject {
     // same; a single rip leaves them free for the next.
     Q_PROPERTY(bool settingsLocked READ settingsLocked NOTIFY settingsLockedChanged)
     Q_PROPERTY(RipAvailability availability READ availability NOTIFY availabilityChanged)
+    // The file the queue is kept in across launches; setting it takes the queue kept there.
+    // Empty, the default, keeps the queue for this launch only.
+    Q_PROPERTY(QString queueFile READ queueFile WRITE setQueueFile NOTIFY queueFileChanged)
 
 public:
     explicit RipController(QObject *parent = nullptr);
@@ -68,6 +72,8 @@ public:
     RipQueue *queue() const { return m_queue; }
     ExtractorCheck *extractor() const { return m_extractor; }
     RipJob *job() const { return m_job; }
+    QString queueFile() const { return m_queueStore ? m_queueStore->path() : QString(); }
+    void setQueueFile(const QString &path);
 
     // Setters change nothing while the settings are locked.
     QString inputPath() const;
@@ -146,6 +152,7 @@ signals:
     void isRunningChanged();
     void settingsLockedChanged();
     void availabilityChanged();
+    void queueFileChanged();
 
 private:
     template<typename T>
@@ -170,4 +177,5 @@ private:
     ExtractorCheck *const m_extractor;
     QPointer<RipJob> m_job;
     bool m_jobIsQueued = false;
+    std::unique_ptr<QueueStore> m_queueStore;
 };

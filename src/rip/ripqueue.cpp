@@ -49,6 +49,13 @@ constexpr std::array outcomes = {
             [](const QueueItem &item) { return item.state == QueueItem::State::skipped; }},
 };
 
+// A source that waits to be ripped, with no outcome yet.
+QueueItem waitingItem(const QString &source) {
+    QueueItem item;
+    item.source = source;
+    return item;
+}
+
 // The images directly inside a folder, in name order.
 QStringList imagesIn(const QString &folder) {
     const QDir dir(folder);
@@ -74,7 +81,12 @@ QString QueueItem::name() const {
 }
 
 bool QueueItem::wroteNothing() const {
-    return state == State::done && written && written->files == 0;
+    return state == State::done && written && written->wroteNothing();
+}
+
+bool QueueItem::canRetry() const {
+    return state == State::failed || state == State::cancelled || state == State::skipped ||
+           wroteNothing();
 }
 
 QStringList QueueItem::damaged() const {
@@ -109,11 +121,12 @@ QVariant QueueItem::exitCodeForQml() const {
 QVariant QueueItem::elapsedForQml() const {
     return orNull(elapsed);
 }
+// A folder too big to walk leaves the count unknown: null, as before any count.
 QVariant QueueItem::filesWrittenForQml() const {
-    return written ? QVariant(written->files) : QVariant::fromValue(nullptr);
+    return written && written->counted ? QVariant(written->files) : QVariant::fromValue(nullptr);
 }
 QVariant QueueItem::bytesWrittenForQml() const {
-    return written ? QVariant(written->bytes) : QVariant::fromValue(nullptr);
+    return written && written->counted ? QVariant(written->bytes) : QVariant::fromValue(nullptr);
 }
 QVariant QueueItem::writtenTextForQml() const {
     if (!written)
@@ -124,6 +137,10 @@ QVariant QueueItem::writtenTextForQml() const {
 }
 QVariant QueueItem::writtenKindForQml() const {
     return written ? QVariant(written->kindName()) : QVariant::fromValue(nullptr);
+}
+QVariant QueueItem::replacedTextForQml() const {
+    const QString text = written ? written->replacedText() : QString();
+    return text.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(text);
 }
 QVariant QueueItem::formatForQml() const {
     return orNull(format);
@@ -210,9 +227,7 @@ qsizetype RipQueue::append(const QStringList &sources) {
         if (source.isEmpty() || waiting.contains(source))
             return;
         waiting.insert(source);
-        QueueItem item;
-        item.source = source;
-        added.append(item);
+        added.append(waitingItem(source));
     };
     for (const QString &raw : sources) {
         const SourceText text(raw);
@@ -233,6 +248,7 @@ qsizetype RipQueue::append(const QStringList &sources) {
     endInsertRows();
     emit countChanged();
     updateCounts();
+    emit contentsChanged();
     return added.size();
 }
 
@@ -247,6 +263,33 @@ void RipQueue::remove(int index) {
         setCurrent(*m_current - 1);
     emit countChanged();
     updateCounts();
+    emit contentsChanged();
+}
+
+void RipQueue::retry(int index) {
+    if (index < 0 || index >= m_items.size() || !m_items[index].canRetry())
+        return;
+    const QString source = m_items[index].source;
+    if (std::any_of(m_items.cbegin(), m_items.cend(), [&source](const QueueItem &item) {
+            return item.isWaiting() && item.source == source;
+        }))
+        return;
+    m_items[index] = waitingItem(source);
+    const QModelIndex row = this->index(index);
+    emit dataChanged(row, row);
+    updateCounts();
+    emit contentsChanged();
+}
+
+void RipQueue::restore(const QList<QueueItem> &items, const QString &notice) {
+    if (m_running)
+        return;
+    beginResetModel();
+    m_items = items;
+    endResetModel();
+    emit countChanged();
+    updateCounts();
+    setNotice(notice);
 }
 
 void RipQueue::clearFinished() {
@@ -266,6 +309,7 @@ void RipQueue::clearFinished() {
     }
     emit countChanged();
     updateCounts();
+    emit contentsChanged();
     if (!m_running)
         setSummary({});
 }
@@ -300,11 +344,7 @@ void RipQueue::stop() {
             m_job->stop();
         return;
     }
-    // Stopped while its source is checked: the item never started.
-    if (m_current) {
-        m_items[*m_current].state = QueueItem::State::cancelled;
-        currentItemChanged();
-    }
+    // Stopped while its source is checked: the item never started, and waits as it did.
     endRun();
 }
 
@@ -367,8 +407,15 @@ void RipQueue::jobEnded() {
         return;
     job->disconnect(this);
     m_ripping = false;
-    m_items[*m_current].finish(*job);
-    ++m_finishedInRun;
+    QueueItem &item = m_items[*m_current];
+    // Stopped with the queue, the disc has yet to be ripped, however the extractor took the
+    // stop: the next start begins with it. One that was done meanwhile stays done.
+    if (m_stopRequested && job->phase().kind != RipPhase::Kind::done) {
+        item = waitingItem(item.source);
+    } else {
+        item.finish(*job);
+        ++m_finishedInRun;
+    }
     currentItemChanged();
     advance();
 }
@@ -407,4 +454,5 @@ void RipQueue::currentItemChanged() {
     const QModelIndex row = index(int(*m_current));
     emit dataChanged(row, row);
     updateCounts();
+    emit contentsChanged();
 }

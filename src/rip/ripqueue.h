@@ -40,6 +40,10 @@ struct QueueItem {
     Q_PROPERTY(QVariant album READ albumForQml)
     Q_PROPERTY(bool isWaiting READ isWaiting)
     Q_PROPERTY(bool isFinished READ isFinished)
+    // The files its rip overwrote, which were there before it, and what the row says of them.
+    Q_PROPERTY(QStringList replaced READ replaced)
+    Q_PROPERTY(QVariant replacedText READ replacedTextForQml)
+    Q_PROPERTY(bool canRetry READ canRetry)
 
 public:
     enum class State { waiting, ripping, done, failed, cancelled, skipped };
@@ -64,6 +68,9 @@ public:
     QStringList damaged() const;
     bool isWaiting() const { return state == State::waiting; }
     bool isFinished() const { return state != State::waiting && state != State::ripping; }
+    QStringList replaced() const { return written ? written->replaced : QStringList(); }
+    // Whether it may go back to waiting: it failed, was cancelled or skipped, or wrote nothing.
+    bool canRetry() const;
     // Takes the outcome of the item's rip.
     void finish(const RipJob &job);
 
@@ -79,6 +86,7 @@ private:
     QVariant writtenKindForQml() const;
     QVariant formatForQml() const;
     QVariant albumForQml() const;
+    QVariant replacedTextForQml() const;
 };
 
 // "3 ripped, 1 damaged, 1 wrote nothing, 1 failed, 1 skipped": every outcome among the items,
@@ -138,12 +146,17 @@ public:
     void addHandedOver(const QStringList &sources);
     // Removes a waiting item.
     Q_INVOKABLE void remove(int index);
+    // Puts an item that can be tried again back to waiting, at its place, with its outcome
+    // gone; not while the same source already waits.
+    Q_INVOKABLE void retry(int index);
+    // Takes the items kept from an earlier launch, before any run; `notice` says why none came.
+    void restore(const QList<QueueItem> &items, const QString &notice);
     Q_INVOKABLE void clearFinished();
     // Rips the waiting items one after another; while a rip outside the queue runs, once that
     // has ended.
     Q_INVOKABLE void start();
-    // Interrupts the current item, which ends cancelled; the rest keep waiting. A pending start
-    // is called off.
+    // Interrupts the current item, which goes back to waiting at its place, so the next start
+    // rips it again; the rest keep waiting. A pending start is called off.
     Q_INVOKABLE void stop();
 
     // Whether a rip outside the queue runs, which holds a start back.
@@ -169,6 +182,8 @@ signals:
     void ripRequested(const QString &source);
     // A run through the queue has ended; the summary tells how it went.
     void finished();
+    // An item came, went, or changed its state or outcome: what is kept across launches.
+    void contentsChanged();
 
 private:
     // Appends the sources and returns how many joined.

@@ -11,6 +11,7 @@ target_sources(tolvane_core PRIVATE
     rip/ripoutput.h rip/ripoutput.cpp
     rip/ripqueue.h rip/ripqueue.cpp
     rip/writtenfiles.h rip/writtenfiles.cpp
+    rip/queuestore.h rip/queuestore.cpp
     rip/filecheck.h rip/filecheck.cpp
     rip/manifest.h rip/manifest.cpp
     rip/remainingtime.h rip/remainingtime.cpp

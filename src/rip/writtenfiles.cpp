@@ -18,6 +18,8 @@ namespace {
 
 // How many damaged files the line names before it counts the rest.
 constexpr qsizetype namedDamage = 2;
+// How many names the replaced files' text shows before it says how many more there are.
+constexpr qsizetype namedReplacedFiles = 3;
 
 QString findingText(const FileFinding &finding) {
     return QFileInfo(finding.path).fileName() + u": " + finding.reason;
@@ -26,6 +28,8 @@ QString findingText(const FileFinding &finding) {
 } // namespace
 
 WrittenFiles::Kind WrittenFiles::kind() const {
+    if (!counted)
+        return Kind::uncounted;
     if (files == 0)
         return Kind::nothing;
     if (!damaged.isEmpty())
@@ -64,6 +68,12 @@ QString WrittenFiles::countText() const {
 }
 
 QString WrittenFiles::text() const {
+    // The text names the bound, which is fixed.
+    static_assert(writtenWalkEntryLimit == 1000000);
+    if (!counted)
+        return QCoreApplication::translate(
+            "WrittenFiles",
+            "Files not counted: the output folder holds more than 1,000,000 entries");
     if (files == 0)
         return QCoreApplication::translate("WrittenFiles",
                                            "The extractor reported success but wrote no files");
@@ -93,6 +103,23 @@ QString WrittenFiles::text() const {
     return line;
 }
 
+QString WrittenFiles::replacedText() const {
+    if (replaced.isEmpty())
+        return {};
+    QStringList names;
+    for (qsizetype i = 0; i < std::min(replaced.size(), namedReplacedFiles); ++i)
+        names << QFileInfo(replaced[i]).fileName();
+    QString shown = names.join(QStringLiteral(", "));
+    const int more = int(replaced.size() - names.size());
+    if (more > 0)
+        shown =
+            QCoreApplication::translate("WrittenFiles", "%1 and %n more", nullptr, more).arg(shown);
+    return QCoreApplication::translate("WrittenFiles",
+                                       "Replaced %n file(s) that was already there: %1", nullptr,
+                                       int(replaced.size()))
+        .arg(shown);
+}
+
 bool isRipOutputName(QStringView fileName) {
     static constexpr std::array<QStringView, 4> suffixes = {u".dsf", u".dff", u".iso", u".cue"};
     return std::any_of(suffixes.begin(), suffixes.end(), [fileName](QStringView suffix) {
@@ -105,9 +132,11 @@ FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qi
     QDirIterator it(folder,
                     QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    for (qint64 entries = 0; it.hasNext() && entries < entryLimit; ++entries) {
-        if (stop.stop_requested())
+    for (qint64 entries = 0; it.hasNext(); ++entries) {
+        if (stop.stop_requested() || entries == entryLimit) {
+            snapshot.complete = false;
             break;
+        }
         const QString path = it.next();
         if (!isRipOutputName(it.fileName()))
             continue;
@@ -116,7 +145,8 @@ FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qi
         struct stat status {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
             continue;
-        snapshot.insert(path, {qint64(status.st_size),
+        snapshot.files.insert(path,
+                              {qint64(status.st_size),
                                qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
                                quint64(status.st_ino)});
     }
@@ -125,14 +155,21 @@ FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qi
 
 WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &after) {
     WrittenFiles written;
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        const auto old = before.constFind(it.key());
-        if (old != before.cend() && *old == it.value())
+    if (!before.complete || !after.complete) {
+        written.counted = false;
+        return written;
+    }
+    for (auto it = after.files.cbegin(); it != after.files.cend(); ++it) {
+        const auto old = before.files.constFind(it.key());
+        if (old != before.files.cend() && *old == it.value())
             continue;
         ++written.files;
         written.bytes += it->size;
         written.paths.append(it.key());
+        if (old != before.files.cend())
+            written.replaced << it.key();
     }
     written.paths.sort();
+    written.replaced.sort();
     return written;
 }

@@ -22,13 +22,18 @@ struct FileFinding {
 };
 
 // What a rip left in its output folder: the files of the kinds a rip writes that are new or
-// changed since just before its launch, and what the steps after the rip found in them.
+// changed since just before its launch, which of them were there before and were
+// overwritten, and what the steps after the rip found in them.
 struct WrittenFiles {
     Q_GADGET
     QML_VALUE_TYPE(writtenFiles)
     Q_PROPERTY(qint64 files MEMBER files)
     Q_PROPERTY(qint64 bytes MEMBER bytes)
+    Q_PROPERTY(bool counted MEMBER counted)
+    Q_PROPERTY(QStringList replaced MEMBER replaced)
+    Q_PROPERTY(bool wroteNothing READ wroteNothing)
     Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(QString replacedText READ replacedText)
     Q_PROPERTY(bool checked MEMBER checked)
     // The damaged files' paths; empty when all are sound.
     Q_PROPERTY(QStringList damaged READ damagedPaths)
@@ -38,38 +43,49 @@ struct WrittenFiles {
     Q_PROPERTY(QString kind READ kindName)
 
 public:
-    // How the line after a done rip looks: a plain count, no files, damaged files, or whole
-    // files with a surprise or without the manifest asked for.
-    enum class Kind { files, nothing, damaged, warning };
+    // How the line after a done rip looks: a plain count, no files, damaged files, whole
+    // files with a surprise or without the manifest asked for, or no count at all.
+    enum class Kind { files, nothing, damaged, warning, uncounted };
     Q_ENUM(Kind)
 
     qint64 files = 0;
     qint64 bytes = 0;
-    // Every written file, in path order.
-    QStringList paths;
+    // Every written file, in path order. The members are given defaults, so a value may name
+    // only the ones it sets.
+    QStringList paths = {};
     // Whether every file was checked: a stop can end the check early.
     bool checked = false;
-    QList<FileFinding> damaged;
+    QList<FileFinding> damaged = {};
     // Whole files with a channel count the rip did not ask for.
-    QList<FileFinding> unexpectedChannels;
+    QList<FileFinding> unexpectedChannels = {};
     // Why the manifest that was asked for is not there.
-    std::optional<QString> manifestError;
+    std::optional<QString> manifestError = {};
+    // False when a walk of the folder ended at its bound: what was written is then unknown.
+    bool counted = true;
+    // The paths of files that were there before the rip and that it changed, in path order.
+    QStringList replaced = {};
 
     Kind kind() const;
+    // A count that came to nothing: the extractor said it was done but wrote no file.
+    bool wroteNothing() const { return kind() == Kind::nothing; }
     QString kindName() const;
     QStringList damagedPaths() const;
     QStringList details() const;
     // "3 files · 1.2 GB".
     QString countText() const;
     // What the progress card and a queue row say after a done rip: the count, checked or
-    // not, the damaged files, or that nothing was written.
+    // not, the damaged files, that nothing was written, or that the folder was too big to
+    // count.
     QString text() const;
+    // "Replaced 2 files that were already there: 01 - Aria.dsf, 02 - Duet.dsf"; the first few
+    // names, then how many more. Empty when nothing was replaced.
+    QString replacedText() const;
 
     friend bool operator==(const WrittenFiles &, const WrittenFiles &) = default;
 };
 
 // How many entries a walk of the output folder looks at before it gives up.
-inline constexpr qint64 writtenWalkEntryLimit = 100000;
+inline constexpr qint64 writtenWalkEntryLimit = 1000000;
 
 // Whether a file name is of a kind a rip writes: .dsf, .dff, .iso or .cue, in any case.
 bool isRipOutputName(QStringView fileName);
@@ -84,13 +100,19 @@ struct FileStamp {
 };
 
 // The rip output files under a folder, in any depth, by path.
-using FolderSnapshot = QHash<QString, FileStamp>;
+struct FolderSnapshot {
+    QHash<QString, FileStamp> files;
+    // False when the walk stopped with entries left to see: any file may be missing.
+    bool complete = true;
+
+    friend bool operator==(const FolderSnapshot &, const FolderSnapshot &) = default;
+};
 
 // The regular files of the kinds a rip writes under `folder`, in any depth; symbolic links are
 // not followed. The walk ends early when `stop` is requested or after `entryLimit` entries.
 FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop = {},
                                  qint64 entryLimit = writtenWalkEntryLimit);
 
-// The files of `after` that are not in `before` or differ from their stamp there, not yet
-// checked.
+// The files of `after` that are not in `before` or differ from their stamp there; uncounted
+// when either walk was incomplete.
 WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &after);

@@ -641,7 +641,7 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
                                       QFileDevice::FileModificationTime));
     }
     const FolderSnapshot before = snapshotRipOutput(dir.path());
-    QCOMPARE(before.size(), 2);
+    QCOMPARE(before.files.size(), 2);
 
     write(QStringLiteral("Album/Disc 1/01.dsf"), QByteArray(300, 'a'));
     write(QStringLiteral("Album/02.DSF"), QByteArray(200, 'b'));
@@ -663,12 +663,14 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
                             dir.filePath(QStringLiteral("Album/rewritten.dff"))};
     QCOMPARE(written.paths, paths);
     QVERIFY(!written.checked);
+    // The rewritten file was there before: it is named as replaced.
+    QCOMPARE(written.replaced, QStringList{dir.filePath(QStringLiteral("Album/rewritten.dff"))});
     QCOMPARE(written.text(), QStringLiteral("4 files \u00b7 610 bytes written"));
     QCOMPARE(WrittenFiles().text(),
              QStringLiteral("The extractor reported success but wrote no files"));
     QCOMPARE(writtenSince(before, before), WrittenFiles());
     // The walk gives up after its entry limit: the two folders come first or among them.
-    QVERIFY(snapshotRipOutput(dir.path(), {}, 2).size() < 2);
+    QVERIFY(snapshotRipOutput(dir.path(), {}, 2).files.size() < 2);
     QVERIFY(isRipOutputName(u"Disc.Iso"));
     QVERIFY(!isRipOutputName(u"Disc.iso.part"));
 }

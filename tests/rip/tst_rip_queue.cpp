@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -66,7 +67,12 @@ private slots:
     void addIgnoresBlanksAndWaitingDuplicates();
     void failedItemDoesNotStopTheQueue();
     void nameEndingInASpaceIsRipped();
-    void stopCancelsTheCurrentItemOnly();
+    void stopThenStartRipsTheInterruptedDiscAgain();
+    void retry_data();
+    void retry();
+    void uncountedIsNeverWroteNothing();
+    void replacedFileIsNamed();
+    void queueIsKeptAcrossLaunches();
     void closingMidQueueInterruptsTheChild();
     void writtenFiles_data();
     void writtenFiles();
@@ -168,16 +174,18 @@ void RipQueueTest::nameEndingInASpaceIsRipped() {
     QCOMPARE(ripped, disc);
 }
 
-// The action button's Stop, and Ctrl+Return, stop the queue during its run.
-void RipQueueTest::stopCancelsTheCurrentItemOnly() {
-    SimulatedExtractor extractor;
+// The action button's Stop, and Ctrl+Return, stop the queue during its run; the interrupted
+// disc waits at its place, and the next start rips it first.
+void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain() {
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
     RipController rip;
     playOnRip(extractor, rip,
               "out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n");
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
-    rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image"),
-                      extractor.makeFile(QStringLiteral("b.iso"), "image")});
+    const QString first = extractor.makeFile(QStringLiteral("a.iso"), "image");
+    const QString second = extractor.makeFile(QStringLiteral("b.iso"), "image");
+    rip.queue()->add({first, second});
     rip.queue()->start();
     QTRY_COMPARE(rip.job() ? rip.job()->progress().filePercent : 0, 12);
     QCOMPARE(rip.queue()->currentIndexForQml(), QVariant(0));
@@ -186,10 +194,154 @@ void RipQueueTest::stopCancelsTheCurrentItemOnly() {
     QTRY_VERIFY(!rip.queue()->running());
     QVERIFY(!rip.isRunning());
     QCOMPARE(statesOf(*rip.queue()),
-             (QStringList{QStringLiteral("cancelled"), QStringLiteral("waiting")}));
+             (QStringList{QStringLiteral("waiting"), QStringLiteral("waiting")}));
     QCOMPARE(rip.job()->phase().kind, RipPhase::Kind::cancelled);
     QVERIFY(rip.queue()->currentIndexForQml().isNull());
-    QCOMPARE(rip.queue()->summary(), QStringLiteral("1 cancelled"));
+    QVERIFY(!rip.queue()->items()[0].format);
+    QCOMPARE(rip.queue()->summary(), QString());
+
+    playOnRip(extractor, rip, "exit 0\n");
+    QSignalSpy finished(rip.queue(), &RipQueue::finished);
+    rip.queue()->start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(statesOf(*rip.queue()), (QStringList{QStringLiteral("done"), QStringLiteral("done")}));
+    QCOMPARE(rippedSources(extractor), (QStringList{first, first, second}));
+}
+
+void RipQueueTest::retry_data() {
+    QTest::addColumn<QueueItem>("item");
+    QTest::addColumn<bool>("retried");
+    const auto finished = [](QueueItem::State state, std::optional<WrittenFiles> written = {}) {
+        QueueItem item;
+        item.source = QStringLiteral("/music/a.iso");
+        item.state = state;
+        item.message = QStringLiteral("what happened");
+        item.exitCode = 3;
+        item.format = QStringLiteral("DSF");
+        item.written = written;
+        return item;
+    };
+    using State = QueueItem::State;
+    QTest::newRow("failed") << finished(State::failed) << true;
+    QTest::newRow("cancelled") << finished(State::cancelled) << true;
+    QTest::newRow("skipped") << finished(State::skipped) << true;
+    QTest::newRow("wrote nothing") << finished(State::done, WrittenFiles{}) << true;
+    QTest::newRow("done") << finished(State::done, WrittenFiles{.files = 3, .bytes = 3000})
+                          << false;
+    QTest::newRow("done, not counted")
+        << finished(State::done, WrittenFiles{.counted = false}) << false;
+    QTest::newRow("waiting") << finished(State::waiting) << false;
+}
+
+// A row that can be tried again waits once more at its place, with its outcome gone, and says
+// so to QML; one whose source already waits elsewhere stays as it is.
+void RipQueueTest::retry() {
+    QFETCH(QueueItem, item);
+    QFETCH(bool, retried);
+    RipQueue queue;
+    QueueItem other;
+    other.source = QStringLiteral("/music/b.iso");
+    queue.restore({other, item}, {});
+    QCOMPARE(qmlFace(queue.items()[1]).value(QStringLiteral("canRetry")), QVariant(retried));
+    QSignalSpy changed(&queue, &RipQueue::contentsChanged);
+    queue.retry(1);
+    QCOMPARE(changed.count(), retried ? 1 : 0);
+    QCOMPARE(queue.items()[1].state, retried ? QueueItem::State::waiting : item.state);
+    QCOMPARE(queue.items()[1].message.has_value(), !retried && item.message.has_value());
+    QCOMPARE(queue.items()[1].source, item.source);
+    QCOMPARE(queue.waitingCount(), retried || item.isWaiting() ? 2 : 1);
+    if (!retried)
+        return;
+    // The same source waiting twice would be ripped twice.
+    queue.restore({item, queue.items()[1]}, {});
+    queue.retry(0);
+    QCOMPARE(queue.items()[0].state, item.state);
+}
+
+// A folder too big to walk leaves the row's count unknown, not "wrote nothing".
+void RipQueueTest::uncountedIsNeverWroteNothing() {
+    QueueItem item;
+    item.source = QStringLiteral("/music/a.iso");
+    item.state = QueueItem::State::done;
+    item.written = WrittenFiles{.counted = false};
+    const QVariantMap face = qmlFace(item);
+    QVERIFY(face.value(QStringLiteral("filesWritten")).isNull());
+    QVERIFY(face.value(QStringLiteral("bytesWritten")).isNull());
+    QCOMPARE(face.value(QStringLiteral("wroteNothing")), QVariant(false));
+    QCOMPARE(face.value(QStringLiteral("writtenText")),
+             QVariant(QStringLiteral(
+                 "Files not counted: the output folder holds more than 1,000,000 entries")));
+    QCOMPARE(queueSummary({item}), QStringLiteral("1 ripped"));
+}
+
+// Two discs whose extractor writes the same track name into one folder: the second overwrites
+// the first's file, and its row and its job say so by name.
+void RipQueueTest::replacedFileIsNamed() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    const QString out = extractor.path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    const QString track = out + QStringLiteral("/01 - Aria.dsf");
+    RipController rip;
+    playOnRip(extractor, rip, "args " + track.toUtf8() + "\nexit 0\n");
+    rip.setOutputDir(out);
+    RipQueue &queue = *rip.queue();
+    queue.add({extractor.makeFile(QStringLiteral("a.iso"), "image"),
+               extractor.makeFile(QStringLiteral("b.iso"), "image")});
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(statesOf(queue), (QStringList{QStringLiteral("done"), QStringLiteral("done")}));
+    QCOMPARE(queue.items()[0].replaced(), QStringList());
+    QVERIFY(qmlFace(queue.items()[0]).value(QStringLiteral("replacedText")).isNull());
+    QCOMPARE(queue.items()[1].replaced(), QStringList{track});
+    QCOMPARE(qmlFace(queue.items()[1]).value(QStringLiteral("replacedText")),
+             QVariant(QStringLiteral("Replaced 1 file that was already there: 01 - Aria.dsf")));
+    QCOMPARE(queue.items()[1].written->files, 1);
+    QVERIFY(rip.job()->written());
+    QCOMPARE(rip.job()->written()->replaced, QStringList{track});
+}
+
+// Each launch takes the queue the last one left, outcomes and all; a file that cannot be read
+// is kept aside, said once on the queue card, and the queue starts empty.
+void RipQueueTest::queueIsKeptAcrossLaunches() {
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    qputenv("TOLVANE_SIM_SECONDS", "0");
+    const QString file = extractor.path(QStringLiteral("state/tolvane/queue.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile corrupt(file);
+    QVERIFY(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("{\"version\":1,\"items\":[{\"sou");
+    corrupt.close();
+    const QString disc = extractor.makeFile(QStringLiteral("Album.iso"), "image");
+
+    auto rip = std::make_unique<RipController>();
+    rip->setOutputDir(extractor.path(QStringLiteral("out")));
+    rip->setQueueFile(file);
+    QCOMPARE(rip->queue()->count(), 0);
+    QCOMPARE(rip->queue()->notice(),
+             QStringLiteral("The saved queue could not be read. It is kept as ") + file +
+                 QStringLiteral(".bad"));
+    QVERIFY(QFile::exists(file + QStringLiteral(".bad")));
+    rip->queue()->add({disc, extractor.path(QStringLiteral("gone.iso"))});
+    // Said once: the next change has its own say.
+    QCOMPARE(rip->queue()->notice(), QString());
+    QSignalSpy finished(rip->queue(), &RipQueue::finished);
+    rip->queue()->start();
+    QVERIFY(finished.wait(20000));
+    qunsetenv("TOLVANE_SIM_SECONDS");
+    const QList<QueueItem> ripped = rip->queue()->items();
+    QCOMPARE(statesOf(*rip->queue()),
+             (QStringList{QStringLiteral("done"), QStringLiteral("skipped")}));
+    QVERIFY(ripped[0].written && ripped[0].written->files > 0);
+    rip.reset();
+
+    RipController relaunched;
+    relaunched.setQueueFile(file);
+    QCOMPARE(relaunched.queue()->items(), ripped);
+    QCOMPARE(relaunched.queue()->notice(), QString());
+    QVERIFY(relaunched.queue()->hasFinished());
 }
 
 // A closing window stops a queue's rip the way it stops a single one: the extractor is

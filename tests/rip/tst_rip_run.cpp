@@ -4,14 +4,12 @@
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
-#include "processended.h"
 #include "qmlface.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJSEngine>
 #include <QMetaProperty>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,7 +142,6 @@ private slots:
     void stopOutlastsADeafChild_data();
     void stopOutlastsADeafChild();
     void closingMidRipInterruptsTheChild();
-    void extractorEndsWithAKilledApp();
     void missingExtractorFails();
     void launchErrorFails();
     void blankSourceKeepsOldProgress();
@@ -518,24 +515,6 @@ void RipRunTest::closingMidRipInterruptsTheChild() {
 
     run.reset();
     QVERIFY(QFile::exists(interrupted));
-}
-
-// A silent extractor must not be left running for init when Tolvane is killed.
-void RipRunTest::extractorEndsWithAKilledApp() {
-    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
-    QVERIFY(extractor.isValid());
-    QVERIFY(extractor.useScript(QStringList{QStringLiteral("sleep 60000")}));
-    QProcess host;
-    host.start(QStringLiteral(RIP_HOST),
-               {extractor.extractorDir() + QStringLiteral("/sacd_extract")});
-    QVERIFY(host.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(extractor.launches().size(), 1, 10000);
-    const pid_t child = pid_t(extractor.launches().constFirst().section(u' ', 0, 0).toInt());
-    QVERIFY(child > 0 && !hasEnded(child));
-
-    QCOMPARE(::kill(pid_t(host.processId()), SIGKILL), 0);
-    QVERIFY(host.waitForFinished());
-    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(child), 5000);
 }
 
 void RipRunTest::missingExtractorFails() {

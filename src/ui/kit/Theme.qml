@@ -44,6 +44,8 @@ QtObject {
     readonly property color fieldBackground: alpha(primary, 0.05)
     readonly property color controlBackground: dark ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.95)
     readonly property color controlBorder: alpha(primary, dark ? 0.10 : 0.16)
+    // Dims the window behind a question that must be answered first.
+    readonly property color scrim: Qt.rgba(0, 0, 0, dark ? 0.45 : 0.25)
     // Small accent text on an accent tint (badges, the Use of a scan result): the accent taken
     // towards the text color until it reads at 4.5:1 on the strongest tint it sits on.
     readonly property color accentText: readableShade(accent, over(alpha(accent, 0.15),

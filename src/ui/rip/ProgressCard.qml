@@ -270,6 +270,28 @@ Card {
             }
         }
 
+        // Files that were there before the rip and that it overwrote; the names may wrap.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.look.showsWrittenFiles && root.written !== null
+                     && root.written.replacedText !== ""
+            spacing: 6
+            SymbolIcon {
+                Layout.alignment: Qt.AlignTop
+                name: "exclamationmark.triangle.fill"
+                color: Theme.orange
+                size: Theme.symbolSize(Theme.callout)
+            }
+            ThemedText {
+                objectName: "replacedText"
+                Layout.fillWidth: true
+                text: root.written !== null ? root.written.replacedText : ""
+                textStyle: Theme.callout
+                color: Theme.orange
+                wrapMode: Text.Wrap
+            }
+        }
+
         // Every damaged file with its reason, and what else the check found.
         Disclosure {
             id: findingsList

@@ -10,7 +10,8 @@ import Tolvane
 // screen's action bar. Clear finished sits above
 // the list, which scrolls on its own beyond about six rows, so neither moves as items finish; the
 // list follows the item that rips and keeps the next two in view. The list is one Tab stop: the
-// arrow keys, Home, End, Page Up and Page Down move between rows, Delete removes a waiting one.
+// arrow keys, Home, End, Page Up and Page Down move between rows, Delete removes a waiting one,
+// Return tries a failed, cancelled, skipped or empty one again.
 Card {
     id: root
     required property RipController controller
@@ -60,7 +61,8 @@ Card {
         }
 
         // Why the last add queued nothing, what a hand-over added, that the start waits, or
-        // why the last Delete removed nothing.
+        // why the last Delete removed nothing, or that the queue kept from the last launch could
+        // not be read.
         ThemedText {
             objectName: "queueNotice"
             Layout.fillWidth: true
@@ -129,6 +131,13 @@ Card {
                 positionViewAtIndex(target, ListView.Contain)
                 event.accepted = true
             }
+
+            function retryCurrent() {
+                if (currentItem && currentItem.canRetry)
+                    root.queue.retry(currentIndex)
+            }
+            Keys.onReturnPressed: retryCurrent()
+            Keys.onEnterPressed: retryCurrent()
 
             ScrollBar.vertical: ScrollBar {
                 id: listScrollBar

@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import Tolvane
 
 // One row of the queue list: its state symbol, the album (once its check found it) or the name,
-// the format its rip wrote and its state, what it wrote and why it failed. The item's fields are
+// the format its rip wrote and its state, what it wrote, the files it overwrote and why it
+// failed. The item's fields are
 // the queue model's roles.
 Item {
     id: root
@@ -21,6 +22,8 @@ Item {
     required property bool isFinished
     required property var writtenText
     required property var writtenKind
+    required property var replacedText
+    required property bool canRetry
     required property var message
     // The list's keyboard focus, shown on its current row.
     property bool focusRingVisible: false
@@ -93,6 +96,15 @@ Item {
                     textStyle: Theme.caption
                     color: Theme.tint(root.look.tint)
                 }
+                // The list's Return key does the same; the button is for the mouse.
+                IconButton {
+                    objectName: "queueItemRetry"
+                    visible: root.canRetry
+                    focusPolicy: Qt.NoFocus
+                    symbol: "arrow.clockwise"
+                    text: qsTr("Try again: %1").arg(root.name)
+                    onClicked: root.queue.retry(root.index)
+                }
                 // The list's Delete key does the same; the button is for the mouse.
                 IconButton {
                     objectName: "queueItemRemove"
@@ -121,6 +133,15 @@ Item {
                 text: root.writtenText ?? ""
                 textStyle: Theme.caption
                 color: Theme.tint(RipLooks.written(root.writtenKind).tint)
+                wrapMode: Text.Wrap
+            }
+            ThemedText {
+                objectName: "queueItemReplaced"
+                Layout.fillWidth: true
+                visible: root.replacedText !== null
+                text: root.replacedText ?? ""
+                textStyle: Theme.caption
+                color: Theme.orange
                 wrapMode: Text.Wrap
             }
             ThemedText {

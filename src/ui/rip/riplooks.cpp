@@ -90,8 +90,9 @@ constexpr std::array writtenRows = {
     LookRow{"exclamationmark.triangle.fill", "orange"}, // nothing
     LookRow{"xmark.octagon.fill", "red"},               // damaged
     LookRow{"exclamationmark.triangle.fill", "orange"}, // warning
+    LookRow{"doc", "secondary"},                        // uncounted
 };
-static_assert(writtenRows.size() == std::size_t(WrittenFiles::Kind::warning) + 1);
+static_assert(writtenRows.size() == std::size_t(WrittenFiles::Kind::uncounted) + 1);
 
 // A format's title is the name the controller takes.
 constexpr std::array formatRows = {
@@ -172,7 +173,9 @@ PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal) {
 
 KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> written) {
     KindLook look = lookOf(rowOf(queueRows, state), "QueueItem");
-    if (state == QueueItem::State::done && written && *written != WrittenFiles::Kind::files) {
+    // A count the folder's size left unknown says nothing against the rip.
+    if (state == QueueItem::State::done && written && *written != WrittenFiles::Kind::files &&
+        *written != WrittenFiles::Kind::uncounted) {
         const KindLook writtenFiles = writtenLook(*written);
         look.symbol = writtenFiles.symbol;
         look.tint = writtenFiles.tint;

@@ -171,6 +171,68 @@ TestCase {
         verify(!Object.values(english).some(shown => shown.overflows))
     }
 
+    // Closing the smallest window mid-rip asks first, in each language: the question and its
+    // buttons fit, the keyboard starts on Cancel and reaches Stop and Quit, Escape keeps the
+    // rip going, and Stop and Quit ends it before the window closes.
+    function test_quitQuestion_data() {
+        return [{tag: "en", language: "en", question: "A rip is running. Stop it and quit?",
+                 stop: "Stop and Quit"},
+                {tag: "de", language: "de", question: "Es wird gerade gerippt. Stoppen und beenden?",
+                 stop: "Stoppen und beenden"}]
+    }
+    function test_quitQuestion(data) {
+        verify(Language.use(data.language))
+        const window = createTemporaryObject(mainComponent, testCase, {width: 720, height: 560})
+        const c = window.ripController
+        const folder = Support.makeTempDir()
+        c.inputPath = folder + "/disc.iso"
+        verify(Support.writeFile(c.inputPath, "image"))
+        c.outputDir = folder
+        Support.useScript(["out Processing [01 - Aria.dsf] (1/2)\\n", "wait-signal", "exit 2"])
+        c.start()
+        tryVerify(() => c.isRunning)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+
+        keyClick(Qt.Key_Q, Qt.ControlModifier)
+        const dialog = window.quitQuestion
+        tryCompare(dialog, "opened", true)
+        verify(window.visible)
+        const cancel = findChild(dialog.contentItem, "quitCancelButton")
+        const stop = findChild(dialog.contentItem, "stopAndQuitButton")
+        const text = findChild(dialog.contentItem, "quitQuestionText")
+        compare(text.text, data.question)
+        compare(dialog.contentItem.Accessible.name, data.question)
+        compare(stop.text, data.stop)
+        for (const item of [text, cancel, stop]) {
+            const rect = item.mapToItem(window.contentItem, 0, 0, item.width, item.height)
+            verify(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= 720
+                   && rect.y + rect.height <= 560, item.objectName)
+            const inDialog = item.mapToItem(dialog.contentItem, 0, 0, item.width, item.height)
+            verify(inDialog.x >= -0.5 && inDialog.x + inDialog.width <= dialog.contentItem.width + 0.5,
+                   item.objectName + " leaves the question")
+        }
+        verify(!text.truncated && text.lineCount <= 2)
+        verify(cancel.implicitWidth <= cancel.width + 0.5 && stop.implicitWidth <= stop.width + 0.5)
+
+        compare(window.activeFocusItem, cancel)
+        keyClick(Qt.Key_Tab)
+        compare(window.activeFocusItem, stop)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        verify(window.visible)
+        verify(c.isRunning)
+
+        window.close()
+        tryCompare(dialog, "opened", true)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => !c.isRunning)
+        compare(c.job.phase.kind, "cancelled")
+        tryCompare(window, "visible", false)
+        Support.clearScript()
+    }
+
     FontMetrics {
         id: sourceMetrics
     }

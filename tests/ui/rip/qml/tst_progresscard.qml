@@ -315,6 +315,24 @@ TestCase {
         tryVerify(() => Qt.colorEqual(part("writtenText").color, Theme.orange))
     }
 
+    // A file that was there before the rip and that it overwrote is named, in orange.
+    function test_replacedFilesAreNamed() {
+        Support.installSimulator()
+        const out = Support.makeTempDir()
+        verify(Support.writeFile(out + "/01 - Aria.dsf", "an earlier disc's track"))
+        Support.useScript(["args " + out + "/01 - Aria.dsf", "args " + out + "/02 - New.dsf",
+                           "exit 0"])
+        card.controller.outputDir = out
+        card.controller.inputPath = "/discs/album.iso"
+        card.controller.start()
+        tryVerify(() => card.controller.job.written !== null)
+        compare(card.controller.job.written.replaced, [out + "/01 - Aria.dsf"])
+        verify(shown("replacedText"))
+        compare(part("replacedText").text, "Replaced 1 file that was already there: 01 - Aria.dsf")
+        verify(Qt.colorEqual(part("replacedText").color, Theme.orange))
+        compare(card.controller.job.written.files, 2)
+    }
+
     // The line says the files were checked; a damaged one turns it red and lists it.
     function test_checkedFilesLine_data() {
         return [

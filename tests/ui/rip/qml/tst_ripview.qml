@@ -409,7 +409,9 @@ TestCase {
         verify(button.enabled)
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         tryCompare(controller.queue, "running", false, 8000)
-        compare(controller.queue.summary, "1 cancelled")
+        // The interrupted disc waits again, for the next start.
+        compare(controller.queue.waitingCount, 2)
+        compare(controller.queue.summary, "")
         compare(controller.inputPath, "~/my own typing.iso")
         verify(part("sourceField").enabled)
         compare(button.text, "Start Rip")
@@ -514,6 +516,31 @@ TestCase {
             seen.push(view.Window.activeFocusItem.Accessible.name)
         }
         compare(seen, expected)
+    }
+
+    // A skipped row waits again by its Try again button, or by Return on the row.
+    function test_skippedRowCanBeTriedAgain() {
+        const folder = Support.makeTempDir()
+        controller.queue.add([folder + "/missing.iso"])
+        const skipped = () => {
+            controller.queue.start()
+            tryCompare(part("queueItemState"), "text", "Skipped", 8000)
+        }
+        skipped()
+        const retry = part("queueItemRetry")
+        verify(retry.visible)
+        compare(retry.Accessible.name, "Try again: missing.iso")
+        // The row lays its new button out with the next frame.
+        waitForRendering(view)
+        mouseClick(retry)
+        tryCompare(part("queueItemState"), "text", "Waiting")
+        verify(!retry.visible)
+        compare(controller.queue.waitingCount, 1)
+
+        skipped()
+        part("queueList").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        compare(part("queueItemState").text, "Waiting")
     }
 
     // However long the queue, its list is one Tab stop of bounded height with its own scroll:

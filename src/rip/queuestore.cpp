@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#include "rip/queuestore.h"
+
+#include "common/filedescriptor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int queueFileVersion = 1;
+
+const QMetaEnum stateEnum = QMetaEnum::fromType<QueueItem::State>();
+
+template<typename T>
+void putOptional(QJsonObject &object, const char *key, const std::optional<T> &value) {
+    if (value)
+        object.insert(QLatin1String(key), *value);
+}
+
+std::optional<QString> optionalString(const QJsonObject &object, const char *key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? std::optional(value.toString()) : std::nullopt;
+}
+
+QJsonArray findingsToJson(const QList<FileFinding> &findings) {
+    QJsonArray array;
+    for (const FileFinding &finding : findings)
+        array.append(QJsonObject{{QStringLiteral("path"), finding.path},
+                                 {QStringLiteral("reason"), finding.reason}});
+    return array;
+}
+
+QList<FileFinding> findingsFromJson(const QJsonValue &value) {
+    QList<FileFinding> findings;
+    for (const QJsonValue &finding : value.toArray())
+        findings.append({finding[QLatin1String("path")].toString(),
+                         finding[QLatin1String("reason")].toString()});
+    return findings;
+}
+
+QStringList stringsFromJson(const QJsonValue &value) {
+    QStringList strings;
+    for (const QJsonValue &string : value.toArray())
+        strings << string.toString();
+    return strings;
+}
+
+QJsonObject writtenToJson(const WrittenFiles &written) {
+    QJsonObject object{
+        {QStringLiteral("files"), written.files},
+        {QStringLiteral("bytes"), written.bytes},
+        {QStringLiteral("paths"), QJsonArray::fromStringList(written.paths)},
+        {QStringLiteral("checked"), written.checked},
+        {QStringLiteral("damaged"), findingsToJson(written.damaged)},
+        {QStringLiteral("unexpectedChannels"), findingsToJson(written.unexpectedChannels)},
+        {QStringLiteral("counted"), written.counted},
+        {QStringLiteral("replaced"), QJsonArray::fromStringList(written.replaced)}};
+    putOptional(object, "manifestError", written.manifestError);
+    return object;
+}
+
+WrittenFiles writtenFromJson(const QJsonObject &object) {
+    WrittenFiles written;
+    written.files = object.value(QStringLiteral("files")).toInteger();
+    written.bytes = object.value(QStringLiteral("bytes")).toInteger();
+    written.paths = stringsFromJson(object.value(QStringLiteral("paths")));
+    written.checked = object.value(QStringLiteral("checked")).toBool();
+    written.damaged = findingsFromJson(object.value(QStringLiteral("damaged")));
+    written.unexpectedChannels =
+        findingsFromJson(object.value(QStringLiteral("unexpectedChannels")));
+    written.manifestError = optionalString(object, "manifestError");
+    written.counted = object.value(QStringLiteral("counted")).toBool(true);
+    written.replaced = stringsFromJson(object.value(QStringLiteral("replaced")));
+    return written;
+}
+
+QJsonObject itemToJson(const QueueItem &item) {
+    QJsonObject object{
+        {QStringLiteral("source"), item.source},
+        {QStringLiteral("state"), QLatin1String(stateEnum.valueToKey(int(item.state)))}};
+    putOptional(object, "message", item.message);
+    if (item.exitCode)
+        object.insert(QStringLiteral("exitCode"), *item.exitCode);
+    putOptional(object, "elapsed", item.elapsed);
+    if (item.written)
+        object.insert(QStringLiteral("written"), writtenToJson(*item.written));
+    putOptional(object, "format", item.format);
+    putOptional(object, "album", item.album);
+    return object;
+}
+
+std::optional<QueueItem> itemFromJson(const QJsonValue &value) {
+    const QJsonObject object = value.toObject();
+    const QJsonValue source = object.value(QStringLiteral("source"));
+    bool known = false;
+    const int state =
+        stateEnum.keyToValue(object.value(QStringLiteral("state")).toString().toLatin1(), &known);
+    if (!value.isObject() || !source.isString() || source.toString().isEmpty() || !known)
+        return std::nullopt;
+    QueueItem item;
+    item.source = source.toString();
+    item.state = QueueItem::State(state);
+    // Its rip was cut off with the app: it has yet to be ripped.
+    if (item.state == QueueItem::State::ripping)
+        item.state = QueueItem::State::waiting;
+    item.message = optionalString(object, "message");
+    if (const QJsonValue code = object.value(QStringLiteral("exitCode")); code.isDouble())
+        item.exitCode = qint32(code.toInteger());
+    item.elapsed = optionalString(object, "elapsed");
+    if (const QJsonValue written = object.value(QStringLiteral("written")); written.isObject())
+        item.written = writtenFromJson(written.toObject());
+    item.format = optionalString(object, "format");
+    item.album = optionalString(object, "album");
+    return item;
+}
+
+} // namespace
+
+QByteArray queueToJson(const QList<QueueItem> &items) {
+    QJsonArray array;
+    for (const QueueItem &item : items)
+        array.append(itemToJson(item));
+    const QJsonObject file{{QStringLiteral("version"), queueFileVersion},
+                           {QStringLiteral("items"), array}};
+    return QJsonDocument(file).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QList<QueueItem>> queueFromJson(const QByteArray &json) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonObject file = document.object();
+    const QJsonValue items = file.value(QStringLiteral("items"));
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        file.value(QStringLiteral("version")).toInt() != queueFileVersion || !items.isArray())
+        return std::nullopt;
+    QList<QueueItem> queue;
+    for (const QJsonValue &value : items.toArray()) {
+        std::optional<QueueItem> item = itemFromJson(value);
+        if (!item)
+            return std::nullopt;
+        queue.append(std::move(*item));
+    }
+    return queue;
+}
+
+QString defaultQueueFile() {
+    // Only an absolute XDG_STATE_HOME counts, as the base directory rules say.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/tolvane/queue.json");
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    // QSaveFile writes beside the target, syncs the file and renames it over the target.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return false;
+    // The rename itself lasts once the folder is synced too.
+    const FileDescriptor directory(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.isOpen() && ::fsync(directory.get()) == 0;
+}
+
+QueueStore::QueueStore(QString path)
+    : m_path(std::move(path))
+    , m_writer([this](const std::stop_token &stop) { writeLoop(stop); }) {}
+
+QueueStore::~QueueStore() {
+    m_writer.request_stop();
+    m_changed.notify_all();
+}
+
+StoredQueue QueueStore::load() const {
+    QFile file(m_path);
+    if (!file.exists())
+        return {};
+    if (file.open(QIODevice::ReadOnly)) {
+        if (std::optional<QList<QueueItem>> items = queueFromJson(file.readAll()))
+            return {std::move(*items), {}};
+        file.close();
+    }
+    const QString setAside = m_path + QStringLiteral(".bad");
+    QFile::remove(setAside);
+    QFile::rename(m_path, setAside);
+    return {{}, setAside};
+}
+
+void QueueStore::save(const QList<QueueItem> &items) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pending = items;
+    }
+    m_changed.notify_all();
+}
+
+void QueueStore::waitForWrites() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_pending && !m_writing; });
+}
+
+// Runs until stopped, and then on until the newest items are written.
+void QueueStore::writeLoop(const std::stop_token &stop) {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, stop, [this] { return m_pending.has_value(); });
+        if (!m_pending)
+            return;
+        const QList<QueueItem> items = *std::exchange(m_pending, std::nullopt);
+        m_writing = true;
+        lock.unlock();
+        writeFileAtomically(m_path, queueToJson(items));
+        lock.lock();
+        m_writing = false;
+        m_changed.notify_all();
+    }
+}

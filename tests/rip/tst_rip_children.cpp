@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+// How the extractor child starts and ends beside Tolvane: with every signal as a console
+// program expects, whatever Tolvane was handed, and never outliving a killed Tolvane.
+#include "rip/extractorrun.h"
+#include "simulatedextractor.h"
+
+#include "processended.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// A field of /proc/PID/status, such as SigIgn; empty when the process is gone.
+QByteArray statusField(pid_t pid, QByteArrayView name) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name) && line.mid(name.size(), 1) == ":")
+            return line.mid(name.size() + 1).trimmed();
+    }
+    return {};
+}
+
+// Ignores SIGINT and SIGHUP and blocks SIGTERM and SIGUSR1 in this thread, as a shell's
+// background job or nohup hands them down, for as long as it lives.
+class HandedDownSignals {
+public:
+    HandedDownSignals() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGINT, &ignore, &m_int);
+        ::sigaction(SIGHUP, &ignore, &m_hup);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGTERM);
+        sigaddset(&blocked, SIGUSR1);
+        ::pthread_sigmask(SIG_BLOCK, &blocked, &m_mask);
+    }
+    ~HandedDownSignals() {
+        ::sigaction(SIGINT, &m_int, nullptr);
+        ::sigaction(SIGHUP, &m_hup, nullptr);
+        ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
+    }
+    HandedDownSignals(const HandedDownSignals &) = delete;
+    HandedDownSignals &operator=(const HandedDownSignals &) = delete;
+
+private:
+    struct sigaction m_int {};
+    struct sigaction m_hup {};
+    sigset_t m_mask{};
+};
+
+} // namespace
+
+class RipChildrenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void extractorStartsWithDefaultSignals();
+    void extractorEndsWithAKilledApp_data();
+    void extractorEndsWithAKilledApp();
+};
+
+// Without this a Stop's SIGINT would reach a child that ignores it, and a stop would wait the
+// whole grace for SIGTERM.
+void RipChildrenTest::extractorStartsWithDefaultSignals() {
+    SimulatedExtractor extractor;
+    const QString pidFile = extractor.path(QStringLiteral("pid"));
+    const QString program = extractor.makeFile(
+        QStringLiteral("sleeper"),
+        "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 30\n");
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const HandedDownSignals handedDown;
+    ExtractorRun run;
+    run.begin();
+    run.launch(program, {});
+    QVERIFY(run.isRunning());
+    QTRY_VERIFY(QFile(pidFile).size() > 0);
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const pid_t child = pid_t(file.readAll().trimmed().toInt());
+    QVERIFY(child > 0);
+    QTRY_COMPARE(statusField(child, "Name"), QByteArray("sleep"));
+    QCOMPARE(statusField(child, "SigIgn"), QByteArray("0000000000000000"));
+    QCOMPARE(statusField(child, "SigBlk"), QByteArray("0000000000000000"));
+}
+
+void RipChildrenTest::extractorEndsWithAKilledApp_data() {
+    QTest::addColumn<QStringList>("script");
+    // The signals the simulator ignores once its script sleeps, as /proc shows them: it
+    // ignores SIGPIPE itself.
+    QTest::addColumn<QByteArray>("ignored");
+    QTest::newRow("silent") << QStringList{QStringLiteral("sleep 60000")}
+                            << QByteArray("0000000000001000");
+    QTest::newRow("deaf to SIGTERM")
+        << QStringList{QStringLiteral("ignore-term"), QStringLiteral("sleep 60000")}
+        << QByteArray("0000000000005000");
+    QTest::newRow("deaf to SIGINT and SIGTERM")
+        << QStringList{QStringLiteral("ignore-int"), QStringLiteral("ignore-term"),
+                       QStringLiteral("sleep 60000")}
+        << QByteArray("0000000000005002");
+}
+
+// A killed Tolvane cannot stop its extractor the orderly way; the extractor must not be left
+// running for init, even one that ignores the polite signals.
+void RipChildrenTest::extractorEndsWithAKilledApp() {
+    QFETCH(QStringList, script);
+    QFETCH(QByteArray, ignored);
+    SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
+    QVERIFY(extractor.isValid());
+    QVERIFY(extractor.useScript(script));
+    QProcess host;
+    host.start(QStringLiteral(RIP_HOST),
+               {extractor.extractorDir() + QStringLiteral("/sacd_extract")});
+    QVERIFY(host.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(extractor.launches().size(), 1, 10000);
+    const pid_t child = pid_t(extractor.launches().constFirst().section(u' ', 0, 0).toInt());
+    QVERIFY(child > 0 && !hasEnded(child));
+    QTRY_COMPARE(statusField(child, "SigIgn"), ignored);
+
+    QCOMPARE(::kill(pid_t(host.processId()), SIGKILL), 0);
+    QVERIFY(host.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(child), 5000);
+}
+
+QTEST_GUILESS_MAIN(RipChildrenTest)
+#include "tst_rip_children.moc"

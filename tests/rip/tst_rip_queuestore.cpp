@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+// The queue file: every item and outcome comes back as it went, a rip cut off by the app's
+// end comes back waiting, a file that cannot be read is set aside and never overwritten, and
+// a save replaces the file whole.
+#include "rip/queuestore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using State = QueueItem::State;
+
+QueueItem item(const QString &source, State state) {
+    QueueItem queued;
+    queued.source = source;
+    queued.state = state;
+    return queued;
+}
+
+// One item in each state, with every field an outcome can fill.
+QList<QueueItem> everyOutcome() {
+    QueueItem done = item(u"/music/Nordic Nocturnes.iso"_s, State::done);
+    done.elapsed = u"12:03"_s;
+    done.exitCode = 0;
+    done.format = u"DSF"_s;
+    done.album = u"Nordic Nocturnes"_s;
+    done.written = WrittenFiles{.files = 2,
+                                .bytes = 1234567890,
+                                .paths = {u"/music/out/01 - Aria.dsf"_s, u"/music/out/02.dsf"_s},
+                                .checked = true,
+                                .damaged = {{u"/music/out/02.dsf"_s, u"cut short"_s}},
+                                .unexpectedChannels = {{u"/music/out/01 - Aria.dsf"_s, u"6 ch"_s}},
+                                .manifestError = u"disk full"_s,
+                                .replaced = {u"/music/out/01 - Aria.dsf"_s}};
+    QueueItem uncounted = item(u"/music/Big Shelf.iso"_s, State::done);
+    uncounted.written = WrittenFiles{.counted = false};
+    QueueItem failed = item(u"192.168.1.20:2002"_s, State::failed);
+    failed.message = u"Cannot connect\nto the player"_s;
+    failed.exitCode = -1;
+    QueueItem skipped = item(u"/music/gone.iso"_s, State::skipped);
+    skipped.message = u"File not found"_s;
+    return {done,
+            uncounted,
+            failed,
+            skipped,
+            item(u"/music/Ünïcode ♫.iso"_s, State::cancelled),
+            item(u"/music/next.iso"_s, State::waiting)};
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class RipQueueStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyOutcomeComesBack();
+    void aCutOffRipComesBackWaiting();
+    void corruptFileIsSetAside_data();
+    void corruptFileIsSetAside();
+    void noFileIsAnEmptyQueue();
+    void saveReplacesTheFileWhole();
+    void fileIsUnderTheStateHome_data();
+    void fileIsUnderTheStateHome();
+};
+
+void RipQueueStoreTest::everyOutcomeComesBack() {
+    const QList<QueueItem> items = everyOutcome();
+    QCOMPARE(queueFromJson(queueToJson(items)), std::optional(items));
+    QCOMPARE(queueFromJson(queueToJson({})), std::optional(QList<QueueItem>()));
+}
+
+void RipQueueStoreTest::aCutOffRipComesBackWaiting() {
+    QueueItem ripping = item(u"/music/b.iso"_s, State::ripping);
+    ripping.format = u"DSF"_s;
+    const std::optional<QList<QueueItem>> restored =
+        queueFromJson(queueToJson({item(u"/music/a.iso"_s, State::done), ripping}));
+    QVERIFY(restored);
+    QCOMPARE(restored->size(), 2);
+    QCOMPARE(restored->at(1).state, State::waiting);
+    QCOMPARE(restored->at(1).source, u"/music/b.iso"_s);
+}
+
+void RipQueueStoreTest::corruptFileIsSetAside_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = queueToJson(everyOutcome());
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray("queue: a.iso\n");
+    QTest::newRow("cut short") << good.left(good.size() / 2);
+    QTest::newRow("a list, not a queue") << QByteArray(R"(["a.iso"])");
+    QTest::newRow("another version") << QByteArray(R"({"version":2,"items":[]})");
+    QTest::newRow("no items") << QByteArray(R"({"version":1})");
+    QTest::newRow("an item without a source")
+        << QByteArray(R"({"version":1,"items":[{"state":"waiting"}]})");
+    QTest::newRow("an unknown state")
+        << QByteArray(R"({"version":1,"items":[{"source":"a.iso","state":"paused"}]})");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4);
+}
+
+// The queue starts empty, and the file is kept aside for the user instead of being saved over.
+void RipQueueStoreTest::corruptFileIsSetAside() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"queue.json"_s);
+    QVERIFY(writeFile(path, bytes));
+    QVERIFY(writeFile(path + u".bad"_s, "an older bad file"));
+    QueueStore store(path);
+
+    const StoredQueue stored = store.load();
+    QVERIFY(stored.items.isEmpty());
+    QCOMPARE(stored.setAside, path + u".bad"_s);
+    QCOMPARE(contents(stored.setAside), bytes);
+    QVERIFY(!QFile::exists(path));
+    // Loaded once, the next launch finds nothing to complain about.
+    QCOMPARE(store.load().setAside, QString());
+}
+
+void RipQueueStoreTest::noFileIsAnEmptyQueue() {
+    QTemporaryDir dir;
+    QueueStore store(dir.filePath(u"state/tolvane/queue.json"_s));
+    const StoredQueue stored = store.load();
+    QVERIFY(stored.items.isEmpty());
+    QCOMPARE(stored.setAside, QString());
+}
+
+// Saves come faster than a disk syncs: the last one wins, the file is always whole, and no
+// temporary file is left beside it.
+void RipQueueStoreTest::saveReplacesTheFileWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"state/tolvane/queue.json"_s);
+    QList<QueueItem> items = everyOutcome();
+    {
+        QueueStore store(path);
+        for (int i = 0; i < 50; ++i) {
+            items.append(item(u"/music/%1.iso"_s.arg(i), State::waiting));
+            store.save(items);
+        }
+        store.waitForWrites();
+        QCOMPARE(QueueStore(path).load().items, items);
+        items.removeFirst();
+        store.save(items);
+    }
+    // The destructor writes what is still waiting.
+    QCOMPARE(queueFromJson(contents(path)), std::optional(items));
+    QCOMPARE(QDir(dir.filePath(u"state/tolvane"_s)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"queue.json"_s});
+}
+
+void RipQueueStoreTest::fileIsUnderTheStateHome_data() {
+    QTest::addColumn<QByteArray>("stateHome");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("XDG_STATE_HOME")
+        << QByteArray("/tmp/state") << u"/tmp/state/tolvane/queue.json"_s;
+    QTest::newRow("unset") << QByteArray()
+                           << QDir::homePath() + u"/.local/state/tolvane/queue.json"_s;
+    QTest::newRow("relative, so ignored")
+        << QByteArray("state") << QDir::homePath() + u"/.local/state/tolvane/queue.json"_s;
+}
+
+void RipQueueStoreTest::fileIsUnderTheStateHome() {
+    QFETCH(QByteArray, stateHome);
+    QFETCH(QString, file);
+    const QByteArray before = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", stateHome);
+    const QString found = defaultQueueFile();
+    qputenv("XDG_STATE_HOME", before);
+    QCOMPARE(found, file);
+}
+
+QTEST_GUILESS_MAIN(RipQueueStoreTest)
+#include "tst_rip_queuestore.moc"
