@@ -575,10 +575,6 @@
         <source>Needs a source</source>
         <translation>Benötigt eine Quelle</translation>
     </message>
-    <message>
-        <source>The saved queue could not be read. It is kept as %1</source>
-        <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden. Sie liegt jetzt unter %1</translation>
-    </message>
 </context>
 <context>
     <name>RipFormatting</name>
@@ -750,6 +746,10 @@
             <numerusform>%n beschädigt</numerusform>
             <numerusform>%n beschädigt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The saved queue could not be read. It is kept as %1</source>
+        <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden. Sie liegt jetzt unter %1</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ ApplicationWindow {
     // Where the queue is kept across launches; the app sets it, a window of a test keeps none.
     property string queueFile: ""
     readonly property RipController ripController: RipController {
-        queueFile: root.queueFile
+        queue.file: root.queueFile
     }
     readonly property FixISOController fixController: FixISOController {}
     readonly property FileHandOver handOver: FileHandOver {}

@@ -12,6 +12,7 @@
 struct RipAvailability {
     Q_GADGET
     QML_VALUE_TYPE(ripAvailability)
+    Q_PROPERTY(bool settingsLocked MEMBER settingsLocked)
     Q_PROPERTY(bool canStart MEMBER canStart)
     Q_PROPERTY(QString startReason MEMBER startReason)
     Q_PROPERTY(bool canQueueSource MEMBER canQueueSource)
@@ -24,6 +25,9 @@ struct RipAvailability {
     Q_PROPERTY(bool concatenateApplies MEMBER concatenateApplies)
 
 public:
+    // The settings and the source hold still during a queue run, so every disc of it gets the
+    // same; a single rip leaves them free for the next.
+    bool settingsLocked = false;
     // The action button acts: it starts a rip with a source, and always stops a running one.
     bool canStart = false;
     // Why it cannot; empty when it can.

@@ -13,10 +13,10 @@ RipController::RipController(QObject *parent)
     : QObject(parent)
     , m_sourceCheck(new SourceCheck(this))
     , m_networkScan(new NetworkScan(this))
-    , m_queue(new RipQueue(this))
-    , m_extractor(new ExtractorCheck(this)) {
+    , m_queue(new RipQueue(this)) {
     updateDerived();
-    connect(m_extractor, &ExtractorCheck::changed, this, &RipController::updateDerived);
+    connect(m_sourceCheck->extractor(), &ExtractorCheck::changed, this,
+            &RipController::updateDerived);
     connect(this, &RipController::inputPathChanged, m_sourceCheck,
             [this] { m_sourceCheck->setSource(m_settings.inputPath); });
     // A player found by the scan, the only one or the one picked, becomes the source.
@@ -46,25 +46,6 @@ void RipController::wireQueue() {
         updateDerived();
     });
     connect(m_queue, &RipQueue::startPendingChanged, this, &RipController::updateDerived);
-    connect(m_queue, &RipQueue::contentsChanged, this, [this] {
-        if (m_queueStore)
-            m_queueStore->save(m_queue->items());
-    });
-}
-
-void RipController::setQueueFile(const QString &path) {
-    if (path == queueFile())
-        return;
-    m_queueStore = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path);
-    if (m_queueStore) {
-        const StoredQueue stored = m_queueStore->load();
-        m_queue->restore(
-            stored.items,
-            stored.setAside.isEmpty()
-                ? QString()
-                : tr("The saved queue could not be read. It is kept as %1").arg(stored.setAside));
-    }
-    emit queueFileChanged();
 }
 
 // --- settings ---
@@ -72,7 +53,7 @@ void RipController::setQueueFile(const QString &path) {
 template<typename T>
 bool RipController::updateSetting(T RipSettings::*field, const T &value,
                                   void (RipController::*changed)()) {
-    if (m_settingsLocked || !assignIfChanged(m_settings.*field, value))
+    if (settingsLocked() || !assignIfChanged(m_settings.*field, value))
         return false;
     emit(this->*changed)();
     updateDerived();
@@ -82,13 +63,12 @@ bool RipController::updateSetting(T RipSettings::*field, const T &value,
 void RipController::updateDerived() {
     const bool queueRuns = m_queue->running();
     const bool running = isRunning();
-    if (assignIfChanged(m_settingsLocked, queueRuns))
-        emit settingsLockedChanged();
     const QString lockReason = queueRuns ? tr("Locked while the queue runs") : QString();
     const QString noSource = hasSource(m_settings) ? QString() : tr("Needs a source");
     // A missing extractor is said before Start, rather than by the rip's failure.
-    const QString noExtractor = m_extractor->missingText();
+    const QString noExtractor = m_sourceCheck->extractor()->missingText();
     RipAvailability availability;
+    availability.settingsLocked = queueRuns;
     availability.canStart = queueRuns || running || (noSource.isEmpty() && noExtractor.isEmpty());
     availability.startReason = availability.canStart   ? QString()
                                : noExtractor.isEmpty() ? noSource
@@ -227,7 +207,7 @@ bool RipController::isRunning() const {
 void RipController::start() {
     if (isRunning() || m_queue->running())
         return;
-    m_extractor->refresh();
+    m_sourceCheck->extractor()->refresh();
     // A Start without a source is told on the last rip's card, which keeps what it showed.
     if (m_job && !hasSource(m_settings))
         m_job->refuseStart();

@@ -8,8 +8,6 @@
 #include <QQmlEngine>
 #include <QStringList>
 
-#include "rip/extractorcheck.h"
-#include "rip/queuestore.h"
 #include "rip/ripavailability.h"
 #include "rip/ripjob.h"
 #include "rip/ripqueue.h"
@@ -27,7 +25,6 @@ class RipController : public QObject {
     Q_PROPERTY(SourceCheck *sourceCheck READ sourceCheck CONSTANT)
     Q_PROPERTY(NetworkScan *networkScan READ networkScan CONSTANT)
     Q_PROPERTY(RipQueue *queue READ queue CONSTANT)
-    Q_PROPERTY(ExtractorCheck *extractor READ extractor CONSTANT)
     // The current or the most recent rip; null before the first Start.
     Q_PROPERTY(RipJob *job READ job NOTIFY jobChanged)
 
@@ -55,13 +52,7 @@ class RipController : public QObject {
 
     // A job runs, from its Start until its end is handled.
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
-    // The settings and the source hold still during a queue run, so every disc of it gets the
-    // same; a single rip leaves them free for the next.
-    Q_PROPERTY(bool settingsLocked READ settingsLocked NOTIFY settingsLockedChanged)
     Q_PROPERTY(RipAvailability availability READ availability NOTIFY availabilityChanged)
-    // The file the queue is kept in across launches; setting it takes the queue kept there.
-    // Empty, the default, keeps the queue for this launch only.
-    Q_PROPERTY(QString queueFile READ queueFile WRITE setQueueFile NOTIFY queueFileChanged)
 
 public:
     explicit RipController(QObject *parent = nullptr);
@@ -70,10 +61,7 @@ public:
     SourceCheck *sourceCheck() const { return m_sourceCheck; }
     NetworkScan *networkScan() const { return m_networkScan; }
     RipQueue *queue() const { return m_queue; }
-    ExtractorCheck *extractor() const { return m_extractor; }
     RipJob *job() const { return m_job; }
-    QString queueFile() const { return m_queueStore ? m_queueStore->path() : QString(); }
-    void setQueueFile(const QString &path);
 
     // Setters change nothing while the settings are locked.
     QString inputPath() const;
@@ -106,7 +94,8 @@ public:
     void setWriteManifest(bool on);
 
     bool isRunning() const;
-    bool settingsLocked() const { return m_settingsLocked; }
+    // The settings and the source hold still during a queue run.
+    bool settingsLocked() const { return m_availability.settingsLocked; }
     const RipAvailability &availability() const { return m_availability; }
 
     Q_INVOKABLE QStringList buildArgs() const;
@@ -150,9 +139,7 @@ signals:
     void concatenateChanged();
     void writeManifestChanged();
     void isRunningChanged();
-    void settingsLockedChanged();
     void availabilityChanged();
-    void queueFileChanged();
 
 private:
     template<typename T>
@@ -169,13 +156,10 @@ private:
 
     RipSettings m_settings;
     ExtractorRun::Tuning m_tuning;
-    bool m_settingsLocked = false;
     RipAvailability m_availability;
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;
     RipQueue *const m_queue;
-    ExtractorCheck *const m_extractor;
     QPointer<RipJob> m_job;
     bool m_jobIsQueued = false;
-    std::unique_ptr<QueueStore> m_queueStore;
 };

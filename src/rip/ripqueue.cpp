@@ -5,6 +5,7 @@
 
 #include "common/qmlnull.h"
 #include "common/setifchanged.h"
+#include "rip/queuestore.h"
 #include "source/sourcetext.h"
 
 #include <QCoreApplication>
@@ -157,6 +158,36 @@ QString queueSummary(const QList<QueueItem> &items) {
             parts << QCoreApplication::translate("RipQueue", outcome.text, nullptr, n);
     }
     return parts.join(QStringLiteral(", "));
+}
+
+RipQueue::RipQueue(QObject *parent)
+    : QAbstractListModel(parent) {
+    connect(this, &RipQueue::contentsChanged, this, [this] {
+        if (m_store)
+            m_store->save(m_items);
+    });
+}
+
+// The store writes what it still holds before it goes.
+RipQueue::~RipQueue() = default;
+
+QString RipQueue::file() const {
+    return m_store ? m_store->path() : QString();
+}
+
+void RipQueue::setFile(const QString &path) {
+    if (path == file())
+        return;
+    m_store = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path);
+    if (m_store) {
+        const StoredQueue stored = m_store->load();
+        restore(
+            stored.items,
+            stored.setAside.isEmpty()
+                ? QString()
+                : tr("The saved queue could not be read. It is kept as %1").arg(stored.setAside));
+    }
+    emit fileChanged();
 }
 
 int RipQueue::rowCount(const QModelIndex &parent) const {

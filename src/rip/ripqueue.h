@@ -101,6 +101,8 @@ QString queueSummary(const QList<QueueItem> &items);
 //
 // As a list model each item is a row whose roles are named like the fields of QueueItem; a
 // change of one item changes that row only.
+class QueueStore;
+
 class RipQueue : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -110,6 +112,9 @@ class RipQueue : public QAbstractListModel {
     // What the last change has to say: a folder that held no images, the sources a hand-over
     // added, a start that waits for a rip; empty otherwise.
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+    // The file the queue is kept in across launches; setting it takes the queue kept there.
+    // Empty, the default, keeps the queue for this launch only.
+    Q_PROPERTY(QString file READ file WRITE setFile NOTIFY fileChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QVariant currentIndex READ currentIndexForQml NOTIFY currentIndexChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
@@ -119,7 +124,8 @@ class RipQueue : public QAbstractListModel {
     Q_PROPERTY(bool startPending READ startPending NOTIFY startPendingChanged)
 
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit RipQueue(QObject *parent = nullptr);
+    ~RipQueue() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -128,6 +134,8 @@ public:
     const QList<QueueItem> &items() const { return m_items; }
     int count() const { return int(m_items.size()); }
     QString notice() const { return m_notice; }
+    QString file() const;
+    void setFile(const QString &path);
     bool running() const { return m_running; }
     std::optional<qsizetype> currentIndex() const { return m_current; }
     QVariant currentIndexForQml() const;
@@ -170,6 +178,7 @@ public:
 signals:
     void countChanged();
     void noticeChanged();
+    void fileChanged();
     void runningChanged();
     void currentIndexChanged();
     void summaryChanged();
@@ -214,4 +223,5 @@ private:
     bool m_hasFinished = false;
     QString m_summary;
     QString m_notice;
+    std::unique_ptr<QueueStore> m_store;
 };

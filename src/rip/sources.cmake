@@ -15,5 +15,4 @@ target_sources(tolvane_core PRIVATE
     rip/filecheck.h rip/filecheck.cpp
     rip/manifest.h rip/manifest.cpp
     rip/remainingtime.h rip/remainingtime.cpp
-    rip/extractorcheck.h rip/extractorcheck.cpp
 )

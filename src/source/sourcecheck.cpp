@@ -7,7 +7,8 @@
 #include "source/sourcetext.h"
 
 SourceCheck::SourceCheck(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_extractor(new ExtractorCheck(this)) {
     connect(&m_prober, &SourceProber::statusPublished, this, &SourceCheck::takeProberStatus);
     // Queued: the prober finishes the step it publishes before a rip start cancels it.
     connect(

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "source/extractorcheck.h"
 #include "source/sourceprober.h"
 #include "source/sourcestatus.h"
 
@@ -25,6 +26,8 @@ class SourceCheck : public QObject {
     QML_UNCREATABLE("The rip controller owns the source check")
 
     Q_PROPERTY(SourceStatus status READ status NOTIFY statusChanged)
+    // Whether the extractor that prints the disc, and rips it, is there at all.
+    Q_PROPERTY(ExtractorCheck *extractor READ extractor CONSTANT)
 
 public:
     // How long a changed text waits for typing to pause.
@@ -42,6 +45,7 @@ public:
     explicit SourceCheck(QObject *parent = nullptr);
 
     const SourceStatus &status() const { return m_status; }
+    ExtractorCheck *extractor() const { return m_extractor; }
 
     // A new text is checked typingPause from now, unless blocked.
     void setSource(const QString &text);
@@ -80,6 +84,7 @@ private:
     void holdForRip();
     void settleVerdict(bool boundReached);
 
+    ExtractorCheck *const m_extractor;
     SourceProber m_prober;
     // The pause after the last keystroke, and a check asked for with a delay.
     QTimer m_typingPause;

@@ -7,4 +7,5 @@ target_sources(tolvane_core PRIVATE
     source/sourcestatus.h source/sourcestatus.cpp
     source/sourceprober.h source/sourceprober.cpp
     source/sourcecheck.h source/sourcecheck.cpp
+    source/extractorcheck.h source/extractorcheck.cpp
 )

@@ -220,7 +220,7 @@ void ExtractorTest::missingExtractorHoldsBackAStartUntilOneIsThere() {
     OnlyOnPath path(tree.folder(u"path1"_s));
     RipController rip;
     rip.setInputPath(QStringLiteral("/discs/a.iso"));
-    const ExtractorCheck &check = *rip.extractor();
+    const ExtractorCheck &check = *rip.sourceCheck()->extractor();
     QVERIFY(!check.found());
     QVERIFY(!rip.availability().canStart);
     QCOMPARE(rip.availability().startReason, QStringLiteral("sacd_extract is not installed"));
@@ -232,10 +232,10 @@ void ExtractorTest::missingExtractorHoldsBackAStartUntilOneIsThere() {
     QVERIFY(check.details().endsWith(extractorAdvice()));
 
     QSignalSpy changes(&check, &ExtractorCheck::changed);
-    rip.extractor()->refresh();
+    rip.sourceCheck()->extractor()->refresh();
     QCOMPARE(changes.size(), 0);
     QVERIFY(tree.put(u"path1"_s));
-    rip.extractor()->refresh();
+    rip.sourceCheck()->extractor()->refresh();
     QCOMPARE(changes.size(), 1);
     QCOMPARE(check.path(), tree.copyIn(u"path1"_s));
     QVERIFY(check.placesLooked().isEmpty());

@@ -318,7 +318,7 @@ void RipQueueTest::queueIsKeptAcrossLaunches() {
 
     auto rip = std::make_unique<RipController>();
     rip->setOutputDir(extractor.path(QStringLiteral("out")));
-    rip->setQueueFile(file);
+    rip->queue()->setFile(file);
     QCOMPARE(rip->queue()->count(), 0);
     QCOMPARE(rip->queue()->notice(),
              QStringLiteral("The saved queue could not be read. It is kept as ") + file +
@@ -338,7 +338,7 @@ void RipQueueTest::queueIsKeptAcrossLaunches() {
     rip.reset();
 
     RipController relaunched;
-    relaunched.setQueueFile(file);
+    relaunched.queue()->setFile(file);
     QCOMPARE(relaunched.queue()->items(), ripped);
     QCOMPARE(relaunched.queue()->notice(), QString());
     QVERIFY(relaunched.queue()->hasFinished());

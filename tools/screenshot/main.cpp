@@ -94,7 +94,11 @@ bool renderScene(const QString &scenePath, const QString &outPath, const QSize &
         return false;
     }
     // The scene put an extractor in place, or took it away, after the window first looked.
-    window->property("ripController").value<RipController *>()->extractor()->refresh();
+    window->property("ripController")
+        .value<RipController *>()
+        ->sourceCheck()
+        ->extractor()
+        ->refresh();
     const QVariant settleSetting = scene->property("settleMs");
     const int settleMs = settleSetting.isValid() ? settleSetting.toInt() : 700;
     ImmediateGrab immediate(window);

@@ -14,7 +14,7 @@ Rectangle {
     required property RipController controller
     readonly property alias actionButton: actionButton
     readonly property RipQueue queue: controller.queue
-    readonly property ExtractorCheck extractor: controller.extractor
+    readonly property ExtractorCheck extractor: controller.sourceCheck.extractor
     // Asks the screen to show the progress card.
     signal showProgress
 

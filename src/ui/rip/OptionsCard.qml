@@ -60,7 +60,7 @@ Card {
             columnSpacing: 28
             rowSpacing: 8
             // During a rip and a queue run the options hold still.
-            enabled: !root.controller.settingsLocked
+            enabled: !root.controller.availability.settingsLocked
             Accessible.role: Accessible.Grouping
             Accessible.name: disclosure.title
             Accessible.description: root.controller.availability.lockReason
@@ -85,7 +85,7 @@ Card {
                 text: qsTr("DSF no-pad")
                 enabled: root.controller.availability.dsfNoPadApplies
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
-                Accessible.description: root.controller.settingsLocked ? root.controller.availability.lockReason
+                Accessible.description: root.controller.availability.settingsLocked ? root.controller.availability.lockReason
                                         : enabled ? "" : qsTr("Applies to DSF output only")
                 checked: root.controller.dsfNoPad
                 onToggled: root.controller.dsfNoPad = checked
@@ -121,7 +121,7 @@ Card {
                     enabled: root.controller.availability.concatenateApplies
                     checked: root.controller.concatenate
                     onToggled: root.controller.concatenate = checked
-                    Accessible.description: root.controller.settingsLocked
+                    Accessible.description: root.controller.availability.settingsLocked
                                             ? root.controller.availability.lockReason
                                             : concatenateCell.ToolTip.text
                 }
@@ -137,7 +137,7 @@ Card {
                 text: qsTr("Write checksums")
                 checked: root.controller.writeManifest
                 onToggled: root.controller.writeManifest = checked
-                Accessible.description: root.controller.settingsLocked
+                Accessible.description: root.controller.availability.settingsLocked
                                         ? root.controller.availability.lockReason
                                         : qsTr("After the rip, a SHA-256 list of the written files for sha256sum -c")
             }

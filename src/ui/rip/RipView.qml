@@ -14,9 +14,9 @@ ScreenPage {
     required property RipController controller
     property bool optionsExpanded: true
     // During a queue run the settings hold still; readers are told why.
-    readonly property bool locked: controller.settingsLocked
+    readonly property bool locked: controller.availability.settingsLocked
     readonly property string lockReason: controller.availability.lockReason
-    readonly property ExtractorCheck extractor: controller.extractor
+    readonly property ExtractorCheck extractor: controller.sourceCheck.extractor
     readonly property var discInfo: controller.sourceCheck.status.discInfo
     readonly property string tracksWarning: RipFormatting.trackSelectionWarning(
                                                 controller.trackSelection,

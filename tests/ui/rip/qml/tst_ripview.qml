@@ -588,7 +588,7 @@ TestCase {
         controller.inputPath = makeDisc("Waiting Disc")
         controller.queue.add([makeDisc("Queued Disc")])
         Support.setEnv("TOLVANE_RESOURCE_DIR", Support.makeTempDir())
-        controller.extractor.refresh()
+        controller.sourceCheck.extractor.refresh()
         const button = part("actionButton")
         verify(!button.enabled)
         compare(button.Accessible.description, "sacd_extract is not installed")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
-#include "rip/extractorcheck.h"
+#include "source/extractorcheck.h"
 
 #include "common/extractorlocation.h"
 

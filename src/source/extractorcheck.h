@@ -14,7 +14,7 @@
 class ExtractorCheck : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The rip controller owns the extractor check")
+    QML_UNCREATABLE("The source check owns the extractor check")
 
     Q_PROPERTY(bool found READ found NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
