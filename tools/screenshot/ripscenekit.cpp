@@ -4,6 +4,7 @@
 #include "ripscenekit.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QQmlEngine>
 
@@ -26,6 +27,13 @@ Q_COREAPP_STARTUP_FUNCTION(registerRipSceneKit)
 QString RipSceneKit::makeFolder() {
     m_dirs.push_back(std::make_unique<QTemporaryDir>());
     return m_dirs.back()->path();
+}
+
+QString RipSceneKit::homeFolder(const QString &relative) {
+    const QString home = makeFolder();
+    qputenv("HOME", QFile::encodeName(home));
+    QDir(home).mkpath(relative);
+    return QStringLiteral("~/") + relative;
 }
 
 void RipSceneKit::useSimulator() {

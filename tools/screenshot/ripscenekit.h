@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE QString makeDisc(const QString &name, const QStringList &listing);
     // A fresh empty folder, for rip output that nobody looks at.
     Q_INVOKABLE QString makeFolder();
+    // A folder under a scratch home that ~ names from now on, for rip output a picture shows
+    // as a user's while the settings stay locked; returns it as "~/relative".
+    Q_INVOKABLE QString homeFolder(const QString &relative);
     // Listeners on the given host numbers of a loopback /24 prefix, all at one port (any free
     // one for port 0), and the controller's scans aimed there.
     Q_INVOKABLE bool startPlayers(RipController *controller, const QString &prefix,

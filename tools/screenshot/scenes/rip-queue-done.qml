@@ -33,9 +33,9 @@ QtObject {
         ripController.queue.add(sources)
         // What the user had in the source field, which comes back when the run ends.
         ripController.inputPath = sources[4]
-        // The settings hold still during the run, so one scratch folder takes every disc's
-        // files, never the default folder in the home.
-        ripController.outputDir = RipSceneKit.makeFolder()
+        // The settings hold still during the run: a folder under a scratch home takes every
+        // disc's files, and the field shows it as a user's.
+        ripController.outputDir = RipSceneKit.homeFolder("Music/SACD Rips")
         ripController.queue.start()
     }
     property Connections queue: Connections {

@@ -30,9 +30,9 @@ QtObject {
         }
         ripController.queue.add(discs)
         RipSceneKit.paceClock(ripController, Scene.clockRate)
-        // The settings hold still during the run, so one scratch folder takes every disc's
-        // files, never the default folder in the home.
-        ripController.outputDir = RipSceneKit.makeFolder()
+        // The settings hold still during the run: a folder under a scratch home takes every
+        // disc's files, and the field shows it as a user's.
+        ripController.outputDir = RipSceneKit.homeFolder("Music/SACD Rips")
         ripController.queue.start()
     }
     property Connections queue: Connections {
@@ -49,8 +49,6 @@ QtObject {
             if (c.queue.currentIndex !== scene.pictured || c.job.progress.fraction < 0.4
                     || scene.ready)
                 return
-            c.outputDir = Scene.outputFolder
-            c.inputPath = Scene.shelfPath(Scene.shelf[scene.pictured % Scene.shelf.length])
             Qt.callLater(() => scene.ready = true)
         }
     }

@@ -8,8 +8,8 @@ import "ripscene.js" as Scene
 // A shelf of five discs in the queue: the first done with what it wrote, the second ripping
 // through the progress card, three waiting with their remove buttons and "Stop queue". The
 // simulator plays its demo rip of two seconds per disc into a folder of its own, on a clock
-// running 60 times as fast; the picture is taken 40 % into the second disc, with the paths
-// shown as a user's.
+// running 60 times as fast; the picture is taken 40 % into the second disc, with the output
+// folder shown as a user's.
 QtObject {
     id: scene
     required property var window
@@ -26,9 +26,9 @@ QtObject {
         ripController.queue.add(Scene.shelf.map(
             disc => RipSceneKit.makeDisc(disc[0], Scene.shelfListing(disc))))
         RipSceneKit.paceClock(ripController, Scene.clockRate)
-        // The settings hold still during the run, so one scratch folder takes every disc's
-        // files, never the default folder in the home.
-        ripController.outputDir = RipSceneKit.makeFolder()
+        // The settings hold still during the run: a folder under a scratch home takes every
+        // disc's files, and the field shows it as a user's.
+        ripController.outputDir = RipSceneKit.homeFolder("Music/SACD Rips")
         ripController.queue.start()
     }
     property Connections run: Connections {
@@ -37,9 +37,7 @@ QtObject {
             const c = scene.ripController
             if (c.queue.currentIndex !== 1 || c.job.progress.fraction < 0.4 || scene.ready)
                 return
-            c.outputDir = Scene.outputFolder
-            c.inputPath = Scene.shelfPath(Scene.shelf[1])
-            // The card's own bindings on these changes run after this handler.
+            // The card's own bindings on this change run after this handler.
             Qt.callLater(() => scene.ready = true)
         }
     }
