@@ -356,7 +356,8 @@ Card {
             SelectableTextBox {
                 textObjectName: "tailText"
                 maximumHeight: 180
-                text: root.tail.join("\n")
+                // Laid out only while open: a flooding extractor changes the log every frame.
+                text: rawMessages.expanded ? root.tail.join("\n") : ""
                 textColor: Theme.secondary
                 accessibleName: qsTr("Raw messages")
                 color: Theme.alpha(Theme.primary, 0.04)
