@@ -575,6 +575,10 @@
         <source>Needs a source</source>
         <translation>Benötigt eine Quelle</translation>
     </message>
+    <message>
+        <source>Not during a rip</source>
+        <translation>Nicht während eines Rips</translation>
+    </message>
 </context>
 <context>
     <name>RipFormatting</name>
@@ -809,10 +813,6 @@
     <message>
         <source>Add to queue</source>
         <translation>Zur Warteschlange hinzufügen</translation>
-    </message>
-    <message>
-        <source>Not during a rip</source>
-        <translation>Nicht während eines Rips</translation>
     </message>
     <message>
         <source>Not during a network scan</source>

@@ -3,6 +3,8 @@
 
 #include "app/quitsignals.h"
 
+#include <QSocketNotifier>
+
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -45,8 +47,8 @@ QuitSignals::QuitSignals(std::array<int, 2> pipeEnds, QObject *parent)
     if (!m_readEnd.isOpen())
         return;
     signalPipe.store(m_writeEnd.get());
-    m_notifier = new QSocketNotifier(m_readEnd.get(), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::readPipe);
+    auto *notifier = new QSocketNotifier(m_readEnd.get(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &QuitSignals::readPipe);
 
     struct sigaction action {};
     action.sa_handler = writeSignal;

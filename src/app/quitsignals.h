@@ -6,7 +6,6 @@
 #include "common/filedescriptor.h"
 
 #include <QObject>
-#include <QSocketNotifier>
 
 #include <array>
 #include <csignal>
@@ -38,7 +37,6 @@ private:
 
     FileDescriptor m_readEnd;
     FileDescriptor m_writeEnd;
-    QSocketNotifier *m_notifier = nullptr;
     static constexpr std::array<int, 3> caught{SIGTERM, SIGHUP, SIGINT};
     std::array<struct sigaction, caught.size()> m_previous{};
     std::array<bool, caught.size()> m_installed{};

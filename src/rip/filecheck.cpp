@@ -255,10 +255,12 @@ FileVerdict checkRipFile(const QString &path, RipChannels channels) {
     const FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0) {
-        if (errno == ENOENT)
+        // Read before any other call may change it.
+        const int error = errno;
+        if (error == ENOENT)
             return damaged(FileCheck::tr("the file is missing"));
         return damaged(
-            FileCheck::tr("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            FileCheck::tr("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     const HeaderReader file(fd.get(), qint64(status.st_size));
     if (path.endsWith(u".dsf", Qt::CaseInsensitive))

@@ -117,18 +117,18 @@ ManifestOutcome writeAtomically(const QString &target, const QByteArray &content
     QByteArray temporary =
         QFile::encodeName(info.absolutePath() + u"/." + info.fileName() + u".XXXXXX");
     const FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    const auto fail = [&](int error) {
-        ::unlink(temporary.constData());
+    const auto failed = [&](int error) {
         return ManifestOutcome{ManifestOutcome::Kind::failed,
                                {},
                                QCoreApplication::translate("Manifest", "cannot write %1: %2")
                                    .arg(info.fileName(), systemErrorText(error))};
     };
     if (!fd.isOpen())
-        return ManifestOutcome{ManifestOutcome::Kind::failed,
-                               {},
-                               QCoreApplication::translate("Manifest", "cannot write %1: %2")
-                                   .arg(info.fileName(), systemErrorText(errno))};
+        return failed(errno);
+    const auto fail = [&](int error) {
+        ::unlink(temporary.constData());
+        return failed(error);
+    };
     if (!writeAll(fd.get(), contents) || ::fchmod(fd.get(), 0644) != 0 || ::fsync(fd.get()) != 0)
         return fail(errno);
     if (stop.stop_requested()) {

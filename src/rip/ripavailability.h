@@ -15,10 +15,13 @@ struct RipAvailability {
     Q_PROPERTY(bool settingsLocked MEMBER settingsLocked)
     Q_PROPERTY(bool canStart MEMBER canStart)
     Q_PROPERTY(QString startReason MEMBER startReason)
+    Q_PROPERTY(bool canStartQueue MEMBER canStartQueue)
+    Q_PROPERTY(QString startQueueReason MEMBER startQueueReason)
     Q_PROPERTY(bool canQueueSource MEMBER canQueueSource)
     Q_PROPERTY(QString queueSourceReason MEMBER queueSourceReason)
     Q_PROPERTY(bool canCheckAgain MEMBER canCheckAgain)
     Q_PROPERTY(bool canScan MEMBER canScan)
+    Q_PROPERTY(QString scanReason MEMBER scanReason)
     Q_PROPERTY(QString lockReason MEMBER lockReason)
     Q_PROPERTY(int optionCount MEMBER optionCount)
     Q_PROPERTY(bool dsfNoPadApplies MEMBER dsfNoPadApplies)
@@ -32,12 +35,16 @@ public:
     bool canStart = false;
     // Why it cannot; empty when it can.
     QString startReason;
+    // Rip all starts the queue: an extractor is there to rip it.
+    bool canStartQueue = false;
+    QString startQueueReason;
     // The source can join the queue: there is one, and the queue is not running.
     bool canQueueSource = false;
     QString queueSourceReason;
     // The re-scan button and the network scan start only while nothing rips.
     bool canCheckAgain = false;
     bool canScan = false;
+    QString scanReason;
     // Why the settings are locked, for the locked controls' readers; empty when they are not.
     QString lockReason;
     // How many of the eight options are switched on, whether or not their boxes are enabled.

@@ -73,12 +73,17 @@ void RipController::updateDerived() {
     availability.startReason = availability.canStart   ? QString()
                                : noExtractor.isEmpty() ? noSource
                                                        : noExtractor;
+    availability.canStartQueue = noExtractor.isEmpty();
+    availability.startQueueReason = noExtractor;
     availability.canQueueSource = !queueRuns && noSource.isEmpty();
     availability.queueSourceReason = availability.canQueueSource ? QString()
                                      : queueRuns                 ? lockReason
                                                                  : noSource;
     availability.canCheckAgain = !queueRuns && !running;
     availability.canScan = availability.canCheckAgain;
+    availability.scanReason = availability.canScan ? QString()
+                              : queueRuns          ? lockReason
+                                                   : tr("Not during a rip");
     availability.lockReason = lockReason;
     availability.optionCount = enabledOptionsCount(m_settings);
     availability.dsfNoPadApplies = writesDsf(m_settings.format);
@@ -222,7 +227,7 @@ void RipController::stop() {
         m_job->stop();
 }
 
-RipJob *RipController::startJob(const QString &source, bool forQueue) {
+void RipController::startJob(const QString &source, bool forQueue) {
     RipSettings settings = m_settings;
     settings.inputPath = source;
     auto *job = new RipJob(settings, checkedAlbum(source), m_tuning, this);
@@ -239,7 +244,6 @@ RipJob *RipController::startJob(const QString &source, bool forQueue) {
     if (forQueue)
         m_queue->takeJob(job);
     job->start();
-    return job;
 }
 
 void RipController::jobRunningChanged() {

@@ -148,7 +148,7 @@ private:
     void updateDerived();
     void wireQueue();
     // Makes and starts the job of one rip of `source`; the queue's jobs belong to the queue.
-    RipJob *startJob(const QString &source, bool forQueue);
+    void startJob(const QString &source, bool forQueue);
     void jobRunningChanged();
     void retune();
     // The album the check found for `source`, when its last finished check was of it.

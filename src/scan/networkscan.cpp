@@ -33,8 +33,9 @@ void NetworkScan::setTarget(std::function<QStringList()> subnetSource, quint16 p
 }
 
 void NetworkScan::setScanning(bool on) {
-    if (assignIfChanged(m_scanning, on))
-        emit scanningChanged();
+    if (!assignIfChanged(m_scanning, on))
+        return;
+    emit scanningChanged();
     updateView();
 }
 
@@ -44,20 +45,23 @@ void NetworkScan::setProgress(const SweepProgress &progress) {
 }
 
 void NetworkScan::setResults(const QList<ScanHit> &hits) {
-    if (assignIfChanged(m_results, hits))
-        emit resultsChanged();
+    if (!assignIfChanged(m_results, hits))
+        return;
+    emit resultsChanged();
     updateView();
 }
 
 void NetworkScan::setFinished(bool on) {
-    if (assignIfChanged(m_finished, on))
-        emit finishedChanged();
+    if (!assignIfChanged(m_finished, on))
+        return;
+    emit finishedChanged();
     updateView();
 }
 
 void NetworkScan::setError(const QString &text) {
-    if (assignIfChanged(m_error, text))
-        emit errorChanged();
+    if (!assignIfChanged(m_error, text))
+        return;
+    emit errorChanged();
     updateView();
 }
 

@@ -17,9 +17,6 @@ class ExtractorCheck : public QObject {
     QML_UNCREATABLE("The source check owns the extractor check")
 
     Q_PROPERTY(bool found READ found NOTIFY changed)
-    Q_PROPERTY(QString path READ path NOTIFY changed)
-    // Every place looked in, in lookup order; empty when one was found.
-    Q_PROPERTY(QStringList placesLooked READ placesLooked NOTIFY changed)
     // What holds back a rip, for a headline and the disabled buttons' readers; empty when found.
     Q_PROPERTY(QString missingText READ missingText NOTIFY changed)
     // How to provide an extractor, in one line.
@@ -32,6 +29,7 @@ public:
 
     bool found() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
+    // Every place looked in, in lookup order; empty when one was found.
     QStringList placesLooked() const { return m_placesLooked; }
     QString missingText() const;
     QString advice() const;

@@ -17,7 +17,6 @@
 #include <ctime>
 #include <optional>
 #include <poll.h>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,11 +142,6 @@ std::optional<std::size_t> damagedFileNumber() {
     return std::size_t(number);
 }
 
-bool endsWith(const std::string &text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // What a rip writes: the files announced in progress lines, and an image written beside them.
 struct RipPlan {
     std::vector<std::string> announcedFiles;
@@ -256,10 +250,10 @@ constexpr std::uint64_t defaultImageBytes = 1024 * 2048;
 bool writeRipFile(const RipJob &job, const std::string &name, bool damage) {
     const std::string path = job.directory + "/" + name;
     bool written = false;
-    if (endsWith(name, ".iso")) {
+    if (name.ends_with(".iso")) {
         written = writeSacdImage(path, job.pictureBytes.value_or(defaultImageBytes));
     } else {
-        const FileKind kind = endsWith(name, ".dff") ? FileKind::dsdiff : FileKind::dsf;
+        const FileKind kind = name.ends_with(".dff") ? FileKind::dsdiff : FileKind::dsf;
         const std::uint64_t samples =
             job.pictureBytes ? samplesForSize(kind, job.channels, *job.pictureBytes) : job.samples;
         written = writeAudioFile(path, kind, {job.channels, samples}, job.pictureBytes.has_value());

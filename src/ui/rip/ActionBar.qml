@@ -14,7 +14,6 @@ Rectangle {
     required property RipController controller
     readonly property alias actionButton: actionButton
     readonly property RipQueue queue: controller.queue
-    readonly property ExtractorCheck extractor: controller.sourceCheck.extractor
     // Asks the screen to show the progress card.
     signal showProgress
 
@@ -69,9 +68,10 @@ Rectangle {
                 text: stops ? qsTr("Stop queue") : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
                 symbol: stops ? "stop.fill" : "play.fill"
                 tint: stops ? Theme.red : Theme.accent
-                enabled: stops || root.extractor.found
+                enabled: stops || root.controller.availability.canStartQueue
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
-                Accessible.description: enabled ? "" : root.extractor.missingText
+                Accessible.description: enabled ? ""
+                                                : root.controller.availability.startQueueReason
                 onClicked: stops ? root.queue.stop() : root.queue.start()
             }
         }

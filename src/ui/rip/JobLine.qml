@@ -31,10 +31,10 @@ PushButton {
                                         + barMinimum + percentText.implicitWidth + 3 * spacing
     readonly property real barMinimum: 48
     readonly property bool showsTrack: trackText !== ""
-                                       && availableWidth >= steadyWidth + trackMetrics.width + spacing
+                                       && availableWidth >= steadyWidth + trackLabel.implicitWidth + spacing
     readonly property bool showsTimeLeft: timeLeft !== "" && availableWidth >= steadyWidth
-                                          + (showsTrack ? trackMetrics.width + spacing : 0)
-                                          + timeLeftMetrics.width + spacing
+                                          + (showsTrack ? trackLabel.implicitWidth + spacing : 0)
+                                          + timeLeftLabel.implicitWidth + spacing
 
     objectName: "jobLine"
     padding: 6
@@ -50,16 +50,6 @@ PushButton {
         border.color: Theme.focusRing
     }
     spacing: 8
-    TextMetrics {
-        id: trackMetrics
-        font: Theme.callout
-        text: root.trackText
-    }
-    TextMetrics {
-        id: timeLeftMetrics
-        font: Theme.callout
-        text: root.timeLeft
-    }
     contentItem: RowLayout {
         spacing: root.spacing
         SymbolIcon {
@@ -93,6 +83,7 @@ PushButton {
             color: Theme.tint(root.look.progressTint)
         }
         ThemedText {
+            id: trackLabel
             objectName: "jobLineTrack"
             readonly property bool showsWhereRoom: true
             visible: !root.failed && root.showsTrack
@@ -101,6 +92,7 @@ PushButton {
             color: Theme.secondary
         }
         ThemedText {
+            id: timeLeftLabel
             objectName: "jobLineTimeLeft"
             readonly property bool showsWhereRoom: true
             visible: !root.failed && root.showsTimeLeft

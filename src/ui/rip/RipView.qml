@@ -131,8 +131,7 @@ ScreenPage {
                             objectName: "scanButton"
                             scanning: root.controller.networkScan.scanning
                             enabled: root.controller.availability.canScan
-                            Accessible.description: enabled ? "" : root.locked ? root.lockReason
-                                                                               : qsTr("Not during a rip")
+                            Accessible.description: root.controller.availability.scanReason
                             onClicked: {
                                 if (root.controller.networkScan.scanning)
                                     root.controller.networkScan.cancel()
