@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
-target_sources(tolvane_core PRIVATE
+target_sources(tolvane_app PRIVATE
     app/startup.h app/startup.cpp
     app/colorscheme.h app/colorscheme.cpp
     app/desktopnotifier.h app/desktopnotifier.cpp
@@ -13,7 +13,7 @@ target_sources(tolvane_core PRIVATE
     app/quitsignals.h app/quitsignals.cpp
     app/filehandover.h app/filehandover.cpp
 )
-target_link_libraries(tolvane_core PUBLIC Qt6::DBus)
+target_link_libraries(tolvane_app PUBLIC Qt6::DBus)
 qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml app/QuitQuestion.qml)
 
 qt_add_executable(tolvane app/main.cpp)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 
-target_sources(tolvane_core PRIVATE
+target_sources(tolvane_common PRIVATE
     common/tildeexpansion.h common/tildeexpansion.cpp
     common/whitespace.h common/whitespace.cpp
     common/linebreaks.h common/linebreaks.cpp

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 
-target_sources(tolvane_core PRIVATE
+target_sources(tolvane_rip PRIVATE
     rip/ripcontroller.h rip/ripcontroller.cpp
     rip/ripjob.h rip/ripjob.cpp
     rip/afterrip.h rip/afterrip.cpp
@@ -16,3 +16,5 @@ target_sources(tolvane_core PRIVATE
     rip/manifest.h rip/manifest.cpp
     rip/remainingtime.h rip/remainingtime.cpp
 )
+# SHA-256 for the checksum manifest.
+target_link_libraries(tolvane_rip PRIVATE OpenSSL::Crypto)

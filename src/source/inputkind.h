@@ -26,7 +26,8 @@ struct InputKind {
 };
 
 // Sorts the source text as SourceText reads it; the only outside query is whether a path names
-// an existing item (an absolute or ~ path is a file whether or not it exists).
+// an existing item (an absolute or ~ path is a file whether or not it exists). Defined beside
+// SourceText, so this file needs nothing of it.
 InputKind classify(const QString &text);
 
 // The local path of a file location without a trailing slash, as the extractor is given it.

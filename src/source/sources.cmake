@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 
-target_sources(tolvane_core PRIVATE
+target_sources(tolvane_source PRIVATE
     source/inputkind.h source/inputkind.cpp
     source/sourcetext.h source/sourcetext.cpp
     source/sourcestatus.h source/sourcestatus.cpp

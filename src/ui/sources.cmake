@@ -2,13 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 # The design system, the pieces both screens use, and the ISO repair screen.
-target_sources(tolvane_core PRIVATE
+target_sources(tolvane_ui PRIVATE
     ui/kit/symboltable.h ui/kit/symboltable.cpp
     ui/kit/symbolimageprovider.h ui/kit/symbolimageprovider.cpp
     ui/kit/desktopfiles.h ui/kit/desktopfiles.cpp
     ui/kit/kittext.h ui/kit/kittext.cpp
     ui/kit/accessiblestate.h ui/kit/accessiblestate.cpp
 )
+# Qt Quick's accessible item, which the kit extends with the enabled state (Debian's
+# qt6-declarative-private-dev).
+target_link_libraries(tolvane_ui PRIVATE Qt6::QuickPrivate)
 set_source_files_properties(ui/kit/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(tolvane_core QML_FILES
     ui/kit/Theme.qml

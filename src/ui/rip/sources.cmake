@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 # The rip screen and its cards.
-target_sources(tolvane_core PRIVATE
+target_sources(tolvane_ui PRIVATE
     ui/rip/ripformatting.h ui/rip/ripformatting.cpp
     ui/rip/riplooks.h ui/rip/riplooks.cpp
 )
