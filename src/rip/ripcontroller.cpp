@@ -4,7 +4,9 @@
 #include "rip/ripcontroller.h"
 
 #include "common/setifchanged.h"
+#include "rip/queuestore.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -33,10 +35,20 @@ RipController::~RipController() {
 // Each item is checked first, by the same check as the status card, and skipped when the
 // check says it cannot be ripped; then it gets a job of its own.
 void RipController::wireQueue() {
+    QueueRun *run = m_queue->run();
     connect(m_queue, &RipQueue::checkRequested, m_sourceCheck, &SourceCheck::requestVerdict);
-    connect(m_sourceCheck, &SourceCheck::verdictReached, m_queue, &RipQueue::sourceChecked);
+    connect(m_sourceCheck, &SourceCheck::verdictReached, run, &QueueRun::sourceChecked);
     connect(m_queue, &RipQueue::ripRequested, this,
             [this](const QString &source) { startJob(source, true); });
+    connect(run, &QueueRun::stopJobRequested, this, [this] {
+        if (m_job)
+            m_job->stop();
+    });
+    connect(m_queue, &RipQueue::fileChanged, this, [this] { keepQueueIn(m_queue->file()); });
+    connect(m_queue, &RipQueue::contentsChanged, this, [this] {
+        if (m_store)
+            m_store->save(m_queue->items());
+    });
     connect(m_queue, &RipQueue::runningChanged, this, [this] {
         // The status card goes back to the field's own text.
         if (!m_queue->running()) {
@@ -46,6 +58,20 @@ void RipController::wireQueue() {
         updateDerived();
     });
     connect(m_queue, &RipQueue::startPendingChanged, this, &RipController::updateDerived);
+}
+
+void RipController::keepQueueIn(const QString &path) {
+    m_store = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path);
+    if (!m_store)
+        return;
+    const StoredQueue stored = m_store->load();
+    // The queue's own text, under its name in the catalogues.
+    m_queue->restore(stored.items,
+                     stored.setAside.isEmpty()
+                         ? QString()
+                         : QCoreApplication::translate(
+                               "RipQueue", "The saved queue could not be read. It is kept as %1")
+                               .arg(stored.setAside));
 }
 
 // --- settings ---
@@ -241,8 +267,11 @@ void RipController::startJob(const QString &source, bool forQueue) {
     connect(job, &RipJob::isRunningChanged, this, &RipController::jobRunningChanged);
     emit jobChanged();
     // The queue follows its job from before the start, which may end it at once.
-    if (forQueue)
-        m_queue->takeJob(job);
+    if (forQueue) {
+        QueueRun *run = m_queue->run();
+        connect(job, &RipJob::ended, run, [run, job] { run->jobEnded(job->outcome()); });
+        run->jobStarted(job->outcome());
+    }
     job->start();
 }
 
@@ -250,7 +279,7 @@ void RipController::jobRunningChanged() {
     const bool running = isRunning();
     // From its start to its end a rip reads the source itself, and the check holds still.
     m_sourceCheck->setBlocked(running);
-    m_queue->setHeld(running && !m_jobIsQueued);
+    m_queue->run()->setHeld(running && !m_jobIsQueued);
     emit isRunningChanged();
     updateDerived();
 }

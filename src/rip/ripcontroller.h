@@ -15,6 +15,10 @@
 #include "scan/networkscan.h"
 #include "source/sourcecheck.h"
 
+#include <memory>
+
+class QueueStore;
+
 // The controller behind the rip screen: the settings the user edits, and the owner of the
 // source check, the network scan, the queue and each rip's job. It only wires: a Start or the
 // queue's turn makes a job from a copy of the settings, and the screens bind to that job.
@@ -147,6 +151,8 @@ private:
     // Brings the values derived from the settings, the job and the queue up to date.
     void updateDerived();
     void wireQueue();
+    // Keeps the queue in the file it names, and takes what that file holds.
+    void keepQueueIn(const QString &path);
     // Makes and starts the job of one rip of `source`; the queue's jobs belong to the queue.
     void startJob(const QString &source, bool forQueue);
     void jobRunningChanged();
@@ -162,4 +168,6 @@ private:
     RipQueue *const m_queue;
     QPointer<RipJob> m_job;
     bool m_jobIsQueued = false;
+    // Declared last: it writes what it still holds when the controller goes.
+    std::unique_ptr<QueueStore> m_store;
 };

@@ -9,7 +9,9 @@ target_sources(tolvane_core PRIVATE
     rip/extractorrun.h rip/extractorrun.cpp
     rip/ripsettings.h rip/ripsettings.cpp
     rip/ripoutput.h rip/ripoutput.cpp
+    rip/queueitem.h rip/queueitem.cpp
     rip/ripqueue.h rip/ripqueue.cpp
+    rip/queuerun.h rip/queuerun.cpp
     rip/writtenfiles.h rip/writtenfiles.cpp
     rip/queuestore.h rip/queuestore.cpp
     rip/filecheck.h rip/filecheck.cpp

@@ -3,12 +3,6 @@
 
 #include "source/inputkind.h"
 
-#include "source/sourcetext.h"
-
-InputKind classify(const QString &text) {
-    return SourceText(text).kind();
-}
-
 QString localPath(const QUrl &location) {
     QString path = location.toLocalFile();
     while (path.size() > 1 && path.endsWith(u'/'))

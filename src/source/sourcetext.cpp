@@ -48,6 +48,10 @@ InputKind classifyRead(const QString &text) {
 
 } // namespace
 
+InputKind classify(const QString &text) {
+    return SourceText(text).kind();
+}
+
 SourceText::SourceText(const QString &text)
     : m_text(readText(text))
     , m_kind(classifyRead(m_text)) {}
