@@ -76,16 +76,6 @@ void RipController::keepQueueIn(const QString &path) {
 
 // --- settings ---
 
-template<typename T>
-bool RipController::updateSetting(T RipSettings::*field, const T &value,
-                                  void (RipController::*changed)()) {
-    if (settingsLocked() || !assignIfChanged(m_settings.*field, value))
-        return false;
-    emit(this->*changed)();
-    updateDerived();
-    return true;
-}
-
 void RipController::updateDerived() {
     const bool queueRuns = m_queue->running();
     const bool running = isRunning();
@@ -112,36 +102,12 @@ void RipController::updateDerived() {
                                                    : tr("Not during a rip");
     availability.lockReason = lockReason;
     availability.optionCount = enabledOptionsCount(m_settings);
-    availability.dsfNoPadApplies = writesDsf(m_settings.format);
+    availability.dsfNoPadApplies = dsfNoPadApplies(m_settings);
     availability.concatenateApplies = selectsTracks(m_settings);
     if (assignIfChanged(m_availability, availability))
         emit availabilityChanged();
     // During a rip or a queue run no scan starts.
     m_networkScan->setBlocked(!availability.canScan);
-}
-
-QString RipController::inputPath() const {
-    return m_settings.inputPath;
-}
-
-void RipController::setInputPath(const QString &path) {
-    updateSetting(&RipSettings::inputPath, path, &RipController::inputPathChanged);
-}
-
-QString RipController::outputDir() const {
-    return m_settings.outputDir;
-}
-
-void RipController::setOutputDir(const QString &dir) {
-    updateSetting(&RipSettings::outputDir, dir, &RipController::outputDirChanged);
-}
-
-QString RipController::trackSelection() const {
-    return m_settings.trackSelection;
-}
-
-void RipController::setTrackSelection(const QString &selection) {
-    updateSetting(&RipSettings::trackSelection, selection, &RipController::trackSelectionChanged);
 }
 
 QString RipController::format() const {
@@ -160,69 +126,6 @@ QString RipController::channels() const {
 void RipController::setChannels(const QString &name) {
     if (const std::optional<RipChannels> channels = ripChannelsFromDisplayName(name))
         updateSetting(&RipSettings::channels, *channels, &RipController::channelsChanged);
-}
-
-bool RipController::convertDSTtoDSD() const {
-    return m_settings.convertDSTtoDSD;
-}
-void RipController::setConvertDSTtoDSD(bool on) {
-    updateSetting(&RipSettings::convertDSTtoDSD, on, &RipController::convertDSTtoDSDChanged);
-}
-
-bool RipController::exportCUE() const {
-    return m_settings.exportCUE;
-}
-void RipController::setExportCUE(bool on) {
-    updateSetting(&RipSettings::exportCUE, on, &RipController::exportCUEChanged);
-}
-
-bool RipController::includePauses() const {
-    return m_settings.includePauses;
-}
-void RipController::setIncludePauses(bool on) {
-    updateSetting(&RipSettings::includePauses, on, &RipController::includePausesChanged);
-}
-
-bool RipController::dsfNoPad() const {
-    return m_settings.dsfNoPad;
-}
-void RipController::setDsfNoPad(bool on) {
-    updateSetting(&RipSettings::dsfNoPad, on, &RipController::dsfNoPadChanged);
-}
-
-bool RipController::artistInFolder() const {
-    return m_settings.artistInFolder;
-}
-void RipController::setArtistInFolder(bool on) {
-    updateSetting(&RipSettings::artistInFolder, on, &RipController::artistInFolderChanged);
-}
-
-bool RipController::performerInFile() const {
-    return m_settings.performerInFile;
-}
-void RipController::setPerformerInFile(bool on) {
-    updateSetting(&RipSettings::performerInFile, on, &RipController::performerInFileChanged);
-}
-
-bool RipController::printOnly() const {
-    return m_settings.printOnly;
-}
-void RipController::setPrintOnly(bool on) {
-    updateSetting(&RipSettings::printOnly, on, &RipController::printOnlyChanged);
-}
-
-bool RipController::concatenate() const {
-    return m_settings.concatenate;
-}
-void RipController::setConcatenate(bool on) {
-    updateSetting(&RipSettings::concatenate, on, &RipController::concatenateChanged);
-}
-
-bool RipController::writeManifest() const {
-    return m_settings.writeManifest;
-}
-void RipController::setWriteManifest(bool on) {
-    updateSetting(&RipSettings::writeManifest, on, &RipController::writeManifestChanged);
 }
 
 QStringList RipController::buildArgs() const {

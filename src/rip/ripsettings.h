@@ -53,15 +53,43 @@ struct RipSettings {
 
 // Whether a source is set; a rip without one is refused.
 bool hasSource(const RipSettings &settings);
-// Whether tracks are selected, which is what "Concatenate selected" joins.
-bool selectsTracks(const RipSettings &settings);
-
 // The first track a selection names ("1,9", "2-9") that a disc of `trackCount` tracks does not
 // have, or nothing; the extractor itself reads what the selection's other parts mean.
 std::optional<qint64> trackPastDisc(const QString &selection, qint64 trackCount);
 
-// How many of the nine rip options (the extractor's eight and the manifest) are switched on,
-// whether or not they apply to the format.
+// One of the nine rip options, the extractor's eight and the manifest: the switch in the
+// settings, the controller property that edits it, and the extractor flag it adds where it
+// applies. A new option is one row of ripOptions.
+struct RipOption {
+    bool RipSettings::*field;
+    // The name of the RipController property the options grid binds.
+    const char *property;
+    // Empty for the manifest, which Tolvane writes itself.
+    const char *flag = "";
+    // Whether the flag means something for these settings; null when it always does.
+    bool (*applies)(const RipSettings &) = nullptr;
+    // The flag goes after the track selection it works on.
+    bool withTracks = false;
+};
+
+bool dsfNoPadApplies(const RipSettings &settings);
+// Whether tracks are selected, which is what "Concatenate selected" joins.
+bool selectsTracks(const RipSettings &settings);
+
+// In the order the options grid shows them and the extractor is given their flags.
+inline constexpr std::array ripOptions{
+    RipOption{&RipSettings::convertDSTtoDSD, "convertDSTtoDSD", "-c"},
+    RipOption{&RipSettings::exportCUE, "exportCUE", "-C"},
+    RipOption{&RipSettings::includePauses, "includePauses", "-b"},
+    RipOption{&RipSettings::dsfNoPad, "dsfNoPad", "-z", dsfNoPadApplies},
+    RipOption{&RipSettings::artistInFolder, "artistInFolder", "-A"},
+    RipOption{&RipSettings::performerInFile, "performerInFile", "-a"},
+    RipOption{&RipSettings::printOnly, "printOnly", "-P"},
+    RipOption{&RipSettings::concatenate, "concatenate", "-k", selectsTracks, true},
+    RipOption{&RipSettings::writeManifest, "writeManifest"},
+};
+
+// How many of the rip options are switched on, whether or not they apply to the format.
 int enabledOptionsCount(const RipSettings &settings);
 
 // The extractor's argument list for a rip with these settings; it always ends with -i SOURCE.
