@@ -77,33 +77,8 @@ void RipController::keepQueueIn(const QString &path) {
 // --- settings ---
 
 void RipController::updateDerived() {
-    const bool queueRuns = m_queue->running();
-    const bool running = isRunning();
-    const QString lockReason = queueRuns ? tr("Locked while the queue runs") : QString();
-    const QString noSource = hasSource(m_settings) ? QString() : tr("Needs a source");
-    // A missing extractor is said before Start, rather than by the rip's failure.
-    const QString noExtractor = m_sourceCheck->extractor()->missingText();
-    RipAvailability availability;
-    availability.settingsLocked = queueRuns;
-    availability.canStart = queueRuns || running || (noSource.isEmpty() && noExtractor.isEmpty());
-    availability.startReason = availability.canStart   ? QString()
-                               : noExtractor.isEmpty() ? noSource
-                                                       : noExtractor;
-    availability.canStartQueue = noExtractor.isEmpty();
-    availability.startQueueReason = noExtractor;
-    availability.canQueueSource = !queueRuns && noSource.isEmpty();
-    availability.queueSourceReason = availability.canQueueSource ? QString()
-                                     : queueRuns                 ? lockReason
-                                                                 : noSource;
-    availability.canCheckAgain = !queueRuns && !running;
-    availability.canScan = availability.canCheckAgain;
-    availability.scanReason = availability.canScan ? QString()
-                              : queueRuns          ? lockReason
-                                                   : tr("Not during a rip");
-    availability.lockReason = lockReason;
-    availability.optionCount = enabledOptionsCount(m_settings);
-    availability.dsfNoPadApplies = dsfNoPadApplies(m_settings);
-    availability.concatenateApplies = selectsTracks(m_settings);
+    const RipAvailability availability = ripAvailability(
+        {m_queue->running(), isRunning(), m_sourceCheck->extractor()->missingText()}, m_settings);
     if (assignIfChanged(m_availability, availability))
         emit availabilityChanged();
     // During a rip or a queue run no scan starts.

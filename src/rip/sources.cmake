@@ -5,7 +5,7 @@ target_sources(tolvane_core PRIVATE
     rip/ripcontroller.h rip/ripcontroller.cpp
     rip/ripjob.h rip/ripjob.cpp
     rip/afterrip.h rip/afterrip.cpp
-    rip/ripavailability.h
+    rip/ripavailability.h rip/ripavailability.cpp
     rip/extractorrun.h rip/extractorrun.cpp
     rip/ripsettings.h rip/ripsettings.cpp
     rip/ripoutput.h rip/ripoutput.cpp
