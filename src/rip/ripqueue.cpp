@@ -6,6 +6,7 @@
 #include "common/setifchanged.h"
 #include "source/sourcetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -13,6 +14,9 @@
 #include <algorithm>
 
 namespace {
+
+// The roles beside the properties of QueueItem.
+enum ExtraRole { removableRole = Qt::UserRole + 1000, removeRefusalRole };
 
 int countIn(const QList<QueueItem> &items, QueueItem::State state) {
     return int(std::count_if(items.begin(), items.end(),
@@ -35,6 +39,7 @@ RipQueue::RipQueue(QObject *parent)
     : QAbstractListModel(parent)
     , m_run(new QueueRun(*this)) {
     connect(m_run, &QueueRun::runningChanged, this, &RipQueue::runningChanged);
+    connect(m_run, &QueueRun::currentIndexChanged, this, &RipQueue::currentMoved);
     connect(m_run, &QueueRun::currentIndexChanged, this, &RipQueue::currentIndexChanged);
     connect(m_run, &QueueRun::summaryChanged, this, &RipQueue::summaryChanged);
     connect(m_run, &QueueRun::startPendingChanged, this, &RipQueue::startPendingChanged);
@@ -55,8 +60,13 @@ int RipQueue::rowCount(const QModelIndex &parent) const {
 // Each role is one property of QueueItem, by its index.
 QVariant RipQueue::data(const QModelIndex &index, int role) const {
     const int property = role - Qt::UserRole;
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        property < 0 || property >= QueueItem::staticMetaObject.propertyCount())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role == removableRole)
+        return isRemovable(index.row());
+    if (role == removeRefusalRole)
+        return removeRefusal(index.row());
+    if (property < 0 || property >= QueueItem::staticMetaObject.propertyCount())
         return {};
     return QueueItem::staticMetaObject.property(property).readOnGadget(&m_items[index.row()]);
 }
@@ -66,7 +76,40 @@ QHash<int, QByteArray> RipQueue::roleNames() const {
     const QMetaObject &item = QueueItem::staticMetaObject;
     for (int i = 0; i < item.propertyCount(); ++i)
         names.insert(Qt::UserRole + i, item.property(i).name());
+    names.insert(removableRole, "removable");
+    names.insert(removeRefusalRole, "removeRefusal");
     return names;
+}
+
+bool RipQueue::isRemovable(qsizetype index) const {
+    return index >= 0 && index < m_items.size() && m_items[index].isWaiting() &&
+           currentIndex() != index;
+}
+
+QString RipQueue::removeRefusal(qsizetype index) const {
+    if (index < 0 || index >= m_items.size() || isRemovable(index))
+        return {};
+    const QueueItem &item = m_items[index];
+    // The row's title: the album, once its check found it, or the name. The texts keep the
+    // context of the list that says them.
+    const QString title = item.album.value_or(item.name());
+    return item.isFinished()
+               ? QCoreApplication::translate("QueueCard",
+                                             "%1 is finished; Clear finished removes it")
+                     .arg(title)
+               : QCoreApplication::translate("QueueCard",
+                                             "%1 is being ripped and stays in the queue")
+                     .arg(title);
+}
+
+void RipQueue::currentMoved() {
+    const std::optional<qsizetype> left = std::exchange(m_shownCurrent, currentIndex());
+    for (const std::optional<qsizetype> &moved : {left, m_shownCurrent}) {
+        if (moved && *moved < m_items.size()) {
+            const QModelIndex row = index(int(*moved));
+            emit dataChanged(row, row, {removableRole, removeRefusalRole});
+        }
+    }
 }
 
 QVariant RipQueue::currentIndexForQml() const {
@@ -135,8 +178,7 @@ qsizetype RipQueue::append(const QStringList &sources) {
 }
 
 void RipQueue::remove(int index) {
-    if (index < 0 || index >= m_items.size() || m_items[index].state != QueueItem::State::waiting ||
-        currentIndex() == index)
+    if (!isRemovable(index))
         return;
     beginRemoveRows({}, index, index);
     m_items.removeAt(index);

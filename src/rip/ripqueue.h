@@ -17,8 +17,9 @@
 // their outcomes. Its run (QueueRun) rips them; the queue shows the run's state and passes on
 // its requests, so that QML and the owner meet one object.
 //
-// As a list model each item is a row whose roles are named like the fields of QueueItem; a
-// change of one item changes that row only.
+// As a list model each item is a row whose roles are named like the fields of QueueItem, and
+// two more: `removable`, whether remove() takes it, and `removeRefusal`, why not (empty when
+// it does). A change of one item changes that row only.
 class RipQueue : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -67,8 +68,11 @@ public:
     Q_INVOKABLE void add(const QStringList &sources);
     // Adds sources that arrived while a rip runs, and says which joined.
     void addHandedOver(const QStringList &sources);
-    // Removes a waiting item.
+    // Removes a waiting item that the run is not at.
     Q_INVOKABLE void remove(int index);
+    bool isRemovable(qsizetype index) const;
+    // Why remove() leaves the item at `index`; empty when it takes it.
+    QString removeRefusal(qsizetype index) const;
     // Puts an item that can be tried again back to waiting, at its place, with its outcome
     // gone; not while the same source already waits.
     Q_INVOKABLE void retry(int index);
@@ -105,6 +109,8 @@ private:
     qsizetype append(const QStringList &sources);
     // Brings the counts up to date after items changed, came or went.
     void updateCounts();
+    // The run moved: the rows it left and reached may be removed or not now.
+    void currentMoved();
 
     QList<QueueItem> m_items;
     int m_waitingCount = 0;
@@ -112,4 +118,6 @@ private:
     QString m_notice;
     QString m_file;
     QueueRun *const m_run;
+    // The row the run was at, which could not be removed.
+    std::optional<qsizetype> m_shownCurrent;
 };

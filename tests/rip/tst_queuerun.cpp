@@ -223,6 +223,16 @@ void QueueRunTest::currentFollowsRemovedRows() {
     queue.remove(1);
     run.start();
     QCOMPARE(run.currentIndex(), 1);
+    // The rows say to QML which remove() takes, and why it leaves the others.
+    const auto role = [&](int row, const QByteArray &name) {
+        return queue.data(queue.index(row), queue.roleNames().key(name));
+    };
+    QCOMPARE(role(0, "removable"), QVariant(false));
+    QCOMPARE(role(0, "removeRefusal"), QVariant(u"x.iso is finished; Clear finished removes it"_s));
+    QCOMPARE(role(1, "removable"), QVariant(false));
+    QCOMPARE(role(1, "removeRefusal"), QVariant(u"a.iso is being ripped and stays in the queue"_s));
+    QCOMPARE(role(2, "removable"), QVariant(true));
+    QCOMPARE(role(2, "removeRefusal"), QVariant(QString()));
     // The item checked is not removed; the finished one before it goes.
     queue.remove(1);
     queue.clearFinished();
