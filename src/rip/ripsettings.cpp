@@ -7,6 +7,7 @@
 #include "common/whitespace.h"
 #include "source/sourcetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -62,14 +63,18 @@ bool writesDsf(RipFormat format) {
     return format == RipFormat::dsf || format == RipFormat::isoPlusDSF;
 }
 
-QString displayName(RipChannels channels) {
+const char *channelsText(RipChannels channels) {
     switch (channels) {
     case RipChannels::stereo:
-        return QStringLiteral("2 ch");
+        return QT_TRANSLATE_NOOP("RipFormatting", "2 ch");
     case RipChannels::multichannel:
-        return QStringLiteral("Multichannel");
+        return QT_TRANSLATE_NOOP("RipFormatting", "Multichannel");
     }
     Q_UNREACHABLE();
+}
+
+QString displayName(RipChannels channels) {
+    return QString::fromLatin1(channelsText(channels));
 }
 
 std::optional<RipChannels> ripChannelsFromDisplayName(QStringView name) {

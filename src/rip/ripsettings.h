@@ -26,6 +26,9 @@ enum class RipChannels { stereo, multichannel };
 
 inline constexpr std::array allRipChannels{RipChannels::stereo, RipChannels::multichannel};
 
+// The channel choice's display name, also its identity; the picker shows it translated, in
+// the RipFormatting context.
+const char *channelsText(RipChannels channels);
 QString displayName(RipChannels channels);
 std::optional<RipChannels> ripChannelsFromDisplayName(QStringView name);
 
