@@ -91,7 +91,11 @@ QString RipController::format() const {
 
 void RipController::setFormat(const QString &name) {
     if (const std::optional<RipFormat> format = ripFormatFromDisplayName(name))
-        updateSetting(&RipSettings::format, *format, &RipController::formatChanged);
+        setFormatKind(*format);
+}
+
+void RipController::setFormatKind(RipFormat format) {
+    updateSetting(&RipSettings::format, format, &RipController::formatChanged);
 }
 
 QString RipController::channels() const {
@@ -100,7 +104,11 @@ QString RipController::channels() const {
 
 void RipController::setChannels(const QString &name) {
     if (const std::optional<RipChannels> channels = ripChannelsFromDisplayName(name))
-        updateSetting(&RipSettings::channels, *channels, &RipController::channelsChanged);
+        setChannelsKind(*channels);
+}
+
+void RipController::setChannelsKind(RipChannels channels) {
+    updateSetting(&RipSettings::channels, channels, &RipController::channelsChanged);
 }
 
 QStringList RipController::buildArgs() const {

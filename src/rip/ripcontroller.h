@@ -49,6 +49,11 @@ class RipController : public QObject {
                    trackSelectionChanged)
     Q_PROPERTY(QString format READ format WRITE setFormat NOTIFY formatChanged)
     Q_PROPERTY(QString channels READ channels WRITE setChannels NOTIFY channelsChanged)
+    // The same choices as values.
+    Q_PROPERTY(
+        RipChoice::Format formatKind READ formatKind WRITE setFormatKind NOTIFY formatChanged)
+    Q_PROPERTY(RipChoice::Channels channelsKind READ channelsKind WRITE setChannelsKind NOTIFY
+                   channelsChanged)
     Q_PROPERTY(bool convertDSTtoDSD READ convertDSTtoDSD WRITE setConvertDSTtoDSD NOTIFY
                    convertDSTtoDSDChanged)
     Q_PROPERTY(bool exportCUE READ exportCUE WRITE setExportCUE NOTIFY exportCUEChanged)
@@ -87,6 +92,10 @@ public:
     void setFormat(const QString &name);
     QString channels() const;
     void setChannels(const QString &name);
+    RipFormat formatKind() const { return m_settings.format; }
+    void setFormatKind(RipFormat format);
+    RipChannels channelsKind() const { return m_settings.channels; }
+    void setChannelsKind(RipChannels channels);
     // The options of ripOptions, by their property names.
     TOLVANE_RIP_SETTING(bool, convertDSTtoDSD, setConvertDSTtoDSD)
     TOLVANE_RIP_SETTING(bool, exportCUE, setExportCUE)

@@ -3,13 +3,29 @@
 
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <array>
 #include <optional>
 
-// The output format. Its display name is both the text the screen shows and the identity.
-enum class RipFormat { dsf, dsdiff, dsdiffEM, iso, isoPlusDSF, isoPlusDSDIFF };
+// The output format and the channel choice, as they cross into QML; the texts are looked up
+// from them.
+namespace RipChoice {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum class Format { dsf, dsdiff, dsdiffEM, iso, isoPlusDSF, isoPlusDSDIFF };
+Q_ENUM_NS(Format)
+enum class Channels { stereo, multichannel };
+Q_ENUM_NS(Channels)
+
+} // namespace RipChoice
+
+// The output format. Its display name is the text the screen shows, and the identity where
+// the format travels as a string (the controller's `format`, the queue file).
+using RipFormat = RipChoice::Format;
 
 inline constexpr std::array allRipFormats{RipFormat::dsf,        RipFormat::dsdiff,
                                           RipFormat::dsdiffEM,   RipFormat::iso,
@@ -22,7 +38,7 @@ QStringList formatFlags(RipFormat format);
 // Whether the format writes DSF files, the only ones "DSF no-pad" changes.
 bool writesDsf(RipFormat format);
 
-enum class RipChannels { stereo, multichannel };
+using RipChannels = RipChoice::Channels;
 
 inline constexpr std::array allRipChannels{RipChannels::stereo, RipChannels::multichannel};
 

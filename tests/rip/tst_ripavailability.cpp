@@ -17,6 +17,7 @@ private slots:
     void availability_data();
     void availability();
     void optionsTable();
+    void choicesAsValues();
 };
 
 void RipAvailabilityTest::availability_data() {
@@ -115,6 +116,22 @@ void RipAvailabilityTest::optionsTable() {
     QCOMPARE(args.indexOf(u"-k"_s), args.indexOf(u"-t"_s) + 2);
     rip.setFormat(u"DSDIFF"_s);
     QVERIFY(!rip.buildArgs().contains(u"-z"_s));
+}
+
+// A format and a channel choice cross as enum values beside their display names; either
+// property edits the same setting.
+void RipAvailabilityTest::choicesAsValues() {
+    RipController rip;
+    for (RipFormat format : allRipFormats) {
+        QVERIFY(rip.setProperty("formatKind", QVariant::fromValue(format)));
+        QCOMPARE(rip.format(), displayName(format));
+        rip.setFormat(displayName(RipFormat::dsf));
+        QCOMPARE(rip.property("formatKind").value<RipFormat>(), RipFormat::dsf);
+    }
+    for (RipChannels channels : allRipChannels) {
+        QVERIFY(rip.setProperty("channelsKind", QVariant::fromValue(channels)));
+        QCOMPARE(rip.channels(), displayName(channels));
+    }
 }
 
 QTEST_GUILESS_MAIN(RipAvailabilityTest)
