@@ -4,18 +4,22 @@
 #include "rip/queuerun.h"
 
 #include "common/setifchanged.h"
-#include "rip/ripqueue.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
-QueueRun::QueueRun(RipQueue &queue)
-    : QObject(&queue)
-    , m_queue(queue) {}
+QueueRun::QueueRun(const QList<QueueItem> &items, QObject *parent)
+    : QObject(parent)
+    , m_items(items) {}
+
+int QueueRun::waitingCount() const {
+    return int(std::count_if(m_items.begin(), m_items.end(),
+                             [](const QueueItem &item) { return item.isWaiting(); }));
+}
 
 double QueueRun::progress(double currentFraction) const {
-    const int total = m_finishedInRun + m_queue.waitingCount() + (m_ripping ? 1 : 0);
+    const int total = m_finishedInRun + waitingCount() + (m_ripping ? 1 : 0);
     if (total == 0)
         return 0;
     const double current = m_ripping ? std::clamp(currentFraction, 0.0, 1.0) : 0;
@@ -23,12 +27,12 @@ double QueueRun::progress(double currentFraction) const {
 }
 
 void QueueRun::start() {
-    if (m_running || m_queue.waitingCount() == 0)
+    if (m_running || waitingCount() == 0)
         return;
     if (m_held) {
         setStartPending(true);
         // The queue's own texts, under its name in the catalogues.
-        m_queue.setNotice(
+        emit noticed(
             QCoreApplication::translate("RipQueue", "The queue starts when the current rip ends"));
         return;
     }
@@ -36,7 +40,7 @@ void QueueRun::start() {
     m_stopRequested = false;
     m_finishedInRun = 0;
     setSummary({});
-    m_queue.setNotice({});
+    emit noticed({});
     emit runningChanged();
     advance();
 }
@@ -44,7 +48,7 @@ void QueueRun::start() {
 void QueueRun::stop() {
     if (m_startPending) {
         setStartPending(false);
-        m_queue.setNotice({});
+        emit noticed({});
     }
     if (!m_running)
         return;
@@ -71,21 +75,20 @@ void QueueRun::advance() {
         endRun();
         return;
     }
-    const QList<QueueItem> &items = m_queue.items();
-    const auto next = std::find_if(items.begin(), items.end(),
+    const auto next = std::find_if(m_items.begin(), m_items.end(),
                                    [](const QueueItem &item) { return item.isWaiting(); });
-    if (next == items.end()) {
+    if (next == m_items.end()) {
         endRun();
         return;
     }
-    setCurrent(next - items.begin());
+    setCurrent(next - m_items.begin());
     emit checkRequested(next->source);
 }
 
 void QueueRun::sourceChecked(const std::optional<QString> &skipReason) {
     if (!m_running || !m_current || m_ripping)
         return;
-    QueueItem item = m_queue.items()[*m_current];
+    QueueItem item = m_items[*m_current];
     if (skipReason) {
         item.state = QueueItem::State::skipped;
         item.message = *skipReason;
@@ -104,7 +107,7 @@ void QueueRun::jobStarted(const RipOutcome &outcome) {
     if (!m_running || !m_current || !m_ripping || m_jobRuns)
         return;
     m_jobRuns = true;
-    QueueItem item = m_queue.items()[*m_current];
+    QueueItem item = m_items[*m_current];
     item.format = outcome.format;
     item.album = outcome.album;
     putCurrent(item);
@@ -114,7 +117,7 @@ void QueueRun::jobEnded(const RipOutcome &outcome) {
     if (!std::exchange(m_jobRuns, false) || !m_current)
         return;
     m_ripping = false;
-    QueueItem item = m_queue.items()[*m_current];
+    QueueItem item = m_items[*m_current];
     // Stopped with the queue, the disc has yet to be ripped, however the extractor took the
     // stop: the next start begins with it. One that was done meanwhile stays done.
     if (m_stopRequested && outcome.phase.kind != RipPhase::Kind::done) {
@@ -136,12 +139,11 @@ void QueueRun::finishedCleared() {
     if (m_current) {
         // The current item is the one ripping, or while its source is checked the first
         // waiting one.
-        const QList<QueueItem> &items = m_queue.items();
         const auto isCurrent = [this](const QueueItem &item) {
             return item.state ==
                    (m_ripping ? QueueItem::State::ripping : QueueItem::State::waiting);
         };
-        setCurrent(std::find_if(items.cbegin(), items.cend(), isCurrent) - items.cbegin());
+        setCurrent(std::find_if(m_items.cbegin(), m_items.cend(), isCurrent) - m_items.cbegin());
     }
     if (!m_running)
         setSummary({});
@@ -152,7 +154,7 @@ void QueueRun::endRun() {
     m_ripping = false;
     m_jobRuns = false;
     setCurrent(std::nullopt);
-    setSummary(queueSummary(m_queue.items()));
+    setSummary(queueSummary(m_items));
     emit runningChanged();
     emit finished();
 }
@@ -173,5 +175,5 @@ void QueueRun::setStartPending(bool pending) {
 }
 
 void QueueRun::putCurrent(const QueueItem &item) {
-    m_queue.setItem(*m_current, item);
+    emit itemChanged(*m_current, item);
 }

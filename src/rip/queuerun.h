@@ -10,21 +10,20 @@
 
 #include <optional>
 
-class RipQueue;
-
 // Drives a run through a queue's waiting items, one after another. For each item it asks its
 // owner to check the source (checkRequested, answered by sourceChecked()) and then to make and
 // start the item's job (ripRequested, answered by jobStarted()); the owner hands over how the
 // job ended with jobEnded(). It never sees a job itself: stopJobRequested asks the owner to
 // stop the one it started.
 //
-// The queue it drives owns it and tells it of rows that went, so that the current item stays
+// It reads the items of the queue that owns it and asks that queue to change them
+// (itemChanged, noticed); the queue tells it of rows that went, so that the current item stays
 // the one the run is at.
 class QueueRun : public QObject {
     Q_OBJECT
 
 public:
-    explicit QueueRun(RipQueue &queue);
+    QueueRun(const QList<QueueItem> &items, QObject *parent);
 
     bool running() const { return m_running; }
     std::optional<qsizetype> currentIndex() const { return m_current; }
@@ -68,6 +67,10 @@ signals:
     void stopJobRequested();
     // A run has ended; the summary tells how it went.
     void finished();
+    // Put `item` in the queue at `index`.
+    void itemChanged(qsizetype index, const QueueItem &item);
+    // What the last change has to say, for the queue's notice.
+    void noticed(const QString &notice);
 
 private:
     void advance();
@@ -78,7 +81,9 @@ private:
     // Writes the current item back into the queue.
     void putCurrent(const QueueItem &item);
 
-    RipQueue &m_queue;
+    int waitingCount() const;
+
+    const QList<QueueItem> &m_items;
     bool m_running = false;
     bool m_held = false;
     bool m_startPending = false;

@@ -37,7 +37,9 @@ QStringList imagesIn(const QString &folder) {
 
 RipQueue::RipQueue(QObject *parent)
     : QAbstractListModel(parent)
-    , m_run(new QueueRun(*this)) {
+    , m_run(new QueueRun(m_items, this)) {
+    connect(m_run, &QueueRun::itemChanged, this, &RipQueue::setItem);
+    connect(m_run, &QueueRun::noticed, this, &RipQueue::setNotice);
     connect(m_run, &QueueRun::runningChanged, this, &RipQueue::runningChanged);
     connect(m_run, &QueueRun::currentIndexChanged, this, &RipQueue::currentMoved);
     connect(m_run, &QueueRun::currentIndexChanged, this, &RipQueue::currentIndexChanged);

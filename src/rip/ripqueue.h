@@ -83,10 +83,6 @@ public:
     Q_INVOKABLE void start() { m_run->start(); }
     Q_INVOKABLE void stop() { m_run->stop(); }
 
-    // For the run: the item at `index` changed, and what the last change has to say.
-    void setItem(qsizetype index, const QueueItem &item);
-    void setNotice(const QString &notice);
-
 signals:
     void countChanged();
     void noticeChanged();
@@ -107,6 +103,9 @@ signals:
 private:
     // Appends the sources and returns how many joined.
     qsizetype append(const QStringList &sources);
+    // The run's changes: the item at `index`, and what the last change has to say.
+    void setItem(qsizetype index, const QueueItem &item);
+    void setNotice(const QString &notice);
     // Brings the counts up to date after items changed, came or went.
     void updateCounts();
     // The run moved: the rows it left and reached may be removed or not now.
