@@ -92,10 +92,11 @@ int main(int argc, char *argv[]) {
     // of one item's change, the window's bindings on it included.
     std::vector<double> changes;
     SourceCheck *check = rip->sourceCheck();
-    QObject::disconnect(check, &SourceCheck::verdictReached, queue, &RipQueue::sourceChecked);
+    QueueRun *run = queue->run();
+    QObject::disconnect(check, &SourceCheck::verdictReached, run, &QueueRun::sourceChecked);
     QElapsedTimer change;
     QObject::connect(check, &SourceCheck::verdictReached, queue, [&change] { change.start(); });
-    QObject::connect(check, &SourceCheck::verdictReached, queue, &RipQueue::sourceChecked);
+    QObject::connect(check, &SourceCheck::verdictReached, run, &QueueRun::sourceChecked);
     QObject::connect(check, &SourceCheck::verdictReached, queue, [&] {
         changes.push_back(change.nsecsElapsed() / 1e6);
         if (int(changes.size()) >= measured)

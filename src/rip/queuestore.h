@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rip/ripqueue.h"
+#include "rip/queueitem.h"
 
 #include <QByteArray>
 #include <QList>

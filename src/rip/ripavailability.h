@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "rip/ripsettings.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +27,7 @@ struct RipAvailability {
     Q_PROPERTY(QString lockReason MEMBER lockReason)
     Q_PROPERTY(int optionCount MEMBER optionCount)
     Q_PROPERTY(bool dsfNoPadApplies MEMBER dsfNoPadApplies)
+    Q_PROPERTY(QString dsfNoPadReason MEMBER dsfNoPadReason)
     Q_PROPERTY(bool concatenateApplies MEMBER concatenateApplies)
 
 public:
@@ -50,8 +53,21 @@ public:
     // How many of the eight options are switched on, whether or not their boxes are enabled.
     int optionCount = 0;
     bool dsfNoPadApplies = false;
+    // Why "DSF no-pad" does not apply; empty when it does.
+    QString dsfNoPadReason;
     // Concatenating means something only for a track selection.
     bool concatenateApplies = false;
 
     friend bool operator==(const RipAvailability &, const RipAvailability &) = default;
 };
+
+// What the rip screen is doing, from which its availability follows.
+struct RipActivity {
+    bool queueRuns = false;
+    // A single rip, or the queue's current one, runs.
+    bool ripRuns = false;
+    // Why no extractor can be started; empty when one can.
+    QString missingExtractor;
+};
+
+RipAvailability ripAvailability(const RipActivity &activity, const RipSettings &settings);

@@ -4,7 +4,9 @@
 #include "rip/ripcontroller.h"
 
 #include "common/setifchanged.h"
+#include "rip/queuestore.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -33,10 +35,20 @@ RipController::~RipController() {
 // Each item is checked first, by the same check as the status card, and skipped when the
 // check says it cannot be ripped; then it gets a job of its own.
 void RipController::wireQueue() {
+    QueueRun *run = m_queue->run();
     connect(m_queue, &RipQueue::checkRequested, m_sourceCheck, &SourceCheck::requestVerdict);
-    connect(m_sourceCheck, &SourceCheck::verdictReached, m_queue, &RipQueue::sourceChecked);
+    connect(m_sourceCheck, &SourceCheck::verdictReached, run, &QueueRun::sourceChecked);
     connect(m_queue, &RipQueue::ripRequested, this,
             [this](const QString &source) { startJob(source, true); });
+    connect(run, &QueueRun::stopJobRequested, this, [this] {
+        if (m_job)
+            m_job->stop();
+    });
+    connect(m_queue, &RipQueue::fileChanged, this, [this] { keepQueueIn(m_queue->file()); });
+    connect(m_queue, &RipQueue::contentsChanged, this, [this] {
+        if (m_store)
+            m_store->save(m_queue->items());
+    });
     connect(m_queue, &RipQueue::runningChanged, this, [this] {
         // The status card goes back to the field's own text.
         if (!m_queue->running()) {
@@ -48,74 +60,29 @@ void RipController::wireQueue() {
     connect(m_queue, &RipQueue::startPendingChanged, this, &RipController::updateDerived);
 }
 
-// --- settings ---
-
-template<typename T>
-bool RipController::updateSetting(T RipSettings::*field, const T &value,
-                                  void (RipController::*changed)()) {
-    if (settingsLocked() || !assignIfChanged(m_settings.*field, value))
-        return false;
-    emit(this->*changed)();
-    updateDerived();
-    return true;
+void RipController::keepQueueIn(const QString &path) {
+    m_store = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path);
+    if (!m_store)
+        return;
+    const StoredQueue stored = m_store->load();
+    // The queue's own text, under its name in the catalogues.
+    m_queue->restore(stored.items,
+                     stored.setAside.isEmpty()
+                         ? QString()
+                         : QCoreApplication::translate(
+                               "RipQueue", "The saved queue could not be read. It is kept as %1")
+                               .arg(stored.setAside));
 }
 
+// --- settings ---
+
 void RipController::updateDerived() {
-    const bool queueRuns = m_queue->running();
-    const bool running = isRunning();
-    const QString lockReason = queueRuns ? tr("Locked while the queue runs") : QString();
-    const QString noSource = hasSource(m_settings) ? QString() : tr("Needs a source");
-    // A missing extractor is said before Start, rather than by the rip's failure.
-    const QString noExtractor = m_sourceCheck->extractor()->missingText();
-    RipAvailability availability;
-    availability.settingsLocked = queueRuns;
-    availability.canStart = queueRuns || running || (noSource.isEmpty() && noExtractor.isEmpty());
-    availability.startReason = availability.canStart   ? QString()
-                               : noExtractor.isEmpty() ? noSource
-                                                       : noExtractor;
-    availability.canStartQueue = noExtractor.isEmpty();
-    availability.startQueueReason = noExtractor;
-    availability.canQueueSource = !queueRuns && noSource.isEmpty();
-    availability.queueSourceReason = availability.canQueueSource ? QString()
-                                     : queueRuns                 ? lockReason
-                                                                 : noSource;
-    availability.canCheckAgain = !queueRuns && !running;
-    availability.canScan = availability.canCheckAgain;
-    availability.scanReason = availability.canScan ? QString()
-                              : queueRuns          ? lockReason
-                                                   : tr("Not during a rip");
-    availability.lockReason = lockReason;
-    availability.optionCount = enabledOptionsCount(m_settings);
-    availability.dsfNoPadApplies = writesDsf(m_settings.format);
-    availability.concatenateApplies = selectsTracks(m_settings);
+    const RipAvailability availability = ripAvailability(
+        {m_queue->running(), isRunning(), m_sourceCheck->extractor()->missingText()}, m_settings);
     if (assignIfChanged(m_availability, availability))
         emit availabilityChanged();
     // During a rip or a queue run no scan starts.
     m_networkScan->setBlocked(!availability.canScan);
-}
-
-QString RipController::inputPath() const {
-    return m_settings.inputPath;
-}
-
-void RipController::setInputPath(const QString &path) {
-    updateSetting(&RipSettings::inputPath, path, &RipController::inputPathChanged);
-}
-
-QString RipController::outputDir() const {
-    return m_settings.outputDir;
-}
-
-void RipController::setOutputDir(const QString &dir) {
-    updateSetting(&RipSettings::outputDir, dir, &RipController::outputDirChanged);
-}
-
-QString RipController::trackSelection() const {
-    return m_settings.trackSelection;
-}
-
-void RipController::setTrackSelection(const QString &selection) {
-    updateSetting(&RipSettings::trackSelection, selection, &RipController::trackSelectionChanged);
 }
 
 QString RipController::format() const {
@@ -124,7 +91,11 @@ QString RipController::format() const {
 
 void RipController::setFormat(const QString &name) {
     if (const std::optional<RipFormat> format = ripFormatFromDisplayName(name))
-        updateSetting(&RipSettings::format, *format, &RipController::formatChanged);
+        setFormatKind(*format);
+}
+
+void RipController::setFormatKind(RipFormat format) {
+    updateSetting(&RipSettings::format, format, &RipController::formatChanged);
 }
 
 QString RipController::channels() const {
@@ -133,70 +104,11 @@ QString RipController::channels() const {
 
 void RipController::setChannels(const QString &name) {
     if (const std::optional<RipChannels> channels = ripChannelsFromDisplayName(name))
-        updateSetting(&RipSettings::channels, *channels, &RipController::channelsChanged);
+        setChannelsKind(*channels);
 }
 
-bool RipController::convertDSTtoDSD() const {
-    return m_settings.convertDSTtoDSD;
-}
-void RipController::setConvertDSTtoDSD(bool on) {
-    updateSetting(&RipSettings::convertDSTtoDSD, on, &RipController::convertDSTtoDSDChanged);
-}
-
-bool RipController::exportCUE() const {
-    return m_settings.exportCUE;
-}
-void RipController::setExportCUE(bool on) {
-    updateSetting(&RipSettings::exportCUE, on, &RipController::exportCUEChanged);
-}
-
-bool RipController::includePauses() const {
-    return m_settings.includePauses;
-}
-void RipController::setIncludePauses(bool on) {
-    updateSetting(&RipSettings::includePauses, on, &RipController::includePausesChanged);
-}
-
-bool RipController::dsfNoPad() const {
-    return m_settings.dsfNoPad;
-}
-void RipController::setDsfNoPad(bool on) {
-    updateSetting(&RipSettings::dsfNoPad, on, &RipController::dsfNoPadChanged);
-}
-
-bool RipController::artistInFolder() const {
-    return m_settings.artistInFolder;
-}
-void RipController::setArtistInFolder(bool on) {
-    updateSetting(&RipSettings::artistInFolder, on, &RipController::artistInFolderChanged);
-}
-
-bool RipController::performerInFile() const {
-    return m_settings.performerInFile;
-}
-void RipController::setPerformerInFile(bool on) {
-    updateSetting(&RipSettings::performerInFile, on, &RipController::performerInFileChanged);
-}
-
-bool RipController::printOnly() const {
-    return m_settings.printOnly;
-}
-void RipController::setPrintOnly(bool on) {
-    updateSetting(&RipSettings::printOnly, on, &RipController::printOnlyChanged);
-}
-
-bool RipController::concatenate() const {
-    return m_settings.concatenate;
-}
-void RipController::setConcatenate(bool on) {
-    updateSetting(&RipSettings::concatenate, on, &RipController::concatenateChanged);
-}
-
-bool RipController::writeManifest() const {
-    return m_settings.writeManifest;
-}
-void RipController::setWriteManifest(bool on) {
-    updateSetting(&RipSettings::writeManifest, on, &RipController::writeManifestChanged);
+void RipController::setChannelsKind(RipChannels channels) {
+    updateSetting(&RipSettings::channels, channels, &RipController::channelsChanged);
 }
 
 QStringList RipController::buildArgs() const {
@@ -241,8 +153,11 @@ void RipController::startJob(const QString &source, bool forQueue) {
     connect(job, &RipJob::isRunningChanged, this, &RipController::jobRunningChanged);
     emit jobChanged();
     // The queue follows its job from before the start, which may end it at once.
-    if (forQueue)
-        m_queue->takeJob(job);
+    if (forQueue) {
+        QueueRun *run = m_queue->run();
+        connect(job, &RipJob::ended, run, [run, job] { run->jobEnded(job->outcome()); });
+        run->jobStarted(job->outcome());
+    }
     job->start();
 }
 
@@ -250,7 +165,7 @@ void RipController::jobRunningChanged() {
     const bool running = isRunning();
     // From its start to its end a rip reads the source itself, and the check holds still.
     m_sourceCheck->setBlocked(running);
-    m_queue->setHeld(running && !m_jobIsQueued);
+    m_queue->run()->setHeld(running && !m_jobIsQueued);
     emit isRunningChanged();
     updateDerived();
 }

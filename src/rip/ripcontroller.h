@@ -8,12 +8,27 @@
 #include <QQmlEngine>
 #include <QStringList>
 
+#include "common/setifchanged.h"
 #include "rip/ripavailability.h"
 #include "rip/ripjob.h"
 #include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
 #include "scan/networkscan.h"
 #include "source/sourcecheck.h"
+
+#include <memory>
+
+class QueueStore;
+
+// The getter and setter of a setting QML edits as RipSettings holds it: `field` names both the
+// member of RipSettings and the property, whose signal is fieldChanged.
+#define TOLVANE_RIP_SETTING(Type, field, setter)                                                   \
+    Type field() const {                                                                           \
+        return m_settings.field;                                                                   \
+    }                                                                                              \
+    void setter(const Type &value) {                                                               \
+        updateSetting(&RipSettings::field, value, &RipController::field##Changed);                 \
+    }
 
 // The controller behind the rip screen: the settings the user edits, and the owner of the
 // source check, the network scan, the queue and each rip's job. It only wires: a Start or the
@@ -34,6 +49,11 @@ class RipController : public QObject {
                    trackSelectionChanged)
     Q_PROPERTY(QString format READ format WRITE setFormat NOTIFY formatChanged)
     Q_PROPERTY(QString channels READ channels WRITE setChannels NOTIFY channelsChanged)
+    // The same choices as values.
+    Q_PROPERTY(
+        RipChoice::Format formatKind READ formatKind WRITE setFormatKind NOTIFY formatChanged)
+    Q_PROPERTY(RipChoice::Channels channelsKind READ channelsKind WRITE setChannelsKind NOTIFY
+                   channelsChanged)
     Q_PROPERTY(bool convertDSTtoDSD READ convertDSTtoDSD WRITE setConvertDSTtoDSD NOTIFY
                    convertDSTtoDSDChanged)
     Q_PROPERTY(bool exportCUE READ exportCUE WRITE setExportCUE NOTIFY exportCUEChanged)
@@ -64,34 +84,28 @@ public:
     RipJob *job() const { return m_job; }
 
     // Setters change nothing while the settings are locked.
-    QString inputPath() const;
-    void setInputPath(const QString &path);
-    QString outputDir() const;
-    void setOutputDir(const QString &dir);
-    QString trackSelection() const;
-    void setTrackSelection(const QString &selection);
+    TOLVANE_RIP_SETTING(QString, inputPath, setInputPath)
+    TOLVANE_RIP_SETTING(QString, outputDir, setOutputDir)
+    TOLVANE_RIP_SETTING(QString, trackSelection, setTrackSelection)
+    // A format and a channel choice go by their display names; an unknown name changes nothing.
     QString format() const;
     void setFormat(const QString &name);
     QString channels() const;
     void setChannels(const QString &name);
-    bool convertDSTtoDSD() const;
-    void setConvertDSTtoDSD(bool on);
-    bool exportCUE() const;
-    void setExportCUE(bool on);
-    bool includePauses() const;
-    void setIncludePauses(bool on);
-    bool dsfNoPad() const;
-    void setDsfNoPad(bool on);
-    bool artistInFolder() const;
-    void setArtistInFolder(bool on);
-    bool performerInFile() const;
-    void setPerformerInFile(bool on);
-    bool printOnly() const;
-    void setPrintOnly(bool on);
-    bool concatenate() const;
-    void setConcatenate(bool on);
-    bool writeManifest() const;
-    void setWriteManifest(bool on);
+    RipFormat formatKind() const { return m_settings.format; }
+    void setFormatKind(RipFormat format);
+    RipChannels channelsKind() const { return m_settings.channels; }
+    void setChannelsKind(RipChannels channels);
+    // The options of ripOptions, by their property names.
+    TOLVANE_RIP_SETTING(bool, convertDSTtoDSD, setConvertDSTtoDSD)
+    TOLVANE_RIP_SETTING(bool, exportCUE, setExportCUE)
+    TOLVANE_RIP_SETTING(bool, includePauses, setIncludePauses)
+    TOLVANE_RIP_SETTING(bool, dsfNoPad, setDsfNoPad)
+    TOLVANE_RIP_SETTING(bool, artistInFolder, setArtistInFolder)
+    TOLVANE_RIP_SETTING(bool, performerInFile, setPerformerInFile)
+    TOLVANE_RIP_SETTING(bool, printOnly, setPrintOnly)
+    TOLVANE_RIP_SETTING(bool, concatenate, setConcatenate)
+    TOLVANE_RIP_SETTING(bool, writeManifest, setWriteManifest)
 
     bool isRunning() const;
     // The settings and the source hold still during a queue run.
@@ -143,10 +157,17 @@ signals:
 
 private:
     template<typename T>
-    bool updateSetting(T RipSettings::*field, const T &value, void (RipController::*changed)());
+    void updateSetting(T RipSettings::*field, const T &value, void (RipController::*changed)()) {
+        if (settingsLocked() || !assignIfChanged(m_settings.*field, value))
+            return;
+        emit(this->*changed)();
+        updateDerived();
+    }
     // Brings the values derived from the settings, the job and the queue up to date.
     void updateDerived();
     void wireQueue();
+    // Keeps the queue in the file it names, and takes what that file holds.
+    void keepQueueIn(const QString &path);
     // Makes and starts the job of one rip of `source`; the queue's jobs belong to the queue.
     void startJob(const QString &source, bool forQueue);
     void jobRunningChanged();
@@ -162,4 +183,6 @@ private:
     RipQueue *const m_queue;
     QPointer<RipJob> m_job;
     bool m_jobIsQueued = false;
+    // Declared last: it writes what it still holds when the controller goes.
+    std::unique_ptr<QueueStore> m_store;
 };

@@ -56,6 +56,10 @@ void RipJob::addAfterRipStep(std::unique_ptr<AfterRipStep> step) {
         m_afterRipSteps.push_back(std::move(step));
 }
 
+RipOutcome RipJob::outcome() const {
+    return {phase(), m_written, m_album, displayName(m_settings.format)};
+}
+
 QString RipJob::writtenFolder() const {
     return m_settings.printOnly ? QString() : ripWrittenFolder(m_settings);
 }

@@ -5,6 +5,7 @@
 
 #include "rip/afterrip.h"
 #include "rip/extractorrun.h"
+#include "rip/queueitem.h"
 #include "rip/ripsettings.h"
 #include "rip/writtenfiles.h"
 #include "source/sourcetext.h"
@@ -75,6 +76,8 @@ public:
     int silentSeconds() const { return m_run->silentSeconds(); }
     bool isStalled() const { return m_run->isStalled(); }
     QVariant remainingSecondsForQml() const;
+    // How the rip went, or goes so far, as a value that outlives the job.
+    RipOutcome outcome() const;
 
     // Appends a step to those that follow a done rip; the first one counts what it wrote.
     void addAfterRipStep(std::unique_ptr<AfterRipStep> step);

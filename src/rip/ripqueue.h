@@ -3,106 +3,23 @@
 
 #pragma once
 
-#include "rip/ripjob.h"
-#include "rip/ripoutput.h"
-#include "rip/writtenfiles.h"
+#include "rip/queueitem.h"
+#include "rip/queuerun.h"
 
 #include <QAbstractListModel>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariant>
 
 #include <optional>
 
-// How a source is named on screen: the file name of an image, or host:port of a player.
-QString sourceName(const QString &source);
-
-// One source in the rip queue and how its rip went. Absent values read as null in QML.
-struct QueueItem {
-    Q_GADGET
-    QML_VALUE_TYPE(queueItem)
-    Q_PROPERTY(QString source MEMBER source)
-    Q_PROPERTY(State state MEMBER state)
-    Q_PROPERTY(QVariant message READ messageForQml)
-    Q_PROPERTY(QVariant exitCode READ exitCodeForQml)
-    Q_PROPERTY(QVariant elapsed READ elapsedForQml)
-    Q_PROPERTY(QVariant filesWritten READ filesWrittenForQml)
-    Q_PROPERTY(QVariant bytesWritten READ bytesWrittenForQml)
-    Q_PROPERTY(QString name READ name)
-    Q_PROPERTY(QVariant writtenText READ writtenTextForQml)
-    Q_PROPERTY(bool wroteNothing READ wroteNothing)
-    // The paths of the files its rip wrote damaged; empty when all are sound.
-    Q_PROPERTY(QStringList damaged READ damaged)
-    // How the line of what it wrote looks, by the name WrittenFiles gives; null before its rip.
-    Q_PROPERTY(QVariant writtenKind READ writtenKindForQml)
-    Q_PROPERTY(QVariant format READ formatForQml)
-    Q_PROPERTY(QVariant album READ albumForQml)
-    Q_PROPERTY(bool isWaiting READ isWaiting)
-    Q_PROPERTY(bool isFinished READ isFinished)
-    // The files its rip overwrote, which were there before it, and what the row says of them.
-    Q_PROPERTY(QStringList replaced READ replaced)
-    Q_PROPERTY(QVariant replacedText READ replacedTextForQml)
-    Q_PROPERTY(bool canRetry READ canRetry)
-
-public:
-    enum class State { waiting, ripping, done, failed, cancelled, skipped };
-    Q_ENUM(State)
-
-    QString source;
-    State state = State::waiting;
-    std::optional<QString> message;
-    std::optional<qint32> exitCode;
-    std::optional<QString> elapsed;
-    std::optional<WrittenFiles> written;
-    // The format its rip wrote, and the album the check found there.
-    std::optional<QString> format;
-    std::optional<QString> album;
-
-    // The state's name, as logs and tests read it ("done").
-    QString stateName() const;
-    // The file name of an image, or host:port of a player.
-    QString name() const;
-    // A done rip that wrote no files, which warns as the progress card does.
-    bool wroteNothing() const;
-    QStringList damaged() const;
-    bool isWaiting() const { return state == State::waiting; }
-    bool isFinished() const { return state != State::waiting && state != State::ripping; }
-    QStringList replaced() const { return written ? written->replaced : QStringList(); }
-    // Whether it may go back to waiting: it failed, was cancelled or skipped, or wrote nothing.
-    bool canRetry() const;
-    // Takes the outcome of the item's rip.
-    void finish(const RipJob &job);
-
-    friend bool operator==(const QueueItem &, const QueueItem &) = default;
-
-private:
-    QVariant messageForQml() const;
-    QVariant exitCodeForQml() const;
-    QVariant elapsedForQml() const;
-    QVariant filesWrittenForQml() const;
-    QVariant bytesWrittenForQml() const;
-    QVariant writtenTextForQml() const;
-    QVariant writtenKindForQml() const;
-    QVariant formatForQml() const;
-    QVariant albumForQml() const;
-    QVariant replacedTextForQml() const;
-};
-
-// "3 ripped, 1 damaged, 1 wrote nothing, 1 failed, 1 skipped": every outcome among the items,
-// in that order with "cancelled" before "skipped"; empty when none has finished. A done rip
-// that wrote a damaged file counts as damaged, not as ripped.
-QString queueSummary(const QList<QueueItem> &items);
-
-// Sources to rip one after another with the same settings. The queue keeps the order and the
-// outcomes: for each item it asks its owner to check the source (checkRequested, answered by
-// sourceChecked()) and then to make the item's job (ripRequested, answered by takeJob()); the
-// job tells the queue itself how it went.
+// Sources to rip one after another with the same settings: the list of them, in order, with
+// their outcomes. Its run (QueueRun) rips them; the queue shows the run's state and passes on
+// its requests, so that QML and the owner meet one object.
 //
-// As a list model each item is a row whose roles are named like the fields of QueueItem; a
-// change of one item changes that row only.
-class QueueStore;
-
+// As a list model each item is a row whose roles are named like the fields of QueueItem, and
+// two more: `removable`, whether remove() takes it, and `removeRefusal`, why not (empty when
+// it does). A change of one item changes that row only.
 class RipQueue : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -112,8 +29,8 @@ class RipQueue : public QAbstractListModel {
     // What the last change has to say: a folder that held no images, the sources a hand-over
     // added, a start that waits for a rip; empty otherwise.
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
-    // The file the queue is kept in across launches; setting it takes the queue kept there.
-    // Empty, the default, keeps the queue for this launch only.
+    // The file the queue is kept in across launches; its owner keeps the queue there and takes
+    // the queue kept there when it is set. Empty, the default, keeps it for this launch only.
     Q_PROPERTY(QString file READ file WRITE setFile NOTIFY fileChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QVariant currentIndex READ currentIndexForQml NOTIFY currentIndexChanged)
@@ -125,7 +42,6 @@ class RipQueue : public QAbstractListModel {
 
 public:
     explicit RipQueue(QObject *parent = nullptr);
-    ~RipQueue() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -134,17 +50,17 @@ public:
     const QList<QueueItem> &items() const { return m_items; }
     int count() const { return int(m_items.size()); }
     QString notice() const { return m_notice; }
-    QString file() const;
+    QString file() const { return m_file; }
     void setFile(const QString &path);
-    bool running() const { return m_running; }
-    std::optional<qsizetype> currentIndex() const { return m_current; }
+    QueueRun *run() const { return m_run; }
+    bool running() const { return m_run->running(); }
+    std::optional<qsizetype> currentIndex() const { return m_run->currentIndex(); }
     QVariant currentIndexForQml() const;
-    QString summary() const { return m_summary; }
+    QString summary() const { return m_run->summary(); }
     int waitingCount() const { return m_waitingCount; }
     bool hasFinished() const { return m_hasFinished; }
-    bool startPending() const { return m_startPending; }
-    // The share of this run's items that is done, with `currentFraction` of the current one.
-    double runProgress(double currentFraction) const;
+    bool startPending() const { return m_run->startPending(); }
+    double runProgress(double currentFraction) const { return m_run->progress(currentFraction); }
 
     // Appends the sources as SourceText reads them (typed text trimmed, an existing path kept
     // as it is); blank ones and those already waiting are left out. A folder stands for the
@@ -152,28 +68,20 @@ public:
     Q_INVOKABLE void add(const QStringList &sources);
     // Adds sources that arrived while a rip runs, and says which joined.
     void addHandedOver(const QStringList &sources);
-    // Removes a waiting item.
+    // Removes a waiting item that the run is not at.
     Q_INVOKABLE void remove(int index);
+    bool isRemovable(qsizetype index) const;
+    // Why remove() leaves the item at `index`; empty when it takes it.
+    QString removeRefusal(qsizetype index) const;
     // Puts an item that can be tried again back to waiting, at its place, with its outcome
     // gone; not while the same source already waits.
     Q_INVOKABLE void retry(int index);
     // Takes the items kept from an earlier launch, before any run; `notice` says why none came.
     void restore(const QList<QueueItem> &items, const QString &notice);
     Q_INVOKABLE void clearFinished();
-    // Rips the waiting items one after another; while a rip outside the queue runs, once that
-    // has ended.
-    Q_INVOKABLE void start();
-    // Interrupts the current item, which goes back to waiting at its place, so the next start
-    // rips it again; the rest keep waiting. A pending start is called off.
-    Q_INVOKABLE void stop();
-
-    // Whether a rip outside the queue runs, which holds a start back.
-    void setHeld(bool held);
-    // The owner's answers for the current item: its source cannot be ripped (skipReason), or it
-    // can and its rip may start.
-    void sourceChecked(const std::optional<QString> &skipReason);
-    // The current item's job, started; the queue follows it to its end.
-    void takeJob(RipJob *job);
+    // The run's start() and stop().
+    Q_INVOKABLE void start() { m_run->start(); }
+    Q_INVOKABLE void stop() { m_run->stop(); }
 
 signals:
     void countChanged();
@@ -185,11 +93,9 @@ signals:
     void waitingCountChanged();
     void hasFinishedChanged();
     void startPendingChanged();
-    // Check `source`, the current item's, and answer with sourceChecked().
+    // The run's requests and its end, passed on (see QueueRun).
     void checkRequested(const QString &source);
-    // Make and start the job that rips `source`, and hand it over with takeJob().
     void ripRequested(const QString &source);
-    // A run through the queue has ended; the summary tells how it went.
     void finished();
     // An item came, went, or changed its state or outcome: what is kept across launches.
     void contentsChanged();
@@ -197,31 +103,20 @@ signals:
 private:
     // Appends the sources and returns how many joined.
     qsizetype append(const QStringList &sources);
-    void advance();
-    void jobEnded();
-    void endRun();
-    void setCurrent(std::optional<qsizetype> index);
-    void setSummary(const QString &summary);
+    // The run's changes: the item at `index`, and what the last change has to say.
+    void setItem(qsizetype index, const QueueItem &item);
     void setNotice(const QString &notice);
-    void setStartPending(bool pending);
-    // The current item changed.
-    void currentItemChanged();
     // Brings the counts up to date after items changed, came or went.
     void updateCounts();
+    // The run moved: the rows it left and reached may be removed or not now.
+    void currentMoved();
 
     QList<QueueItem> m_items;
-    bool m_running = false;
-    bool m_held = false;
-    bool m_startPending = false;
-    std::optional<qsizetype> m_current;
-    // The current item's rip has been asked for: the check is behind it.
-    bool m_ripping = false;
-    QPointer<RipJob> m_job;
-    bool m_stopRequested = false;
-    int m_finishedInRun = 0;
     int m_waitingCount = 0;
     bool m_hasFinished = false;
-    QString m_summary;
     QString m_notice;
-    std::unique_ptr<QueueStore> m_store;
+    QString m_file;
+    QueueRun *const m_run;
+    // The row the run was at, which could not be removed.
+    std::optional<qsizetype> m_shownCurrent;
 };

@@ -7,6 +7,7 @@
 #include "common/whitespace.h"
 #include "source/sourcetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -62,14 +63,18 @@ bool writesDsf(RipFormat format) {
     return format == RipFormat::dsf || format == RipFormat::isoPlusDSF;
 }
 
-QString displayName(RipChannels channels) {
+const char *channelsText(RipChannels channels) {
     switch (channels) {
     case RipChannels::stereo:
-        return QStringLiteral("2 ch");
+        return QT_TRANSLATE_NOOP("RipFormatting", "2 ch");
     case RipChannels::multichannel:
-        return QStringLiteral("Multichannel");
+        return QT_TRANSLATE_NOOP("RipFormatting", "Multichannel");
     }
     Q_UNREACHABLE();
+}
+
+QString displayName(RipChannels channels) {
+    return QString::fromLatin1(channelsText(channels));
 }
 
 std::optional<RipChannels> ripChannelsFromDisplayName(QStringView name) {
@@ -106,39 +111,39 @@ std::optional<qint64> trackPastDisc(const QString &selection, qint64 trackCount)
     return std::nullopt;
 }
 
-int enabledOptionsCount(const RipSettings &settings) {
-    const bool flags[] = {settings.convertDSTtoDSD, settings.exportCUE,
-                          settings.includePauses,   settings.dsfNoPad,
-                          settings.artistInFolder,  settings.performerInFile,
-                          settings.printOnly,       settings.concatenate,
-                          settings.writeManifest};
-    return int(std::count(std::begin(flags), std::end(flags), true));
+bool dsfNoPadApplies(const RipSettings &settings) {
+    return writesDsf(settings.format);
 }
+
+int enabledOptionsCount(const RipSettings &settings) {
+    return int(std::count_if(ripOptions.begin(), ripOptions.end(),
+                             [&](const RipOption &option) { return settings.*option.field; }));
+}
+
+namespace {
+
+// The flags of the options that are on and apply, those that go with the track selection or
+// the others.
+QStringList optionFlags(const RipSettings &settings, bool withTracks) {
+    QStringList flags;
+    for (const RipOption &option : ripOptions) {
+        if (option.withTracks == withTracks && *option.flag && settings.*option.field &&
+            (!option.applies || option.applies(settings)))
+            flags << QString::fromLatin1(option.flag);
+    }
+    return flags;
+}
+
+} // namespace
 
 QStringList buildArgs(const RipSettings &settings) {
     QStringList args;
     args << (settings.channels == RipChannels::stereo ? QStringLiteral("-2")
                                                       : QStringLiteral("-m"));
-    args << formatFlags(settings.format);
-    if (settings.convertDSTtoDSD)
-        args << QStringLiteral("-c");
-    if (settings.exportCUE)
-        args << QStringLiteral("-C");
-    if (settings.includePauses)
-        args << QStringLiteral("-b");
-    if (settings.dsfNoPad && writesDsf(settings.format))
-        args << QStringLiteral("-z");
-    if (settings.artistInFolder)
-        args << QStringLiteral("-A");
-    if (settings.performerInFile)
-        args << QStringLiteral("-a");
-    if (settings.printOnly)
-        args << QStringLiteral("-P");
-    if (selectsTracks(settings)) {
+    args << formatFlags(settings.format) << optionFlags(settings, false);
+    if (selectsTracks(settings))
         args << QStringLiteral("-t") << trimSpacesAndTabs(settings.trackSelection).toString();
-        if (settings.concatenate)
-            args << QStringLiteral("-k");
-    }
+    args << optionFlags(settings, true);
     if (!settings.outputDir.isEmpty()) {
         const QString outputDir = ripOutputDirectory(settings);
         args << QStringLiteral("-o") << outputDir << QStringLiteral("-y") << outputDir;

@@ -5,11 +5,13 @@ target_sources(tolvane_rip PRIVATE
     rip/ripcontroller.h rip/ripcontroller.cpp
     rip/ripjob.h rip/ripjob.cpp
     rip/afterrip.h rip/afterrip.cpp
-    rip/ripavailability.h
+    rip/ripavailability.h rip/ripavailability.cpp
     rip/extractorrun.h rip/extractorrun.cpp
     rip/ripsettings.h rip/ripsettings.cpp
     rip/ripoutput.h rip/ripoutput.cpp
+    rip/queueitem.h rip/queueitem.cpp
     rip/ripqueue.h rip/ripqueue.cpp
+    rip/queuerun.h rip/queuerun.cpp
     rip/writtenfiles.h rip/writtenfiles.cpp
     rip/queuestore.h rip/queuestore.cpp
     rip/filecheck.h rip/filecheck.cpp

@@ -86,7 +86,7 @@ Card {
                 enabled: root.controller.availability.dsfNoPadApplies
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
                 Accessible.description: root.controller.availability.settingsLocked ? root.controller.availability.lockReason
-                                        : enabled ? "" : qsTr("Applies to DSF output only")
+                                        : root.controller.availability.dsfNoPadReason
                 checked: root.controller.dsfNoPad
                 onToggled: root.controller.dsfNoPad = checked
             }

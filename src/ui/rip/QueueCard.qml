@@ -108,9 +108,7 @@ Card {
                 if (!currentItem)
                     return
                 if (!currentItem.removable) {
-                    root.keyNotice = currentItem.isFinished
-                            ? qsTr("%1 is finished; Clear finished removes it").arg(currentItem.title)
-                            : qsTr("%1 is being ripped and stays in the queue").arg(currentItem.title)
+                    root.keyNotice = currentItem.removeRefusal
                     return
                 }
                 // The row below takes the removed one's place, as the keyboard's position.

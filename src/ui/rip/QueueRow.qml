@@ -25,12 +25,14 @@ Item {
     required property var replacedText
     required property bool canRetry
     required property var message
+    // Whether the queue's remove() takes the row, and why not.
+    required property bool removable
+    required property string removeRefusal
     // The list's keyboard focus, shown on its current row.
     property bool focusRingVisible: false
     readonly property string title: album ?? name
     readonly property var look: RipLooks.queueItem(model.state, writtenKind)
     readonly property string stateTitle: look.title
-    readonly property bool removable: isWaiting && queue.currentIndex !== index
 
     objectName: "queueItem_" + index
     implicitHeight: row.implicitHeight + 8

@@ -84,7 +84,8 @@ QString RipFormatting::trackSelectionWarning(const QString &selection, int track
 
 namespace {
 
-// {value, <titleKey>, symbol} for every choice, in declaration order.
+// {value, kind, <titleKey>, symbol} for every choice, in declaration order: the display name
+// the controller takes, the choice itself, its text and symbol.
 template<typename Choice, std::size_t N>
 QVariantList choiceList(const std::array<Choice, N> &choices, KindLook (*look)(Choice),
                         const QString &titleKey) {
@@ -92,6 +93,7 @@ QVariantList choiceList(const std::array<Choice, N> &choices, KindLook (*look)(C
     for (Choice choice : choices) {
         const KindLook shown = look(choice);
         list.append(QVariantMap{{QStringLiteral("value"), displayName(choice)},
+                                {QStringLiteral("kind"), QVariant::fromValue(choice)},
                                 {titleKey, shown.title},
                                 {QStringLiteral("symbol"), shown.symbol}});
     }

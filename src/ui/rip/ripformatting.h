@@ -48,7 +48,8 @@ public:
     Q_INVOKABLE QString silenceText(int seconds) const;
     Q_INVOKABLE QString foundDevicesText(int count) const;
     Q_INVOKABLE QString trackSelectionWarning(const QString &selection, int trackCount) const;
-    // {value, title, symbol} per format and {value, label, symbol} per channel choice, in order.
+    // {value, kind, title, symbol} per format and {value, kind, label, symbol} per channel
+    // choice, in order; `value` is the display name, `kind` the RipChoice enum value.
     Q_INVOKABLE QVariantList formats() const;
     Q_INVOKABLE QVariantList channelChoices() const;
 };

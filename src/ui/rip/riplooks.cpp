@@ -105,10 +105,10 @@ constexpr std::array formatRows = {
 };
 static_assert(formatRows.size() == allRipFormats.size());
 
-// The display names stay the values the controller takes; the picker shows them translated.
+// The titles are the display names, translated.
 constexpr std::array channelRows = {
-    LookRow{"speaker.wave.2", "", QT_TRANSLATE_NOOP("RipFormatting", "2 ch")},
-    LookRow{"hifispeaker.2", "", QT_TRANSLATE_NOOP("RipFormatting", "Multichannel")},
+    LookRow{"speaker.wave.2"}, // stereo
+    LookRow{"hifispeaker.2"},  // multichannel
 };
 static_assert(channelRows.size() == allRipChannels.size());
 
@@ -194,7 +194,9 @@ KindLook formatLook(RipFormat format) {
 }
 
 KindLook channelLook(RipChannels channels) {
-    return lookOf(rowOf(channelRows, channels), "RipFormatting");
+    KindLook look = lookOf(rowOf(channelRows, channels), "RipFormatting");
+    look.title = QCoreApplication::translate("RipFormatting", channelsText(channels));
+    return look;
 }
 
 } // namespace tolvane

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "rip/queueitem.h"
 #include "rip/ripoutput.h"
-#include "rip/ripqueue.h"
 #include "rip/ripsettings.h"
 #include "source/sourcestatus.h"
 

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tolvane developers
+
+#include "rip/queuerun.h"
+
+#include "common/setifchanged.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+QueueRun::QueueRun(const QList<QueueItem> &items, QObject *parent)
+    : QObject(parent)
+    , m_items(items) {}
+
+int QueueRun::waitingCount() const {
+    return int(std::count_if(m_items.begin(), m_items.end(),
+                             [](const QueueItem &item) { return item.isWaiting(); }));
+}
+
+double QueueRun::progress(double currentFraction) const {
+    const int total = m_finishedInRun + waitingCount() + (m_ripping ? 1 : 0);
+    if (total == 0)
+        return 0;
+    const double current = m_ripping ? std::clamp(currentFraction, 0.0, 1.0) : 0;
+    return (m_finishedInRun + current) / total;
+}
+
+void QueueRun::start() {
+    if (m_running || waitingCount() == 0)
+        return;
+    if (m_held) {
+        setStartPending(true);
+        // The queue's own texts, under its name in the catalogues.
+        emit noticed(
+            QCoreApplication::translate("RipQueue", "The queue starts when the current rip ends"));
+        return;
+    }
+    m_running = true;
+    m_stopRequested = false;
+    m_finishedInRun = 0;
+    setSummary({});
+    emit noticed({});
+    emit runningChanged();
+    advance();
+}
+
+void QueueRun::stop() {
+    if (m_startPending) {
+        setStartPending(false);
+        emit noticed({});
+    }
+    if (!m_running)
+        return;
+    m_stopRequested = true;
+    if (m_ripping) {
+        if (m_jobRuns)
+            emit stopJobRequested();
+        return;
+    }
+    // Stopped while its source is checked: the item never started, and waits as it did.
+    endRun();
+}
+
+void QueueRun::setHeld(bool held) {
+    m_held = held;
+    if (held || !m_startPending)
+        return;
+    setStartPending(false);
+    start();
+}
+
+void QueueRun::advance() {
+    if (m_stopRequested) {
+        endRun();
+        return;
+    }
+    const auto next = std::find_if(m_items.begin(), m_items.end(),
+                                   [](const QueueItem &item) { return item.isWaiting(); });
+    if (next == m_items.end()) {
+        endRun();
+        return;
+    }
+    setCurrent(next - m_items.begin());
+    emit checkRequested(next->source);
+}
+
+void QueueRun::sourceChecked(const std::optional<QString> &skipReason) {
+    if (!m_running || !m_current || m_ripping)
+        return;
+    QueueItem item = m_items[*m_current];
+    if (skipReason) {
+        item.state = QueueItem::State::skipped;
+        item.message = *skipReason;
+        ++m_finishedInRun;
+        putCurrent(item);
+        advance();
+        return;
+    }
+    item.state = QueueItem::State::ripping;
+    m_ripping = true;
+    putCurrent(item);
+    emit ripRequested(item.source);
+}
+
+void QueueRun::jobStarted(const RipOutcome &outcome) {
+    if (!m_running || !m_current || !m_ripping || m_jobRuns)
+        return;
+    m_jobRuns = true;
+    QueueItem item = m_items[*m_current];
+    item.format = outcome.format;
+    item.album = outcome.album;
+    putCurrent(item);
+}
+
+void QueueRun::jobEnded(const RipOutcome &outcome) {
+    if (!std::exchange(m_jobRuns, false) || !m_current)
+        return;
+    m_ripping = false;
+    QueueItem item = m_items[*m_current];
+    // Stopped with the queue, the disc has yet to be ripped, however the extractor took the
+    // stop: the next start begins with it. One that was done meanwhile stays done.
+    if (m_stopRequested && outcome.phase.kind != RipPhase::Kind::done) {
+        item = QueueItem::waitingFor(item.source);
+    } else {
+        item.finish(outcome);
+        ++m_finishedInRun;
+    }
+    putCurrent(item);
+    advance();
+}
+
+void QueueRun::rowRemoved(qsizetype index) {
+    if (m_current && *m_current > index)
+        setCurrent(*m_current - 1);
+}
+
+void QueueRun::finishedCleared() {
+    if (m_current) {
+        // The current item is the one ripping, or while its source is checked the first
+        // waiting one.
+        const auto isCurrent = [this](const QueueItem &item) {
+            return item.state ==
+                   (m_ripping ? QueueItem::State::ripping : QueueItem::State::waiting);
+        };
+        setCurrent(std::find_if(m_items.cbegin(), m_items.cend(), isCurrent) - m_items.cbegin());
+    }
+    if (!m_running)
+        setSummary({});
+}
+
+void QueueRun::endRun() {
+    m_running = false;
+    m_ripping = false;
+    m_jobRuns = false;
+    setCurrent(std::nullopt);
+    setSummary(queueSummary(m_items));
+    emit runningChanged();
+    emit finished();
+}
+
+void QueueRun::setCurrent(std::optional<qsizetype> index) {
+    if (assignIfChanged(m_current, index))
+        emit currentIndexChanged();
+}
+
+void QueueRun::setSummary(const QString &summary) {
+    if (assignIfChanged(m_summary, summary))
+        emit summaryChanged();
+}
+
+void QueueRun::setStartPending(bool pending) {
+    if (assignIfChanged(m_startPending, pending))
+        emit startPendingChanged();
+}
+
+void QueueRun::putCurrent(const QueueItem &item) {
+    emit itemChanged(*m_current, item);
+}
