@@ -21,6 +21,7 @@ RipController::RipController(QObject *parent)
             [this] { m_sourceCheck->setSource(m_settings.inputPath); });
     // A player found by the scan, the only one or the one picked, becomes the source.
     connect(m_networkScan, &NetworkScan::hitChosen, this, &RipController::setInputPath);
+    connect(m_networkScan, &NetworkScan::scanningChanged, this, &RipController::updateDerived);
     wireQueue();
 }
 
@@ -46,6 +47,7 @@ void RipController::wireQueue() {
         updateDerived();
     });
     connect(m_queue, &RipQueue::startPendingChanged, this, &RipController::updateDerived);
+    connect(m_queue, &RipQueue::waitingCountChanged, this, &RipController::updateDerived);
 }
 
 // --- settings ---
@@ -69,12 +71,23 @@ void RipController::updateDerived() {
     const QString noExtractor = m_sourceCheck->extractor()->missingText();
     RipAvailability availability;
     availability.settingsLocked = queueRuns;
+    availability.action = queueRuns ? RipAvailability::Action::stopQueue
+                          : running ? RipAvailability::Action::stop
+                                    : RipAvailability::Action::start;
+    availability.actionText = queueRuns ? tr("Stop Queue") : running ? tr("Stop") : tr("Start Rip");
     availability.canStart = queueRuns || running || (noSource.isEmpty() && noExtractor.isEmpty());
     availability.startReason = availability.canStart   ? QString()
                                : noExtractor.isEmpty() ? noSource
                                                        : noExtractor;
     availability.canStartQueue = noExtractor.isEmpty();
     availability.startQueueReason = noExtractor;
+    availability.queueButtonStops = m_queue->startPending();
+    availability.showsQueueButton =
+        !queueRuns && (availability.queueButtonStops || m_queue->waitingCount() > 0);
+    availability.queueButtonText = availability.queueButtonStops
+                                       ? tr("Stop queue")
+                                       : tr("Rip all (%1)").arg(m_queue->waitingCount());
+    availability.canUseQueueButton = availability.queueButtonStops || availability.canStartQueue;
     availability.canQueueSource = !queueRuns && noSource.isEmpty();
     availability.queueSourceReason = availability.canQueueSource ? QString()
                                      : queueRuns                 ? lockReason
@@ -84,6 +97,10 @@ void RipController::updateDerived() {
     availability.scanReason = availability.canScan ? QString()
                               : queueRuns          ? lockReason
                                                    : tr("Not during a rip");
+    availability.canBrowse = !queueRuns && !m_networkScan->scanning();
+    availability.browseReason = availability.canBrowse ? QString()
+                                : queueRuns            ? lockReason
+                                                       : tr("Not during a network scan");
     availability.lockReason = lockReason;
     availability.optionCount = enabledOptionsCount(m_settings);
     availability.dsfNoPadApplies = writesDsf(m_settings.format);

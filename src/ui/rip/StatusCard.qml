@@ -57,12 +57,10 @@ Card {
     Accessible.description: extractorMissing ? fullText + "\n" + extractor.details : fullText
 
     ColumnLayout {
-        spacing: 12
-
+        spacing: Theme.spacingLarge
         RowLayout {
             Layout.fillWidth: true
-            spacing: 14
-
+            spacing: Theme.spacingSection
             Item {
                 id: iconDisc
                 Layout.alignment: Qt.AlignTop
@@ -94,7 +92,7 @@ Card {
                 objectName: "statusTexts"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                spacing: 4
+                spacing: Theme.spacingTight
                 ThemedText {
                     id: headlineText
                     objectName: "statusHeadline"
@@ -129,7 +127,7 @@ Card {
                     visible: textsHover.hovered && (headlineText.truncated
                                                     || detailText.truncated)
                     text: root.fullText
-                    delay: 600
+                    delay: Theme.toolTipDelay
                 }
             }
 
@@ -160,7 +158,7 @@ Card {
                 RowLayout {
                     id: badgeRow
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: Theme.spacingSmall
                     SymbolIcon {
                         name: "checkmark.seal.fill"
                         color: Theme.green
