@@ -2,33 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>ActionBar</name>
+    <name>AfterRip</name>
     <message>
-        <source>Stop Queue</source>
-        <translation>Warteschlange stoppen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Start Rip</source>
-        <translation>Rippen starten</translation>
-    </message>
-    <message>
-        <source>Stop queue</source>
-        <translation>Warteschlange stoppen</translation>
-    </message>
-    <message>
-        <source>Rip all (%1)</source>
-        <translation>Alle rippen (%1)</translation>
+        <source>Writing checksums · %1 of %2</source>
+        <translation>Prüfsummen werden geschrieben · %1 von %2</translation>
     </message>
 </context>
 <context>
-    <name>AfterRip</name>
+    <name>ChoicesRow</name>
     <message>
-        <source>Checking files · %1 of %2</source>
-        <translation>Dateien werden geprüft · %1 von %2</translation>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>1,3,5 (empty = all)</source>
+        <translation>1,3,5 (leer = alle)</translation>
+    </message>
+</context>
+<context>
+    <name>Counters</name>
+    <message>
+        <source>Rip progress</source>
+        <translation>Fortschritt beim Rippen</translation>
+    </message>
+    <message>
+        <source>File %1%</source>
+        <translation>Datei %1%</translation>
     </message>
 </context>
 <context>
@@ -81,6 +88,25 @@
     <message>
         <source>the folders on PATH: %1</source>
         <translation>in den Ordnern von PATH: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetails</name>
+    <message>
+        <source>Exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>Failure message</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>Raw messages (%1)</source>
+        <translation>Rohausgabe (%1)</translation>
+    </message>
+    <message>
+        <source>Raw messages</source>
+        <translation>Rohausgabe</translation>
     </message>
 </context>
 <context>
@@ -319,11 +345,14 @@
     </message>
 </context>
 <context>
-    <name>JobLine</name>
+    <name>Hints</name>
     <message>
-        <source>Track %1 / %2</source>
-        <translation>Titel %1 / %2</translation>
+        <source>Stopping sacd_extract…</source>
+        <translation>sacd_extract wird angehalten…</translation>
     </message>
+</context>
+<context>
+    <name>JobLine</name>
     <message>
         <source>Shows the rip&apos;s progress card</source>
         <translation>Zeigt die Fortschrittskarte des Rips</translation>
@@ -451,49 +480,6 @@
     </message>
 </context>
 <context>
-    <name>ProgressCard</name>
-    <message>
-        <source>Rip progress</source>
-        <translation>Fortschritt beim Rippen</translation>
-    </message>
-    <message>
-        <source>Track %1 / %2</source>
-        <translation>Titel %1 / %2</translation>
-    </message>
-    <message>
-        <source>File %1%</source>
-        <translation>Datei %1%</translation>
-    </message>
-    <message>
-        <source>Exit code %1</source>
-        <translation>Exit-Code %1</translation>
-    </message>
-    <message>
-        <source>Failure message</source>
-        <translation>Fehlermeldung</translation>
-    </message>
-    <message>
-        <source>Raw messages (%1)</source>
-        <translation>Rohausgabe (%1)</translation>
-    </message>
-    <message>
-        <source>Raw messages</source>
-        <translation>Rohausgabe</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Stopping sacd_extract…</source>
-        <translation>sacd_extract wird angehalten…</translation>
-    </message>
-    <message>
-        <source>Check findings (%1)</source>
-        <translation>Prüfbefunde (%1)</translation>
-    </message>
-</context>
-<context>
     <name>QueueCard</name>
     <message>
         <source>Queue</source>
@@ -579,6 +565,30 @@
         <source>Not during a rip</source>
         <translation>Nicht während eines Rips</translation>
     </message>
+    <message>
+        <source>Stop Queue</source>
+        <translation>Warteschlange stoppen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Start Rip</source>
+        <translation>Rippen starten</translation>
+    </message>
+    <message>
+        <source>Stop queue</source>
+        <translation>Warteschlange stoppen</translation>
+    </message>
+    <message>
+        <source>Rip all (%1)</source>
+        <translation>Alle rippen (%1)</translation>
+    </message>
+    <message>
+        <source>Not during a network scan</source>
+        <translation>Nicht während einer Netzwerksuche</translation>
+    </message>
 </context>
 <context>
     <name>RipFormatting</name>
@@ -622,6 +632,10 @@
     <message>
         <source>Track %1 is not on this disc</source>
         <translation>Titel %1 ist nicht auf dieser Disc</translation>
+    </message>
+    <message>
+        <source>Track %1 / %2</source>
+        <translation>Titel %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -759,26 +773,6 @@
 <context>
     <name>RipView</name>
     <message>
-        <source>Source</source>
-        <translation>Quelle</translation>
-    </message>
-    <message>
-        <source>/path/to/album.iso  or  192.168.1.100:2002</source>
-        <translation>/pfad/zum/album.iso  oder  192.168.1.100:2002</translation>
-    </message>
-    <message>
-        <source>Re-scan input</source>
-        <translation>Quelle erneut prüfen</translation>
-    </message>
-    <message>
-        <source>Browse ISO…</source>
-        <translation>ISO wählen…</translation>
-    </message>
-    <message>
-        <source>Accepts an ISO path or a `host:port` address of a Sony player speaking the tolvane protocol (PS3 or compatible BD player, default port 2002). Scan network checks the local /24 on port 2002 in parallel.</source>
-        <translation>Nimmt einen ISO-Pfad oder die `host:port`-Adresse eines Sony-Players an, der das tolvane-Protokoll spricht (PS3 oder kompatibler BD-Player, Standardport 2002). „Netzwerk durchsuchen“ prüft das lokale /24 parallel auf Port 2002.</translation>
-    </message>
-    <message>
         <source>Output directory</source>
         <translation>Ausgabeordner</translation>
     </message>
@@ -787,36 +781,12 @@
         <translation>Ausgabeordner suchen</translation>
     </message>
     <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanäle</translation>
-    </message>
-    <message>
-        <source>Tracks</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>1,3,5 (empty = all)</source>
-        <translation>1,3,5 (leer = alle)</translation>
-    </message>
-    <message>
         <source>Select an SACD ISO image</source>
         <translation>SACD-ISO-Abbild auswählen</translation>
     </message>
     <message>
         <source>Select output directory</source>
         <translation>Ausgabeordner auswählen</translation>
-    </message>
-    <message>
-        <source>Add to queue</source>
-        <translation>Zur Warteschlange hinzufügen</translation>
-    </message>
-    <message>
-        <source>Not during a network scan</source>
-        <translation>Nicht während einer Netzwerksuche</translation>
     </message>
     <message>
         <source>SACD images</source>
@@ -923,6 +893,33 @@
     <message>
         <source>EB</source>
         <translation>EB</translation>
+    </message>
+</context>
+<context>
+    <name>SourceCard</name>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>/path/to/album.iso  or  192.168.1.100:2002</source>
+        <translation>/pfad/zum/album.iso  oder  192.168.1.100:2002</translation>
+    </message>
+    <message>
+        <source>Re-scan input</source>
+        <translation>Quelle erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Browse ISO…</source>
+        <translation>ISO wählen…</translation>
+    </message>
+    <message>
+        <source>Add to queue</source>
+        <translation>Zur Warteschlange hinzufügen</translation>
+    </message>
+    <message>
+        <source>Accepts an ISO path or a `host:port` address of a Sony player speaking the tolvane protocol (PS3 or compatible BD player, default port 2002). Scan network checks the local /24 on port 2002 in parallel.</source>
+        <translation>Nimmt einen ISO-Pfad oder die `host:port`-Adresse eines Sony-Players an, der das tolvane-Protokoll spricht (PS3 oder kompatibler BD-Player, Standardport 2002). „Netzwerk durchsuchen“ prüft das lokale /24 parallel auf Port 2002.</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1058,17 @@
             <numerusform>%n bereits vorhandene Datei ersetzt: %1</numerusform>
             <numerusform>%n bereits vorhandene Dateien ersetzt: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WrittenSummary</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Check findings (%1)</source>
+        <translation>Prüfbefunde (%1)</translation>
     </message>
 </context>
 <context>

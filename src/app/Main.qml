@@ -6,9 +6,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tolvane
 
-// The one window: a sidebar of the two tools and the selected tool's screen. The window owns
-// the two controllers for its whole life; switching sections rebuilds the screen but never
-// touches the work the controllers are doing.
+// The one window: a sidebar of the two tools and the selected tool's screen. The app object
+// owns the two controllers for the window's whole life; switching sections rebuilds the screen
+// but never touches the work the controllers are doing.
 ApplicationWindow {
     id: root
     title: "Tolvane"
@@ -27,66 +27,54 @@ ApplicationWindow {
     readonly property string navigationTitle: showsFixISO ? qsTr("Fix ISO") : qsTr("Rip")
     // Where the queue is kept across launches; the app sets it, a window of a test keeps none.
     property string queueFile: ""
-    readonly property RipController ripController: RipController {
-        queue.file: root.queueFile
+    // The owner of the controllers and of the rules of opening files and quitting.
+    readonly property TolvaneApp app: TolvaneApp {
+        ripController.queue.file: root.queueFile
     }
-    readonly property FixISOController fixController: FixISOController {}
-    readonly property FileHandOver handOver: FileHandOver {}
+    readonly property RipController ripController: app.ripController
+    readonly property FixISOController fixController: app.fixController
+    readonly property FileHandOver handOver: app.handOver
     readonly property alias screen: screenLoader.item
     readonly property alias sidebar: sidebar
     readonly property alias quitQuestion: quitQuestion
+    readonly property bool quitting: app.quitting
 
-    // Files named at launch or handed over by a later launch go to the rip as a drop does: while
-    // idle one becomes the source and several join the queue; during a rip they all join the
-    // queue. Those that cannot be opened are named.
     function openFiles(urls) {
-        selection = "rip"
-        const paths = handOver.take(urls)
-        if (paths.length > 0)
-            ripController.takePaths(paths)
-        return paths.length > 0
+        return app.open(urls)
     }
     function raiseWindow() {
-        show()
-        raise()
-        requestActivate()
+        app.raise()
     }
-
-    // Set once quitting has been agreed to: the rip is being stopped, and the window closes
-    // as soon as it has ended.
-    property bool quitting: false
-
-    // Stops the rip (during a queue run the queue) and closes the window once nothing runs;
-    // the way of Stop and Quit, and of a logout, which does not ask.
     function quitWhenStopped() {
-        quitting = true
-        quitQuestion.close()
-        ripController.stop()
-        if (!ripController.isRunning)
-            close()
+        app.quitWhenStopped()
     }
 
-    // Closing during a rip asks first; once agreed, the window waits for the rip's end.
-    onClosing: (close) => {
-        if (!ripController.isRunning)
-            return
-        close.accepted = false
-        if (!quitting)
-            quitQuestion.open()
-    }
+    onClosing: (close) => close.accepted = app.mayClose()
     Connections {
-        target: root.ripController
-        enabled: root.quitting
-        function onIsRunningChanged() {
-            if (!root.ripController.isRunning)
-                root.close()
+        target: root.app
+        function onOpenRequested() {
+            root.selection = "rip"
+        }
+        function onRaiseRequested() {
+            root.show()
+            root.raise()
+            root.requestActivate()
+        }
+        function onQuitQuestionRequested() {
+            quitQuestion.open()
+        }
+        function onQuittingChanged() {
+            quitQuestion.close()
+        }
+        function onQuitRequested() {
+            root.close()
         }
     }
 
     QuitQuestion {
         id: quitQuestion
         objectName: "quitQuestion"
-        onStopAndQuit: root.quitWhenStopped()
+        onStopAndQuit: root.app.quitWhenStopped()
     }
 
     // Quitting closes the window, as its close button does, and so ends its work the same way.
@@ -172,7 +160,7 @@ ApplicationWindow {
                 anchors.margins: 12
                 visible: root.handOver.refusal !== ""
                 implicitHeight: refusalRow.implicitHeight + 20
-                radius: 8
+                radius: Theme.radiusMedium
                 color: Theme.background
                 border.width: 1
                 border.color: Theme.alpha(Theme.orange, 0.5)
@@ -180,7 +168,7 @@ ApplicationWindow {
                     id: refusalRow
                     anchors.fill: parent
                     anchors.margins: 10
-                    spacing: 8
+                    spacing: Theme.spacingMedium
                     SymbolIcon {
                         name: "exclamationmark.triangle.fill"
                         color: Theme.orange

@@ -21,7 +21,7 @@ Dialog {
     onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
 
     background: Rectangle {
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.background
         border.width: 1
         border.color: Theme.separator
@@ -31,7 +31,7 @@ Dialog {
     }
 
     contentItem: ColumnLayout {
-        spacing: 20
+        spacing: Theme.spacingWide
         Accessible.role: Accessible.Dialog
         Accessible.name: root.question
         ThemedText {
@@ -43,7 +43,7 @@ Dialog {
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            spacing: 10
+            spacing: Theme.spacingRegular
             BorderedButton {
                 id: cancelButton
                 objectName: "quitCancelButton"

@@ -53,7 +53,7 @@ Rectangle {
         contentItem: ListView {
             id: list
             objectName: "sectionList"
-            spacing: 2
+            spacing: Theme.spacingHairline
             model: sections
             keyNavigationEnabled: true
             boundsBehavior: Flickable.StopAtBounds
@@ -104,7 +104,7 @@ Rectangle {
                 }
 
                 background: Rectangle {
-                    radius: 8
+                    radius: Theme.radiusMedium
                     color: row.selected
                            ? Theme.alpha(Theme.accent, focusFrame.activeFocus ? 0.22 : 0.16)
                            : row.hovered ? Theme.alpha(Theme.primary, 0.05) : "transparent"
@@ -113,7 +113,7 @@ Rectangle {
                     Behavior on color { ColorAnimation { duration: Theme.quickDuration } }
                 }
                 contentItem: RowLayout {
-                    spacing: 10
+                    spacing: Theme.spacingRegular
                     SymbolIcon {
                         name: row.symbol
                         color: Theme.accent
@@ -121,7 +121,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                     }
                     ColumnLayout {
-                        spacing: 2
+                        spacing: Theme.spacingHairline
                         Layout.fillWidth: true
                         ThemedText {
                             text: row.title

@@ -21,6 +21,7 @@
 #include "app/sessionbus.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "app/tolvaneapp.h"
 #include "rip/queuestore.h"
 
 using namespace std::chrono_literals;
@@ -104,14 +105,9 @@ QList<QUrl> launchFiles(const QGuiApplication &app, int argc, char *argv[]) {
 }
 
 // Files go to the window as a drop on the rip screen; a hand-over also raises it.
-void connectWindow(QQuickWindow *window, tolvane::ApplicationService &service) {
-    QObject::connect(&service, &tolvane::ApplicationService::openRequested, window,
-                     [window](const QList<QUrl> &files) {
-                         QMetaObject::invokeMethod(window, "openFiles",
-                                                   Q_ARG(QVariant, QVariant::fromValue(files)));
-                     });
-    QObject::connect(&service, &tolvane::ApplicationService::activated, window,
-                     [window] { QMetaObject::invokeMethod(window, "raiseWindow"); });
+void connectApp(TolvaneApp *app, tolvane::ApplicationService &service) {
+    QObject::connect(&service, &tolvane::ApplicationService::openRequested, app, &TolvaneApp::open);
+    QObject::connect(&service, &tolvane::ApplicationService::activated, app, &TolvaneApp::raise);
 }
 
 } // namespace
@@ -156,13 +152,14 @@ int main(int argc, char *argv[]) {
         {{QStringLiteral("visible"), false}, {QStringLiteral("queueFile"), defaultQueueFile()}});
     engine.load(windowUrl);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window)
+    auto *appObject = window ? window->property("app").value<TolvaneApp *>() : nullptr;
+    if (!appObject)
         return 1;
-    connectWindow(window, service);
+    connectApp(appObject, service);
     // A logout or a closed terminal ends the app as Stop and Quit does, without asking.
     tolvane::QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &tolvane::QuitSignals::received, window,
-                     [window] { QMetaObject::invokeMethod(window, "quitWhenStopped"); });
+    QObject::connect(&quitSignals, &tolvane::QuitSignals::received, appObject,
+                     &TolvaneApp::quitWhenStopped);
     if (qEnvironmentVariableIsSet("TOLVANE_REPORT_FIRST_FRAME"))
         reportFirstFrame(window);
     window->show();

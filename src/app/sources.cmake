@@ -12,6 +12,7 @@ target_sources(tolvane_app PRIVATE
     app/singleinstance.h app/singleinstance.cpp
     app/quitsignals.h app/quitsignals.cpp
     app/filehandover.h app/filehandover.cpp
+    app/tolvaneapp.h app/tolvaneapp.cpp
 )
 target_link_libraries(tolvane_app PUBLIC Qt6::DBus)
 qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml app/QuitQuestion.qml)

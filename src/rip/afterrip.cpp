@@ -36,7 +36,7 @@ void WriteManifestStep::run(const AfterRipInput &input, WrittenFiles &written,
         written.paths, input.folder, manifestDiscName(input.album, input.settings.inputPath), stop,
         [&](const ManifestProgress &progress) {
             if (std::exchange(reportedFile, progress.file) != progress.file)
-                report(QCoreApplication::translate("AfterRip", "Checking files \u00b7 %1 of %2")
+                report(QCoreApplication::translate("AfterRip", "Writing checksums \u00b7 %1 of %2")
                            .arg(progress.file)
                            .arg(progress.files));
         });

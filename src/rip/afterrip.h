@@ -22,7 +22,7 @@ struct AfterRipInput {
     std::optional<QString> album;
 };
 
-// What a step at work has to say, for the progress card ("Checking files · 3 of 7"); called
+// What a step at work has to say, for the progress card ("Writing checksums · 3 of 7"); called
 // on the worker, and only when the text changes.
 using AfterRipReport = std::function<void(const QString &text)>;
 

@@ -27,6 +27,13 @@ RipAvailability ripAvailability(const RipActivity &activity, const RipSettings &
     const QString &noExtractor = activity.missingExtractor;
     RipAvailability availability;
     availability.settingsLocked = queueRuns;
+    availability.action = queueRuns          ? RipAvailability::Action::stopQueue
+                          : activity.ripRuns ? RipAvailability::Action::stop
+                                             : RipAvailability::Action::start;
+    availability.actionText =
+        queueRuns          ? controllerText(QT_TRANSLATE_NOOP("RipController", "Stop Queue"))
+        : activity.ripRuns ? controllerText(QT_TRANSLATE_NOOP("RipController", "Stop"))
+                           : controllerText(QT_TRANSLATE_NOOP("RipController", "Start Rip"));
     availability.canStart =
         queueRuns || activity.ripRuns || (noSource.isEmpty() && noExtractor.isEmpty());
     availability.startReason = availability.canStart   ? QString()
@@ -34,6 +41,15 @@ RipAvailability ripAvailability(const RipActivity &activity, const RipSettings &
                                                        : noExtractor;
     availability.canStartQueue = noExtractor.isEmpty();
     availability.startQueueReason = noExtractor;
+    availability.queueButtonStops = activity.queueStartPending;
+    availability.showsQueueButton =
+        !queueRuns && (availability.queueButtonStops || activity.waitingCount > 0);
+    availability.queueButtonText =
+        availability.queueButtonStops
+            ? controllerText(QT_TRANSLATE_NOOP("RipController", "Stop queue"))
+            : controllerText(QT_TRANSLATE_NOOP("RipController", "Rip all (%1)"))
+                  .arg(activity.waitingCount);
+    availability.canUseQueueButton = availability.queueButtonStops || availability.canStartQueue;
     availability.canQueueSource = !queueRuns && noSource.isEmpty();
     availability.queueSourceReason = availability.canQueueSource ? QString()
                                      : queueRuns                 ? lockReason
@@ -44,6 +60,12 @@ RipAvailability ripAvailability(const RipActivity &activity, const RipSettings &
         availability.canScan ? QString()
         : queueRuns          ? lockReason
                     : controllerText(QT_TRANSLATE_NOOP("RipController", "Not during a rip"));
+    availability.canBrowse = !queueRuns && !activity.scanRuns;
+    availability.browseReason =
+        availability.canBrowse ? QString()
+        : queueRuns
+            ? lockReason
+            : controllerText(QT_TRANSLATE_NOOP("RipController", "Not during a network scan"));
     availability.lockReason = lockReason;
     availability.optionCount = enabledOptionsCount(settings);
     availability.dsfNoPadApplies = dsfNoPadApplies(settings);

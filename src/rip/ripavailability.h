@@ -15,8 +15,15 @@ struct RipAvailability {
     Q_GADGET
     QML_VALUE_TYPE(ripAvailability)
     Q_PROPERTY(bool settingsLocked MEMBER settingsLocked)
+    Q_PROPERTY(Action action MEMBER action)
+    Q_PROPERTY(bool actionStops READ actionStops)
+    Q_PROPERTY(QString actionText MEMBER actionText)
     Q_PROPERTY(bool canStart MEMBER canStart)
     Q_PROPERTY(QString startReason MEMBER startReason)
+    Q_PROPERTY(bool showsQueueButton MEMBER showsQueueButton)
+    Q_PROPERTY(bool queueButtonStops MEMBER queueButtonStops)
+    Q_PROPERTY(QString queueButtonText MEMBER queueButtonText)
+    Q_PROPERTY(bool canUseQueueButton MEMBER canUseQueueButton)
     Q_PROPERTY(bool canStartQueue MEMBER canStartQueue)
     Q_PROPERTY(QString startQueueReason MEMBER startQueueReason)
     Q_PROPERTY(bool canQueueSource MEMBER canQueueSource)
@@ -24,6 +31,8 @@ struct RipAvailability {
     Q_PROPERTY(bool canCheckAgain MEMBER canCheckAgain)
     Q_PROPERTY(bool canScan MEMBER canScan)
     Q_PROPERTY(QString scanReason MEMBER scanReason)
+    Q_PROPERTY(bool canBrowse MEMBER canBrowse)
+    Q_PROPERTY(QString browseReason MEMBER browseReason)
     Q_PROPERTY(QString lockReason MEMBER lockReason)
     Q_PROPERTY(int optionCount MEMBER optionCount)
     Q_PROPERTY(bool dsfNoPadApplies MEMBER dsfNoPadApplies)
@@ -31,13 +40,27 @@ struct RipAvailability {
     Q_PROPERTY(bool concatenateApplies MEMBER concatenateApplies)
 
 public:
+    // What the action button does: it starts a rip, stops the rip, or during a queue run stops
+    // the queue.
+    enum class Action { start, stop, stopQueue };
+    Q_ENUM(Action)
+
     // The settings and the source hold still during a queue run, so every disc of it gets the
     // same; a single rip leaves them free for the next.
     bool settingsLocked = false;
     // The action button acts: it starts a rip with a source, and always stops a running one.
     bool canStart = false;
+    Action action = Action::start;
+    // "Start Rip", "Stop" or "Stop Queue".
+    QString actionText;
     // Why it cannot; empty when it can.
     QString startReason;
+    // "Rip all (N)" shows while discs wait and no queue runs; a start that waits for a single
+    // rip turns it into "Stop queue", which calls that start off.
+    bool showsQueueButton = false;
+    bool queueButtonStops = false;
+    QString queueButtonText;
+    bool canUseQueueButton = false;
     // Rip all starts the queue: an extractor is there to rip it.
     bool canStartQueue = false;
     QString startQueueReason;
@@ -48,6 +71,9 @@ public:
     bool canCheckAgain = false;
     bool canScan = false;
     QString scanReason;
+    // Browse for an image: not while the settings are locked, nor during a network scan.
+    bool canBrowse = false;
+    QString browseReason;
     // Why the settings are locked, for the locked controls' readers; empty when they are not.
     QString lockReason;
     // How many of the eight options are switched on, whether or not their boxes are enabled.
@@ -58,6 +84,7 @@ public:
     // Concatenating means something only for a track selection.
     bool concatenateApplies = false;
 
+    bool actionStops() const { return action != Action::start; }
     friend bool operator==(const RipAvailability &, const RipAvailability &) = default;
 };
 
@@ -68,6 +95,10 @@ struct RipActivity {
     bool ripRuns = false;
     // Why no extractor can be started; empty when one can.
     QString missingExtractor;
+    bool scanRuns = false;
+    // A queue start waits for the single rip to end.
+    bool queueStartPending = false;
+    int waitingCount = 0;
 };
 
 RipAvailability ripAvailability(const RipActivity &activity, const RipSettings &settings);

@@ -23,6 +23,7 @@ RipController::RipController(QObject *parent)
             [this] { m_sourceCheck->setSource(m_settings.inputPath); });
     // A player found by the scan, the only one or the one picked, becomes the source.
     connect(m_networkScan, &NetworkScan::hitChosen, this, &RipController::setInputPath);
+    connect(m_networkScan, &NetworkScan::scanningChanged, this, &RipController::updateDerived);
     wireQueue();
 }
 
@@ -58,6 +59,7 @@ void RipController::wireQueue() {
         updateDerived();
     });
     connect(m_queue, &RipQueue::startPendingChanged, this, &RipController::updateDerived);
+    connect(m_queue, &RipQueue::waitingCountChanged, this, &RipController::updateDerived);
 }
 
 void RipController::keepQueueIn(const QString &path) {
@@ -78,7 +80,9 @@ void RipController::keepQueueIn(const QString &path) {
 
 void RipController::updateDerived() {
     const RipAvailability availability = ripAvailability(
-        {m_queue->running(), isRunning(), m_sourceCheck->extractor()->missingText()}, m_settings);
+        {m_queue->running(), isRunning(), m_sourceCheck->extractor()->missingText(),
+         m_networkScan->scanning(), m_queue->startPending(), m_queue->waitingCount()},
+        m_settings);
     if (assignIfChanged(m_availability, availability))
         emit availabilityChanged();
     // During a rip or a queue run no scan starts.

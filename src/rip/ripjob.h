@@ -43,7 +43,7 @@ class RipJob : public QObject {
     Q_PROPERTY(QStringList tail READ tail NOTIFY tailChanged)
     // What a done rip wrote into the output folder; null until counted.
     Q_PROPERTY(QVariant written READ writtenForQml NOTIFY writtenChanged)
-    // What the after-rip step at work says ("Checking files · 3 of 7"); empty otherwise.
+    // What the after-rip step at work says ("Writing checksums · 3 of 7"); empty otherwise.
     Q_PROPERTY(QString stepText READ stepText NOTIFY stepTextChanged)
     // Whole seconds since the extractor last printed anything, while it runs; 0 otherwise.
     Q_PROPERTY(int silentSeconds READ silentSeconds NOTIFY silentSecondsChanged)

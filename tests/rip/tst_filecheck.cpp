@@ -500,8 +500,8 @@ void FileCheckTest::stopWhileHashingLeavesNoManifest() {
     rip.setWriteManifest(true);
     rip.start();
     QVERIFY(rip.job());
-    QTRY_COMPARE_WITH_TIMEOUT(rip.job()->stepText(), QStringLiteral("Checking files \u00b7 1 of 2"),
-                              30000);
+    QTRY_COMPARE_WITH_TIMEOUT(rip.job()->stepText(),
+                              QStringLiteral("Writing checksums \u00b7 1 of 2"), 30000);
     QSignalSpy ended(rip.job(), &RipJob::ended);
     rip.stop();
     QVERIFY(ended.wait(30000));

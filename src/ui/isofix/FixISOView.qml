@@ -16,9 +16,9 @@ ScreenPage {
 
     Card {
         ColumnLayout {
-            spacing: 8
+            spacing: Theme.spacingMedium
             RowLayout {
-                spacing: 10
+                spacing: Theme.spacingRegular
                 SymbolIcon {
                     name: "bandage.fill"
                     color: Theme.accent
@@ -26,7 +26,7 @@ ScreenPage {
                     Layout.alignment: Qt.AlignVCenter
                 }
                 ColumnLayout {
-                    spacing: 2
+                    spacing: Theme.spacingHairline
                     Layout.fillWidth: true
                     ThemedText {
                         text: qsTr("Fix ISO · strip 2064-byte sectors")
@@ -77,9 +77,9 @@ ScreenPage {
 
     Card {
         ColumnLayout {
-            spacing: 14
+            spacing: Theme.spacingSection
             RowLayout {
-                spacing: 12
+                spacing: Theme.spacingLarge
                 ProminentButton {
                     id: primaryButton
                     objectName: "primaryButton"
@@ -103,7 +103,7 @@ ScreenPage {
             RowLayout {
                 objectName: "statusRow"
                 visible: root.controller.status.length > 0
-                spacing: 8
+                spacing: Theme.spacingMedium
                 Layout.fillWidth: true
                 readonly property int kind: root.controller.statusKind
                 readonly property bool succeeded: kind === FixISOController.StatusKind.succeeded

@@ -28,7 +28,7 @@ PushButton {
 
     contentItem: RowLayout {
         id: contentRow
-        spacing: 6
+        spacing: Theme.spacingSmall
         SymbolIcon {
             id: symbolIcon
             visible: root.symbol.length > 0
@@ -50,7 +50,7 @@ PushButton {
     }
     background: Rectangle {
         implicitHeight: 28
-        radius: 7
+        radius: Theme.radiusBordered
         color: root.down ? Theme.mix(Theme.controlBackground, Theme.primary, 0.10)
              : root.hovered ? Theme.mix(Theme.controlBackground, Theme.primary, 0.04)
              : Theme.controlBackground

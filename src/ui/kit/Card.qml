@@ -13,7 +13,7 @@ Rectangle {
     Layout.fillWidth: true
     implicitWidth: inner.implicitWidth + 2 * padding
     implicitHeight: inner.childrenRect.height + 2 * padding
-    radius: 14
+    radius: Theme.radiusCard
     color: Theme.cardFill
     border.width: 1
     border.color: Theme.cardBorder

@@ -17,7 +17,7 @@ ColumnLayout {
     property real contentTopPadding: 6
     signal toggled
 
-    spacing: 0
+    spacing: Theme.spacingNone
     Layout.fillWidth: true
 
     PushButton {
@@ -30,19 +30,19 @@ ColumnLayout {
         onClicked: root.toggled()
         Accessible.description: root.expanded ? qsTr("expanded") : qsTr("collapsed")
         background: Rectangle {
-            radius: 6
+            radius: Theme.radiusSmall
             color: Theme.alpha(Theme.primary, 0)
             border.width: header.focusRingVisible ? Theme.focusRingWidth : 0
             border.color: Theme.focusRing
         }
         contentItem: RowLayout {
-            spacing: 6
+            spacing: Theme.spacingSmall
             DisclosureChevron {
                 open: root.expanded
             }
             RowLayout {
                 id: labelRow
-                spacing: 8
+                spacing: Theme.spacingMedium
             }
             Item {
                 Layout.fillWidth: true
@@ -68,7 +68,7 @@ ColumnLayout {
             id: body
             y: root.contentTopPadding
             width: clipper.width
-            spacing: 0
+            spacing: Theme.spacingNone
             opacity: root.expanded ? 1 : 0
             Behavior on opacity {
                 NumberAnimation {

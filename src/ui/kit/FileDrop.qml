@@ -42,7 +42,7 @@ DropArea {
         anchors.fill: parent
         anchors.margins: 6
         visible: root.containsDrag
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.alpha(Theme.accent, 0.06)
         border.width: 2
         border.color: Theme.alpha(Theme.accent, 0.6)

@@ -24,7 +24,7 @@ Card {
     signal browse
 
     ColumnLayout {
-        spacing: 10
+        spacing: Theme.spacingRegular
         SectionHeader {
             title: root.title
             icon: root.icon

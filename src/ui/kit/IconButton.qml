@@ -17,12 +17,12 @@ PushButton {
         opacity: !root.enabled ? 0.4 : root.down ? 0.6 : 1
     }
     background: Rectangle {
-        radius: 6
+        radius: Theme.radiusSmall
         color: Theme.alpha(Theme.primary, root.hovered ? 0.08 : 0)
         border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
         border.color: Theme.focusRing
     }
     ToolTip.visible: hovered
     ToolTip.text: text
-    ToolTip.delay: 600
+    ToolTip.delay: Theme.toolTipDelay
 }

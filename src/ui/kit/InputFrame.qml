@@ -17,7 +17,7 @@ Rectangle {
     Layout.fillWidth: true
     implicitWidth: row.implicitWidth + 2 * horizontalPadding
     implicitHeight: row.implicitHeight + 2 * verticalPadding
-    radius: 10
+    radius: Theme.radiusField
     color: Theme.fieldBackground
     border.width: focusRingVisible ? Theme.focusRingWidth : marked ? 1 : 0
     border.color: focusRingVisible ? Theme.focusRing : Theme.red
@@ -39,6 +39,6 @@ Rectangle {
         anchors.rightMargin: root.horizontalPadding
         anchors.topMargin: root.verticalPadding
         anchors.bottomMargin: root.verticalPadding
-        spacing: 8
+        spacing: Theme.spacingMedium
     }
 }

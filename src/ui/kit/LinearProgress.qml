@@ -16,7 +16,7 @@ ProgressBar {
     background: Rectangle {
         implicitWidth: 160
         implicitHeight: 6
-        radius: 3
+        radius: Theme.radiusBar
         color: Theme.alpha(Theme.primary, Theme.dark ? 0.14 : 0.09)
     }
     contentItem: Item {
@@ -24,7 +24,7 @@ ProgressBar {
         Rectangle {
             width: root.visualPosition * parent.width
             height: parent.height
-            radius: 3
+            radius: Theme.radiusBar
             color: root.tint
         }
     }

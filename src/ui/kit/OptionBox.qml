@@ -16,7 +16,7 @@ CheckBox {
     Layout.alignment: Qt.AlignTop
     font: Theme.body
     padding: 0
-    spacing: 8
+    spacing: Theme.spacingMedium
     Accessible.name: text
     // Folded away with its group, it is no control a reader meets.
     Accessible.ignored: !visible
@@ -27,7 +27,7 @@ CheckBox {
         y: root.topPadding + (lineMetrics.height - height) / 2
         implicitWidth: 16
         implicitHeight: 16
-        radius: 4
+        radius: Theme.radiusCheckBox
         opacity: root.enabled ? 1 : 0.45
         color: root.checked ? Theme.accent : Theme.controlBackground
         border.width: root.checked ? 0 : 1

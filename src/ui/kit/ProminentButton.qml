@@ -37,7 +37,7 @@ PushButton {
         RowLayout {
             id: label
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Theme.spacingMedium
             SymbolIcon {
                 name: root.symbol
                 color: root.labelColor
@@ -52,7 +52,7 @@ PushButton {
     }
     background: Rectangle {
         implicitHeight: 36
-        radius: 9
+        radius: Theme.radiusProminent
         color: root.faceColor
         Rectangle {
             // Focus ring just outside the face.

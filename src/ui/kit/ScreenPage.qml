@@ -75,7 +75,7 @@ Item {
             x: 20
             y: 20
             width: flick.width - 2 * x
-            spacing: 16
+            spacing: Theme.spacingCards
         }
     }
 

@@ -10,7 +10,7 @@ RowLayout {
     property string title
     property string icon
     readonly property alias displayedText: label.text
-    spacing: 6
+    spacing: Theme.spacingSmall
     Accessible.role: Accessible.Heading
     Accessible.name: title
 

@@ -46,7 +46,7 @@ Rectangle {
     implicitWidth: fullWidth
     implicitHeight: segments.implicitHeight + 4
     Layout.minimumWidth: compactWidth
-    radius: 8
+    radius: Theme.radiusMedium
     color: Theme.segmentTrack
     Accessible.role: Accessible.Grouping
     Accessible.name: accessibleName
@@ -55,7 +55,7 @@ Rectangle {
         id: segments
         anchors.fill: parent
         anchors.margins: 2
-        spacing: 2
+        spacing: Theme.spacingHairline
         opacity: root.enabled ? 1 : 0.45
         Repeater {
             id: repeater
@@ -85,7 +85,7 @@ Rectangle {
                 Accessible.name: text
                 Accessible.description: root.accessibleName
                 background: Rectangle {
-                    radius: 6
+                    radius: Theme.radiusSmall
                     color: segment.current ? Theme.segmentFace : Theme.alpha(Theme.segmentFace, 0)
                     border.width: segment.focusRingVisible ? Theme.focusRingWidth : segment.current ? 0.5 : 0
                     border.color: segment.focusRingVisible ? Theme.focusRing : Theme.controlBorder
@@ -102,7 +102,7 @@ Rectangle {
                     Row {
                         id: labelRow
                         anchors.centerIn: parent
-                        spacing: 6
+                        spacing: Theme.spacingSmall
                         SymbolIcon {
                             id: symbol
                             anchors.verticalCenter: parent.verticalCenter

@@ -19,8 +19,7 @@ Rectangle {
 
     Layout.fillWidth: true
     implicitHeight: Math.min(textItem.implicitHeight + 2 * textItem.y, maximumHeight)
-    radius: 8
-
+    radius: Theme.radiusMedium
     Flickable {
         id: flick
         anchors.fill: parent

@@ -15,7 +15,7 @@ RowLayout {
     property int weight: textStyle.weight
     property color color: Theme.secondary
     baselineOffset: label.y + label.baselineOffset
-    spacing: 6
+    spacing: Theme.spacingSmall
     SymbolIcon {
         name: root.symbol
         color: root.color

@@ -130,6 +130,31 @@ QtObject {
     readonly property font title3: makeFont(1.2, Font.Normal, false)
     readonly property font title2: makeFont(1.4, Font.Normal, false)
 
+    // --- spacing and shape ---
+    // The gaps between the items of a row or a column, from a title and its subtitle to the
+    // cards of a screen.
+    readonly property int spacingNone: 0
+    readonly property int spacingHairline: 2   // a title and its subtitle
+    readonly property int spacingTight: 4      // lines of text that belong together
+    readonly property int spacingSmall: 6      // a symbol and its text
+    readonly property int spacingMedium: 8     // controls in a row
+    readonly property int spacingRegular: 10   // the parts of a card
+    readonly property int spacingLarge: 12     // buttons side by side, the lines of a status
+    readonly property int spacingSection: 14   // the sections of a card
+    readonly property int spacingCards: 16     // cards beside and below each other
+    readonly property int spacingWide: 20
+    // Corner radii, from a progress bar to a card.
+    readonly property int radiusBar: 3
+    readonly property int radiusCheckBox: 4
+    readonly property int radiusSmall: 6       // small buttons, segments, disclosure heads
+    readonly property int radiusBordered: 7    // bordered buttons
+    readonly property int radiusMedium: 8      // rows, text boxes, pickers
+    readonly property int radiusProminent: 9   // the prominent button, format rows
+    readonly property int radiusField: 10      // input frames
+    readonly property int radiusCard: 14       // cards, the drop target, dialogs
+    // How long the pointer rests on a control before its tooltip shows.
+    readonly property int toolTipDelay: 600
+
     // --- motion ---
     // Springs are approximated by an ease-out with a little overshoot for under-damped ones.
     function springDuration(response) { return Math.round(response * 1000 * 1.25) }

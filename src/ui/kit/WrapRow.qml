@@ -17,7 +17,7 @@ Item {
     function follow() {
         stacked = tooNarrow
     }
-    property real spacing: 8
+    property real spacing: Theme.spacingMedium
     // Side by side, the two are centred on each other's middle, or aligned at the top.
     property bool centred: true
     readonly property Item leading: children.length > 0 ? children[0] : null

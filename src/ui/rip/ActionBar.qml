@@ -34,18 +34,15 @@ Rectangle {
         // Room for the job's title, a short bar and its percentage.
         readonly property real jobLineMinimum: 200
         tooNarrow: width < buttons.implicitWidth + spacing + jobLineMinimum
-        spacing: 12
-
+        spacing: Theme.spacingLarge
         RowLayout {
             id: buttons
-            spacing: 12
+            spacing: Theme.spacingLarge
             ProminentButton {
                 id: actionButton
                 objectName: "actionButton"
-                // During a queue run the button stops the queue.
-                readonly property bool queueRuns: root.queue.running
-                readonly property bool running: root.controller.isRunning || queueRuns
-                text: queueRuns ? qsTr("Stop Queue") : running ? qsTr("Stop") : qsTr("Start Rip")
+                readonly property bool running: root.controller.availability.actionStops
+                text: root.controller.availability.actionText
                 symbol: running ? "stop.fill" : "play.fill"
                 tint: running ? Theme.redFill : Theme.accent
                 minimumContentWidth: 160
@@ -63,12 +60,12 @@ Rectangle {
                 objectName: "queueButton"
                 // A start that waits for a single rip can be called off; a running queue stops
                 // through the action button.
-                readonly property bool stops: root.queue.startPending
-                visible: !root.queue.running && (stops || root.queue.waitingCount > 0)
-                text: stops ? qsTr("Stop queue") : qsTr("Rip all (%1)").arg(root.queue.waitingCount)
+                readonly property bool stops: root.controller.availability.queueButtonStops
+                visible: root.controller.availability.showsQueueButton
+                text: root.controller.availability.queueButtonText
                 symbol: stops ? "stop.fill" : "play.fill"
                 tint: stops ? Theme.red : Theme.accent
-                enabled: stops || root.controller.availability.canStartQueue
+                enabled: root.controller.availability.canUseQueueButton
                 // Qt Quick does not tell a reader that a control is disabled; this says why.
                 Accessible.description: enabled ? ""
                                                 : root.controller.availability.startQueueReason

@@ -27,7 +27,7 @@ RadioButton {
     Accessible.name: title
 
     background: Rectangle {
-        radius: 9
+        radius: Theme.radiusProminent
         color: Theme.alpha(Theme.accent, root.selected ? 0.12 : root.hovered ? 0.05 : 0)
         border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
         border.color: Theme.focusRing
@@ -39,7 +39,7 @@ RadioButton {
         }
     }
     contentItem: RowLayout {
-        spacing: 10
+        spacing: Theme.spacingRegular
         // Greyed while the list is locked.
         opacity: root.enabled ? 1 : 0.45
         SymbolIcon {

@@ -12,18 +12,14 @@ import Tolvane
 PushButton {
     id: root
     required property RipJob job
-    readonly property var look: RipLooks.phase(job.phase, job.progress.totalPercent !== null)
+    readonly property var summary: RipFormatting.jobSummary(job.phase, job.progress, job.isRunning,
+                                                             job.isStalled, job.remainingSeconds)
+    readonly property var look: summary.look
     readonly property bool failed: look.showsFailure
-    readonly property string percent: RipFormatting.percentText(job.progress.fraction)
-    readonly property string trackText: job.progress.currentTrack !== null
-                                        && job.progress.totalTracks !== null
-                                        ? qsTr("Track %1 / %2").arg(job.progress.currentTrack)
-                                                               .arg(job.progress.totalTracks)
-                                        : ""
-    readonly property string timeLeft: job.isRunning && !job.isStalled
-                                       && job.remainingSeconds !== null
-                                       ? RipFormatting.timeLeftText(job.remainingSeconds) : ""
-    readonly property string failureLine: failed ? job.phase.message.split("\n")[0] : ""
+    readonly property string percent: summary.percentText
+    readonly property string trackText: summary.trackText
+    readonly property string timeLeft: summary.timeLeftText
+    readonly property string failureLine: summary.failureLine
     readonly property color phaseColor: Theme.tint(look.color)
     // Where the line is short, the time left goes first, then the track: the title, the bar
     // and the percentage always show.
@@ -44,12 +40,12 @@ PushButton {
     Accessible.description: qsTr("Shows the rip's progress card")
 
     background: Rectangle {
-        radius: 8
+        radius: Theme.radiusMedium
         color: Theme.alpha(Theme.primary, root.down ? 0.10 : root.hovered ? 0.06 : 0.03)
         border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
         border.color: Theme.focusRing
     }
-    spacing: 8
+    spacing: Theme.spacingMedium
     contentItem: RowLayout {
         spacing: root.spacing
         SymbolIcon {

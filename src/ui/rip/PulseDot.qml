@@ -15,7 +15,7 @@ Rectangle {
 
     width: 10
     height: 10
-    radius: 5
+    radius: width / 2
     border.width: 2
     border.color: Theme.background
 

@@ -19,27 +19,26 @@ ColumnLayout {
 
     Layout.fillWidth: true
     visible: shown !== NetworkScan.Hidden
-    spacing: 0
-
+    spacing: Theme.spacingNone
     Rectangle {
         objectName: "scanProgressRow"
         Layout.fillWidth: true
         visible: root.shown === NetworkScan.Progress
         implicitHeight: progressRow.implicitHeight + 20
-        radius: 8
+        radius: Theme.radiusMedium
         color: Theme.alpha(Theme.accent, 0.08)
         RowLayout {
             id: progressRow
             anchors.fill: parent
             anchors.margins: 10
-            spacing: 10
+            spacing: Theme.spacingRegular
             SymbolIcon {
                 name: "dot.radiowaves.left.and.right"
                 color: Theme.accent
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: Theme.spacingTight
                 ThemedText {
                     text: qsTr("Probing port 2002 on the local subnet…")
                     textStyle: Theme.caption
@@ -92,13 +91,13 @@ ColumnLayout {
 
         Layout.fillWidth: true
         implicitHeight: noticeRow.implicitHeight + 20
-        radius: 8
+        radius: Theme.radiusMedium
         color: Theme.alpha(Theme.primary, 0.04)
         RowLayout {
             id: noticeRow
             anchors.fill: parent
             anchors.margins: 10
-            spacing: 8
+            spacing: Theme.spacingMedium
             SymbolIcon {
                 name: notice.symbol
                 color: notice.tint

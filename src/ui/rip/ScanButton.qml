@@ -14,7 +14,7 @@ BorderedButton {
     symbol: "dot.radiowaves.left.and.right"
 
     contentItem: RowLayout {
-        spacing: 6
+        spacing: Theme.spacingSmall
         BusyIndicator {
             objectName: "scanSpinner"
             visible: root.scanning

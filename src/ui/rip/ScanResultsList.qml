@@ -14,8 +14,7 @@ ColumnLayout {
     signal dismissed
 
     Layout.fillWidth: true
-    spacing: 6
-
+    spacing: Theme.spacingSmall
     RowLayout {
         Layout.fillWidth: true
         SymbolLabel {
@@ -50,13 +49,13 @@ ColumnLayout {
             Accessible.name: qsTr("Use %1").arg(text)
             Accessible.description: qsTr("Use this player as the source")
             background: Rectangle {
-                radius: 8
+                radius: Theme.radiusMedium
                 color: Theme.alpha(Theme.accent, hitRow.hovered ? 0.14 : 0.08)
                 border.width: hitRow.focusRingVisible ? Theme.focusRingWidth : 0
                 border.color: Theme.focusRing
             }
             contentItem: RowLayout {
-                spacing: 8
+                spacing: Theme.spacingMedium
                 SymbolIcon {
                     name: "network"
                     color: Theme.accent

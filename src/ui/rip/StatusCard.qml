@@ -21,14 +21,23 @@ Card {
     property bool expanded: false
     property bool placesExpanded: false
 
-    readonly property bool extractorMissing: extractor !== null && !extractor.found
-    readonly property bool isReady: status.isReady === true && !extractorMissing
+    // The extractor's findings, read here so that the look follows each change of them.
+    readonly property var extractorFacts: extractor !== null
+                                          ? {"found": extractor.found,
+                                             "missingText": extractor.missingText,
+                                             "advice": extractor.advice,
+                                             "details": extractor.details}
+                                          : {}
+    readonly property var shown: RipLooks.statusCard(status.kind ?? "", status.isReady === true,
+                                                     status.headline ?? "", status.detail ?? "",
+                                                     extractorFacts)
+    readonly property bool extractorMissing: shown.extractorMissing
+    readonly property bool isReady: shown.isReady
     readonly property bool hasDiscInfo: isReady && !!status.discInfo
     readonly property bool hasDetails: hasDiscInfo || extractorMissing
-    readonly property var look: extractorMissing ? RipLooks.missingExtractor()
-                                                 : RipLooks.status(status.kind)
-    readonly property string headline: extractorMissing ? extractor.missingText : status.headline
-    readonly property string detail: extractorMissing ? extractor.advice : (status.detail ?? "")
+    readonly property var look: shown.look
+    readonly property string headline: shown.headline
+    readonly property string detail: shown.detail
     readonly property string fullText: detail ? headline + ". " + detail : headline
     property color tintColor: Theme.tint(look.tint)
     Behavior on tintColor {
@@ -54,15 +63,13 @@ Card {
 
     Accessible.role: Accessible.StatusBar
     Accessible.name: fullText
-    Accessible.description: extractorMissing ? fullText + "\n" + extractor.details : fullText
+    Accessible.description: extractorMissing ? fullText + "\n" + shown.missingDetails : fullText
 
     ColumnLayout {
-        spacing: 12
-
+        spacing: Theme.spacingLarge
         RowLayout {
             Layout.fillWidth: true
-            spacing: 14
-
+            spacing: Theme.spacingSection
             Item {
                 id: iconDisc
                 Layout.alignment: Qt.AlignTop
@@ -94,7 +101,7 @@ Card {
                 objectName: "statusTexts"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                spacing: 4
+                spacing: Theme.spacingTight
                 ThemedText {
                     id: headlineText
                     objectName: "statusHeadline"
@@ -129,7 +136,7 @@ Card {
                     visible: textsHover.hovered && (headlineText.truncated
                                                     || detailText.truncated)
                     text: root.fullText
-                    delay: 600
+                    delay: Theme.toolTipDelay
                 }
             }
 
@@ -160,7 +167,7 @@ Card {
                 RowLayout {
                     id: badgeRow
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: Theme.spacingSmall
                     SymbolIcon {
                         name: "checkmark.seal.fill"
                         color: Theme.green
@@ -216,7 +223,7 @@ Card {
 
                 SelectableTextBox {
                     textObjectName: "discPreview"
-                    text: root.extractorMissing ? root.extractor.details : root.shownPreview
+                    text: root.extractorMissing ? root.shown.missingDetails : root.shownPreview
                     accessibleName: details.title
                     color: Theme.alpha(Theme.primary, 0.04)
                 }

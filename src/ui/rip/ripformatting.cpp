@@ -56,6 +56,21 @@ QString trackSelectionWarning(const QString &selection, int trackCount) {
                 : QString();
 }
 
+JobSummary jobSummary(const JobState &job) {
+    JobSummary summary;
+    summary.look = phaseLook(job.phase, job.progress.totalPercent.has_value());
+    summary.percentText = percentText(job.progress.fraction());
+    if (job.progress.currentTrack && job.progress.totalTracks)
+        summary.trackText = QCoreApplication::translate("RipFormatting", "Track %1 / %2")
+                                .arg(*job.progress.currentTrack)
+                                .arg(*job.progress.totalTracks);
+    if (job.running && !job.stalled && job.remainingSeconds)
+        summary.timeLeftText = timeLeftText(*job.remainingSeconds);
+    if (summary.look.showsFailure)
+        summary.failureLine = job.phase.message.section(QLatin1Char('\n'), 0, 0);
+    return summary;
+}
+
 } // namespace tolvane
 
 QString RipFormatting::formatElapsed(double seconds) const {
@@ -108,4 +123,17 @@ QVariantList RipFormatting::formats() const {
 
 QVariantList RipFormatting::channelChoices() const {
     return choiceList(allRipChannels, tolvane::channelLook, QStringLiteral("label"));
+}
+
+JobSummary RipFormatting::jobSummary(const RipPhase &phase, const RipProgress &progress,
+                                     bool running, bool stalled,
+                                     const QVariant &remainingSeconds) const {
+    std::optional<int> remaining;
+    if (remainingSeconds.isValid() && !remainingSeconds.isNull())
+        remaining = remainingSeconds.toInt();
+    return tolvane::jobSummary({phase, progress, running, stalled, remaining});
+}
+
+JobSummary RipFormatting::idleJobSummary() const {
+    return tolvane::jobSummary({});
 }

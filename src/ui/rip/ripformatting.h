@@ -9,7 +9,36 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "rip/ripoutput.h"
 #include "ui/kit/kittext.h"
+#include "ui/rip/riplooks.h"
+
+#include <optional>
+
+// One job at a glance, for the progress card and the job line alike: how its phase looks and
+// the short texts of its progress.
+struct JobSummary {
+    Q_GADGET
+    QML_VALUE_TYPE(jobSummary)
+    Q_PROPERTY(PhaseLook look MEMBER look)
+    Q_PROPERTY(QString percentText MEMBER percentText)
+    Q_PROPERTY(QString trackText MEMBER trackText)
+    Q_PROPERTY(QString timeLeftText MEMBER timeLeftText)
+    Q_PROPERTY(QString failureLine MEMBER failureLine)
+
+public:
+    PhaseLook look;
+    QString percentText;
+    // "Track 3 / 7"; empty until the extractor has said both.
+    QString trackText;
+    // "about 4 min left" while the job runs and has an estimate and its extractor is not
+    // silent (a silent one says nothing about the time left); empty otherwise.
+    QString timeLeftText;
+    // The first line of a failure's message; empty unless the job failed.
+    QString failureLine;
+
+    friend bool operator==(const JobSummary &, const JobSummary &) = default;
+};
 
 namespace tolvane {
 
@@ -31,6 +60,15 @@ QString foundDevicesText(int count);
 // empty when it names none or the count is not known (0).
 QString trackSelectionWarning(const QString &selection, int trackCount);
 
+struct JobState {
+    RipPhase phase;
+    RipProgress progress;
+    bool running = false;
+    bool stalled = false;
+    std::optional<int> remainingSeconds;
+};
+JobSummary jobSummary(const JobState &job);
+
 } // namespace tolvane
 
 // The rip screen's texts and choice lists, for QML.
@@ -48,6 +86,13 @@ public:
     Q_INVOKABLE QString silenceText(int seconds) const;
     Q_INVOKABLE QString foundDevicesText(int count) const;
     Q_INVOKABLE QString trackSelectionWarning(const QString &selection, int trackCount) const;
+    // Takes the job's values one by one, so that a binding follows each of them.
+    // `remainingSeconds` is null while there is no estimate.
+    Q_INVOKABLE JobSummary jobSummary(const RipPhase &phase, const RipProgress &progress,
+                                      bool running, bool stalled,
+                                      const QVariant &remainingSeconds) const;
+    // The summary before the first Start.
+    Q_INVOKABLE JobSummary idleJobSummary() const;
     // {value, kind, title, symbol} per format and {value, kind, label, symbol} per channel
     // choice, in order; `value` is the display name, `kind` the RipChoice enum value.
     Q_INVOKABLE QVariantList formats() const;

@@ -199,6 +199,13 @@ KindLook channelLook(RipChannels channels) {
     return look;
 }
 
+StatusCardLook statusCardLook(const StatusFacts &status, const ExtractorFacts &extractor) {
+    if (!extractor.found)
+        return {missingExtractorLook(), extractor.missingText, extractor.advice, false, true,
+                extractor.details};
+    return {status.look, status.headline, status.detail, status.ready, false, {}};
+}
+
 } // namespace tolvane
 
 KindLook RipLooks::status(const QString &kind) const {
@@ -230,4 +237,13 @@ PhaseLook RipLooks::phase(const RipPhase &phase, bool reportsTotal) const {
 
 PhaseLook RipLooks::idlePhase() const {
     return tolvane::phaseLook(RipPhase{}, false);
+}
+
+StatusCardLook RipLooks::statusCard(const QString &kind, bool ready, const QString &headline,
+                                    const QString &detail, const QVariantMap &extractor) const {
+    const tolvane::ExtractorFacts facts{extractor.value(QStringLiteral("found"), true).toBool(),
+                                        extractor.value(QStringLiteral("missingText")).toString(),
+                                        extractor.value(QStringLiteral("advice")).toString(),
+                                        extractor.value(QStringLiteral("details")).toString()};
+    return tolvane::statusCardLook({status(kind), ready, headline, detail}, facts);
 }

@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -68,7 +69,46 @@ public:
     friend bool operator==(const PhaseLook &, const PhaseLook &) = default;
 };
 
+// What the status card shows: the check's outcome, or while no extractor can be found, that,
+// whatever the source; nothing is ready to rip then.
+struct StatusCardLook {
+    Q_GADGET
+    QML_VALUE_TYPE(statusCardLook)
+    Q_PROPERTY(KindLook look MEMBER look)
+    Q_PROPERTY(QString headline MEMBER headline)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(bool isReady MEMBER isReady)
+    Q_PROPERTY(bool extractorMissing MEMBER extractorMissing)
+    Q_PROPERTY(QString missingDetails MEMBER missingDetails)
+
+public:
+    KindLook look;
+    QString headline;
+    QString detail;
+    bool isReady = false;
+    bool extractorMissing = false;
+    // Where the extractor was looked for; empty while it is found.
+    QString missingDetails;
+
+    friend bool operator==(const StatusCardLook &, const StatusCardLook &) = default;
+};
+
 namespace tolvane {
+
+// The check's outcome as the card gets it, and the extractor check's findings.
+struct StatusFacts {
+    KindLook look;
+    bool ready = false;
+    QString headline;
+    QString detail;
+};
+struct ExtractorFacts {
+    bool found = true;
+    QString missingText;
+    QString advice;
+    QString details;
+};
+StatusCardLook statusCardLook(const StatusFacts &status, const ExtractorFacts &extractor);
 
 // The status card's symbol and tint for a check outcome.
 KindLook statusLook(SourceStatus::Case kind);
@@ -102,6 +142,11 @@ public:
     Q_INVOKABLE KindLook status(const QString &kind) const;
     Q_INVOKABLE KindLook source(const QString &source) const;
     Q_INVOKABLE KindLook missingExtractor() const { return tolvane::missingExtractorLook(); }
+    // The status card's look for a status of kind `kind` and an extractor check given as
+    // {found, missingText, advice, details}; an empty one counts as found.
+    Q_INVOKABLE StatusCardLook statusCard(const QString &kind, bool ready, const QString &headline,
+                                          const QString &detail,
+                                          const QVariantMap &extractor) const;
     // The queue gives the state itself; one out of range gets an empty look. `writtenKind` is
     // null before the item's rip ended.
     Q_INVOKABLE KindLook queueItem(QueueItem::State state, const QVariant &writtenKind) const;

@@ -8,6 +8,8 @@ target_sources(tolvane_ui PRIVATE
 )
 qt_target_qml_sources(tolvane_core QML_FILES
     ui/rip/RipView.qml
+    ui/rip/SourceCard.qml
+    ui/rip/ChoicesRow.qml
     ui/rip/StatusCard.qml
     ui/rip/ActionBar.qml
     ui/rip/JobLine.qml
@@ -15,6 +17,11 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/rip/QueueRow.qml
     ui/rip/PulseDot.qml
     ui/rip/ProgressCard.qml
+    ui/rip/PhaseHeader.qml
+    ui/rip/Counters.qml
+    ui/rip/Hints.qml
+    ui/rip/WrittenSummary.qml
+    ui/rip/FailureDetails.qml
     ui/rip/FormatRow.qml
     ui/rip/ScanArea.qml
     ui/rip/ScanResultsList.qml

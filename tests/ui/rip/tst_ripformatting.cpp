@@ -10,6 +10,8 @@
 
 using namespace tolvane;
 
+Q_DECLARE_METATYPE(JobState)
+
 class TestRipFormatting : public QObject {
     Q_OBJECT
 
@@ -150,6 +152,58 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, folder);
         QCOMPARE(DesktopFiles::sourceBrowseFolder(source).toLocalFile(), folder);
+    }
+
+    // The progress card and the job line both read these texts.
+    void jobSummary_data() {
+        QTest::addColumn<JobState>("job");
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QString>("timeLeft");
+        QTest::addColumn<QString>("failureLine");
+        RipProgress counted;
+        counted.currentTrack = 3;
+        counted.totalTracks = 7;
+        RipProgress trackOnly;
+        trackOnly.currentTrack = 3;
+        const JobState running{RipPhase::ripping(), counted, true, false, 250};
+        QTest::newRow("running") << running << QStringLiteral("Track 3 / 7")
+                                 << QStringLiteral("about 5 min left") << QString();
+        JobState stalled = running;
+        stalled.stalled = true;
+        QTest::newRow("silent extractor: no time left")
+            << stalled << QStringLiteral("Track 3 / 7") << QString() << QString();
+        JobState noEstimate = running;
+        noEstimate.remainingSeconds.reset();
+        QTest::newRow("no estimate")
+            << noEstimate << QStringLiteral("Track 3 / 7") << QString() << QString();
+        JobState ended = running;
+        ended.running = false;
+        QTest::newRow("ended: no time left")
+            << ended << QStringLiteral("Track 3 / 7") << QString() << QString();
+        QTest::newRow("track count not said yet")
+            << JobState{RipPhase::ripping(), trackOnly, true, false, 60} << QString()
+            << QStringLiteral("about 1 min left") << QString();
+        QTest::newRow("failed: its first line")
+            << JobState{RipPhase::failed(QStringLiteral("Read error\nat sector 9"), 1),
+                        {},
+                        false,
+                        false,
+                        {}}
+            << QString() << QString() << QStringLiteral("Read error");
+        QTest::newRow("before the first Start")
+            << JobState{} << QString() << QString() << QString();
+    }
+    void jobSummary() {
+        QFETCH(JobState, job);
+        QFETCH(QString, track);
+        QFETCH(QString, timeLeft);
+        QFETCH(QString, failureLine);
+        const JobSummary summary = tolvane::jobSummary(job);
+        QCOMPARE(summary.trackText, track);
+        QCOMPARE(summary.timeLeftText, timeLeft);
+        QCOMPARE(summary.failureLine, failureLine);
+        QCOMPARE(summary.look, phaseLook(job.phase, job.progress.totalPercent.has_value()));
+        QCOMPARE(summary.percentText, tolvane::percentText(job.progress.fraction()));
     }
 
     void foundDevices() {

@@ -413,6 +413,31 @@ private slots:
         QCOMPARE(channelLook(channels).title, label);
         QCOMPARE(channelLook(channels).symbol, symbol);
     }
+
+    // A missing extractor outranks every outcome of the check, a ready one included.
+    void statusCardLooks_data() {
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("found, ready") << true << true;
+        QTest::newRow("found, not ready") << true << false;
+        QTest::newRow("missing, ready") << false << true;
+        QTest::newRow("missing, not ready") << false << false;
+    }
+    void statusCardLooks() {
+        QFETCH(bool, found);
+        QFETCH(bool, ready);
+        const StatusFacts status{statusLook(SourceStatus::Case::fileReady), ready,
+                                 QStringLiteral("Nordic Nocturnes"), QStringLiteral("3 tracks")};
+        const ExtractorFacts extractor{found, QStringLiteral("sacd_extract is not installed"),
+                                       QStringLiteral("Install it"), QStringLiteral("/usr/bin")};
+        const StatusCardLook card = statusCardLook(status, extractor);
+        QCOMPARE(card.extractorMissing, !found);
+        QCOMPARE(card.isReady, found && ready);
+        QCOMPARE(card.look, found ? status.look : missingExtractorLook());
+        QCOMPARE(card.headline, found ? status.headline : extractor.missingText);
+        QCOMPARE(card.detail, found ? status.detail : extractor.advice);
+        QCOMPARE(card.missingDetails, found ? QString() : extractor.details);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRipLooks)
