@@ -130,7 +130,7 @@ Card {
                 }
                 ToolTip.visible: concatenateHover.hovered
                 ToolTip.text: qsTr("Merge selected tracks (-t) into a single file. Needs Tracks set.")
-                ToolTip.delay: 600
+                ToolTip.delay: Theme.toolTipDelay
             }
             OptionBox {
                 objectName: "writeManifestBox"

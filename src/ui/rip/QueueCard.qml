@@ -20,7 +20,7 @@ Card {
     property string keyNotice
 
     ColumnLayout {
-        spacing: 10
+        spacing: Theme.spacingRegular
         SectionHeader {
             title: qsTr("Queue")
             icon: "square.stack.3d.up"
@@ -31,13 +31,13 @@ Card {
             id: queueControls
             visible: root.queue.hasFinished || root.queue.summary !== ""
             tooNarrow: width < queueButtons.implicitWidth + spacing + summary.implicitWidth
-            spacing: 10
+            spacing: Theme.spacingRegular
             RowLayout {
                 id: queueButtons
                 width: queueControls.stacked || !summary.visible
                        ? queueControls.width
                        : queueControls.width - queueControls.spacing - summary.implicitWidth
-                spacing: 10
+                spacing: Theme.spacingRegular
                 BorderedButton {
                     objectName: "clearFinishedButton"
                     visible: root.queue.hasFinished
@@ -77,12 +77,12 @@ Card {
             id: queueList
             objectName: "queueList"
             // A name line and a line of what it wrote.
-            readonly property real rowHeight: nameMetrics.height + captionMetrics.height + 2 + spacing
+            readonly property real rowHeight: nameMetrics.height + captionMetrics.height + Theme.spacingHairline + spacing
                                               + 8
             Layout.fillWidth: true
             implicitHeight: Math.min(contentHeight, 6.5 * rowHeight)
             model: root.queue
-            spacing: 8
+            spacing: Theme.spacingMedium
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             activeFocusOnTab: true

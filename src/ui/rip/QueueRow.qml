@@ -43,7 +43,7 @@ Item {
     // The keyboard's row is highlighted and ringed while the list has the focus.
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radiusMedium
         color: Theme.alpha(Theme.accent, root.focusRingVisible ? 0.10 : 0)
         border.width: root.focusRingVisible ? Theme.focusRingWidth : 0
         border.color: Theme.focusRing
@@ -54,7 +54,7 @@ Item {
         x: 6
         y: 4
         width: parent.width - 12
-        spacing: 10
+        spacing: Theme.spacingRegular
 
         // Centred on the name line, whose height the remove button may set.
         Item {
@@ -71,11 +71,11 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 2
+            spacing: Theme.spacingHairline
             RowLayout {
                 id: nameRow
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Theme.spacingMedium
                 ThemedText {
                     objectName: "queueItemName"
                     Layout.fillWidth: true
