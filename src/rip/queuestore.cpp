@@ -57,11 +57,19 @@ QStringList stringsFromJson(const QJsonValue &value) {
     return strings;
 }
 
+// The paths as shown: the file keeps what a finished row tells, not what a check reads.
+QJsonArray pathsToJson(const QList<WrittenPath> &paths) {
+    QJsonArray array;
+    for (const WrittenPath &path : paths)
+        array.append(shownPath(path.path));
+    return array;
+}
+
 QJsonObject writtenToJson(const WrittenFiles &written) {
     QJsonObject object{
         {QStringLiteral("files"), written.files},
         {QStringLiteral("bytes"), written.bytes},
-        {QStringLiteral("paths"), QJsonArray::fromStringList(written.paths)},
+        {QStringLiteral("paths"), pathsToJson(written.paths)},
         {QStringLiteral("checked"), written.checked},
         {QStringLiteral("damaged"), findingsToJson(written.damaged)},
         {QStringLiteral("unexpectedChannels"), findingsToJson(written.unexpectedChannels)},
@@ -75,7 +83,8 @@ WrittenFiles writtenFromJson(const QJsonObject &object) {
     WrittenFiles written;
     written.files = object.value(QStringLiteral("files")).toInteger();
     written.bytes = object.value(QStringLiteral("bytes")).toInteger();
-    written.paths = stringsFromJson(object.value(QStringLiteral("paths")));
+    for (const QString &path : stringsFromJson(object.value(QStringLiteral("paths"))))
+        written.paths.append({QFile::encodeName(path)});
     written.checked = object.value(QStringLiteral("checked")).toBool();
     written.damaged = findingsFromJson(object.value(QStringLiteral("damaged")));
     written.unexpectedChannels =

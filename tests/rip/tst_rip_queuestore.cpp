@@ -33,7 +33,7 @@ QList<QueueItem> everyOutcome() {
     done.album = u"Nordic Nocturnes"_s;
     done.written = WrittenFiles{.files = 2,
                                 .bytes = 1234567890,
-                                .paths = {u"/music/out/01 - Aria.dsf"_s, u"/music/out/02.dsf"_s},
+                                .paths = {{"/music/out/01 - Aria.dsf"}, {"/music/out/02.dsf"}},
                                 .checked = true,
                                 .damaged = {{u"/music/out/02.dsf"_s, u"cut short"_s}},
                                 .unexpectedChannels = {{u"/music/out/01 - Aria.dsf"_s, u"6 ch"_s}},
