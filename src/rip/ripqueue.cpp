@@ -178,7 +178,12 @@ QString RipQueue::file() const {
 void RipQueue::setFile(const QString &path) {
     if (path == file())
         return;
-    m_store = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path);
+    // A failed save is said, and the next change saves the queue again.
+    const auto saved = [this](const std::optional<QString> &error) {
+        QMetaObject::invokeMethod(
+            this, [this, error] { saveEnded(error); }, Qt::QueuedConnection);
+    };
+    m_store = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path, saved);
     if (m_store) {
         const StoredQueue stored = m_store->load();
         restore(
@@ -188,6 +193,17 @@ void RipQueue::setFile(const QString &path) {
                 : tr("The saved queue could not be read. It is kept as %1").arg(stored.setAside));
     }
     emit fileChanged();
+}
+
+void RipQueue::saveEnded(const std::optional<QString> &error) {
+    if (error) {
+        m_saveFailure = tr("The queue could not be saved: %1. It is kept in memory and saved "
+                           "again at the next change")
+                            .arg(*error);
+        setNotice(m_saveFailure);
+    } else if (!m_saveFailure.isEmpty() && m_notice == m_saveFailure) {
+        setNotice({});
+    }
 }
 
 int RipQueue::rowCount(const QModelIndex &parent) const {

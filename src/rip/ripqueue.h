@@ -203,6 +203,8 @@ private:
     void setCurrent(std::optional<qsizetype> index);
     void setSummary(const QString &summary);
     void setNotice(const QString &notice);
+    // A save of the queue file ended, failed with the reason or not.
+    void saveEnded(const std::optional<QString> &error);
     void setStartPending(bool pending);
     // The current item changed.
     void currentItemChanged();
@@ -223,5 +225,7 @@ private:
     bool m_hasFinished = false;
     QString m_summary;
     QString m_notice;
+    // The notice of the last failed save, so a save that succeeds takes only it away.
+    QString m_saveFailure;
     std::unique_ptr<QueueStore> m_store;
 };

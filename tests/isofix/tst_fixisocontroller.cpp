@@ -14,12 +14,11 @@
 #include <memory>
 #include <semaphore>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "isofix/fixisocontroller.h"
 #include "rawimage.h"
+#include "smalldisk.h"
 
 namespace {
 
@@ -96,36 +95,6 @@ QStringList leftovers(const QString &folder) {
         .entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot)
         .filter(QRegularExpression(QStringLiteral("^\\.")));
 }
-
-// A 16 MiB tmpfs in a mount namespace of this process's own, so that nothing outside sees it
-// and it goes with the process if a check fails early; unmounted when the object goes.
-class SmallDisk {
-public:
-    SmallDisk() {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            !m_folder.isValid() ||
-            ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0,
-                    "size=16m") != 0)
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
-        else
-            m_mounted = true;
-    }
-    ~SmallDisk() {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
-    }
-
-    // Why no disk could be mounted; empty when it is there.
-    QString error() const { return m_error; }
-    QString path(const QString &name) const { return m_folder.filePath(name); }
-    QString folder() const { return m_folder.path(); }
-
-private:
-    QTemporaryDir m_folder;
-    QString m_error;
-    bool m_mounted = false;
-};
 
 } // namespace
 
