@@ -52,40 +52,39 @@ ApplicationWindow {
         requestActivate()
     }
 
-    // Set once quitting has been agreed to: the rip is being stopped, and the window closes
-    // as soon as it has ended.
+    // Set once quitting has been agreed to: the rip and the repair are being stopped, and the
+    // window closes as soon as both have ended.
     property bool quitting: false
+    // A rip or a repair runs: closing the window asks first, and waits for their end.
+    readonly property bool working: ripController.isRunning || fixController.isRunning
 
-    // Stops the rip (during a queue run the queue) and closes the window once nothing runs;
-    // the way of Stop and Quit, and of a logout, which does not ask.
+    // Stops the rip (during a queue run the queue) and the repair, and closes the window once
+    // nothing runs; the way of Stop and Quit, and of a logout, which does not ask. Until then
+    // the window stays, and the app keeps answering a second launch.
     function quitWhenStopped() {
         quitting = true
         quitQuestion.close()
         ripController.stop()
-        if (!ripController.isRunning)
+        fixController.cancel()
+        if (!working)
             close()
     }
 
-    // Closing during a rip asks first; once agreed, the window waits for the rip's end.
+    // Closing during a rip or a repair asks first; once agreed, the window waits for their end.
     onClosing: (close) => {
-        if (!ripController.isRunning)
+        if (!working)
             return
         close.accepted = false
         if (!quitting)
             quitQuestion.open()
     }
-    Connections {
-        target: root.ripController
-        enabled: root.quitting
-        function onIsRunningChanged() {
-            if (!root.ripController.isRunning)
-                root.close()
-        }
-    }
+    onWorkingChanged: if (quitting && !working) close()
 
     QuitQuestion {
         id: quitQuestion
         objectName: "quitQuestion"
+        // A running rip is named first; Stop and Quit stops both.
+        question: root.ripController.isRunning ? ripQuestion : root.fixController.quitQuestion
         onStopAndQuit: root.quitWhenStopped()
     }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -375,6 +377,8 @@ private slots:
         setPaths(controller, path(u"in.raw"_qs), disk.path(u"out.iso"_qs));
 
         controller.start();
+        QCOMPARE(controller.replaceQuestion(), u"out.iso exists. Replace it?"_qs);
+        controller.replaceAndStart();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isRunning(), 30000);
 
         QCOMPARE(controller.status(),
@@ -521,6 +525,117 @@ private slots:
         QCOMPARE(controller.status(), sameFile);
         QCOMPARE(controller.statusKind(), FixISOController::StatusKind::failed);
         QVERIFY(controller.writtenText().isEmpty());
+    }
+
+    void existingOutputIsAskedFirst_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("replaced") << true << false;
+        QTest::newRow("kept") << false << false;
+        QTest::newRow("a link, replaced") << true << true;
+    }
+
+    // An output that is there is replaced only once the user said so; until then nothing runs,
+    // and a No leaves it and the status as they were.
+    void existingOutputIsAskedFirst() {
+        QFETCH(bool, replace);
+        QFETCH(bool, link);
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), rawimage::raw(600)));
+        QVERIFY(rawimage::write(path(u"older.iso"_qs), "the image from before"));
+        if (link)
+            QVERIFY(QFile::link(path(u"older.iso"_qs), path(u"out.iso"_qs)));
+        else
+            QVERIFY(QFile::rename(path(u"older.iso"_qs), path(u"out.iso"_qs)));
+        FixISOController controller;
+        setPaths(controller, path(u"in.raw"_qs), path(u"out.iso"_qs));
+        QSignalSpy asked(&controller, &FixISOController::replaceQuestionChanged);
+
+        controller.start();
+        QCOMPARE(controller.replaceQuestion(), u"out.iso exists. Replace it?"_qs);
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(!controller.isRunning());
+        QCOMPARE(controller.status(), QString());
+        if (!replace) {
+            controller.keepOutput();
+            QCOMPARE(controller.replaceQuestion(), QString());
+            QVERIFY(!controller.isRunning());
+            QCOMPARE(controller.status(), QString());
+            QCOMPARE(rawimage::read(path(u"out.iso"_qs)), QByteArray("the image from before"));
+            return;
+        }
+        controller.replaceAndStart();
+        QCOMPARE(controller.replaceQuestion(), QString());
+        QVERIFY(controller.isRunning());
+        QTRY_VERIFY(!controller.isRunning());
+        QCOMPARE(controller.status(), u"Done"_qs);
+        QVERIFY(rawimage::read(path(u"out.iso"_qs)) == rawimage::iso(600));
+        QCOMPARE(QFileInfo(path(u"out.iso"_qs)).isSymLink(), false);
+        // A question left open goes with a change of either path.
+        controller.start();
+        QVERIFY(!controller.replaceQuestion().isEmpty());
+        controller.setInputPath(path(u"other.raw"_qs));
+        QCOMPARE(controller.replaceQuestion(), QString());
+    }
+
+    // The proposed output follows the input, typed or picked, until the user sets one; an input
+    // that names no image takes an earlier input's proposal away.
+    void proposalFollowsTheInput() {
+        for (const QString &name : {u"a.raw"_qs, u"b.raw"_qs, u"c.raw"_qs})
+            QVERIFY(rawimage::write(path(name), rawimage::raw(1)));
+        FixISOController controller;
+        controller.setInputPath(path(u"a.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"a.fixed.iso"_qs));
+        controller.setInputPath(path(u"b.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"b.fixed.iso"_qs));
+        controller.setInputPath(path(u"b.ra"_qs));
+        QCOMPARE(controller.outputPath(), QString());
+        controller.applyPickedInput(path(u"c.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"c.fixed.iso"_qs));
+
+        controller.setOutputPath(path(u"mine.iso"_qs));
+        controller.setInputPath(path(u"a.raw"_qs));
+        controller.applyPickedInput(path(u"b.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"mine.iso"_qs));
+        // Emptied by the user, the field takes proposals again.
+        controller.setOutputPath(QString());
+        controller.setInputPath(path(u"c.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"c.fixed.iso"_qs));
+    }
+
+    // Any output name cp can write works: the part file's name is short of its own.
+    void outputNameOfMaximalLength() {
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), rawimage::raw(600)));
+        const QString name = QString(250 - 4, u'n') + u".iso"_qs;
+        FixISOController controller;
+        setPaths(controller, path(u"in.raw"_qs), path(name));
+        controller.start();
+        QTRY_VERIFY(!controller.isRunning());
+        QCOMPARE(controller.status(), u"Done"_qs);
+        QVERIFY(rawimage::read(path(name)) == rawimage::iso(600));
+        QCOMPARE(leftovers(m_dir->path()), QStringList());
+    }
+
+    // A block device is read like a file, its size from the device, as dd reads it (a loop
+    // device holds whole 512-byte blocks: 32 sectors of 2064 bytes make whole blocks).
+    void blockDeviceAsInput() {
+        QVERIFY(rawimage::write(path(u"disc.raw"_qs), rawimage::raw(3 * 512 + 32)));
+        QProcess attach;
+        attach.start(u"losetup"_qs, {u"--find"_qs, u"--show"_qs, u"--read-only"_qs,
+                                     path(u"disc.raw"_qs)});
+        const bool attached = attach.waitForFinished(10000) &&
+                              attach.exitStatus() == QProcess::NormalExit &&
+                              attach.exitCode() == 0;
+        const QString device = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
+        if (!attached || device.isEmpty())
+            QSKIP(qPrintable(u"no loop device can be attached here: "_qs +
+                             QString::fromLocal8Bit(attach.readAllStandardError())));
+        const auto detach = qScopeGuard([&] { QProcess::execute(u"losetup"_qs, {u"-d"_qs, device}); });
+        FixISOController controller;
+        setPaths(controller, device, path(u"out.iso"_qs));
+        controller.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isRunning(), 30000);
+        QCOMPARE(controller.status(), u"Done"_qs);
+        QVERIFY(rawimage::read(path(u"out.iso"_qs)) == rawimage::iso(3 * 512 + 32));
     }
 
     void outputNameSuggestion_data() {

@@ -198,9 +198,9 @@ TestCase {
         const dialog = window.quitQuestion
         tryCompare(dialog, "opened", true)
         verify(window.visible)
-        const cancel = findChild(dialog.contentItem, "quitCancelButton")
-        const stop = findChild(dialog.contentItem, "stopAndQuitButton")
-        const text = findChild(dialog.contentItem, "quitQuestionText")
+        const cancel = findChild(dialog.contentItem, "questionCancelButton")
+        const stop = findChild(dialog.contentItem, "questionConfirmButton")
+        const text = findChild(dialog.contentItem, "questionText")
         compare(text.text, data.question)
         compare(dialog.contentItem.Accessible.name, data.question)
         compare(stop.text, data.stop)
