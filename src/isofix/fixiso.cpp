@@ -247,8 +247,8 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
     const std::optional<std::uint64_t> size = inputSize(in.get(), inputStat);
     if (!size)
         return systemError(errno);
-    if (*size == 0 || (!S_ISREG(inputStat.st_mode) && !S_ISBLK(inputStat.st_mode) &&
-                       !S_ISDIR(inputStat.st_mode)))
+    if (*size == 0 ||
+        (!S_ISREG(inputStat.st_mode) && !S_ISBLK(inputStat.st_mode) && !S_ISDIR(inputStat.st_mode)))
         return inputEmpty();
     ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
     if (*size % rawSectorSize != 0)

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 #include <QDir>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -620,16 +620,17 @@ private slots:
     void blockDeviceAsInput() {
         QVERIFY(rawimage::write(path(u"disc.raw"_qs), rawimage::raw(3 * 512 + 32)));
         QProcess attach;
-        attach.start(u"losetup"_qs, {u"--find"_qs, u"--show"_qs, u"--read-only"_qs,
-                                     path(u"disc.raw"_qs)});
+        attach.start(u"losetup"_qs,
+                     {u"--find"_qs, u"--show"_qs, u"--read-only"_qs, path(u"disc.raw"_qs)});
         const bool attached = attach.waitForFinished(10000) &&
-                              attach.exitStatus() == QProcess::NormalExit &&
-                              attach.exitCode() == 0;
+                              attach.exitStatus() == QProcess::NormalExit && attach.exitCode() == 0;
         const QString device = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
         if (!attached || device.isEmpty())
             QSKIP(qPrintable(u"no loop device can be attached here: "_qs +
                              QString::fromLocal8Bit(attach.readAllStandardError())));
-        const auto detach = qScopeGuard([&] { QProcess::execute(u"losetup"_qs, {u"-d"_qs, device}); });
+        const auto detach = qScopeGuard([&] {
+            QProcess::execute(u"losetup"_qs, {u"-d"_qs, device});
+        });
         FixISOController controller;
         setPaths(controller, device, path(u"out.iso"_qs));
         controller.start();
