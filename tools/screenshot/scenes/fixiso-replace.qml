@@ -13,7 +13,7 @@ QtObject {
     readonly property bool ready: fixController.replaceQuestion !== ""
     Component.onCompleted: {
         window.selection = "fixISO"
-        const folder = RipSceneKit.homeFolder("Music/SACD")
+        RipSceneKit.homeFolder("Music/SACD")
         fixController.inputPath = RipSceneKit.homeFile("Music/SACD/Kind of Blue (2064).iso")
         fixController.outputPath = RipSceneKit.homeFile("Music/SACD/Kind of Blue.fixed.iso")
         fixController.start()
