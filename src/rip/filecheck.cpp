@@ -251,6 +251,14 @@ FileVerdict checkCue(const HeaderReader &file) {
 
 } // namespace
 
+QString changedReason() {
+    return FileCheck::tr("changed while it was checked");
+}
+
+QString grewReason() {
+    return FileCheck::tr("grew while it was checked");
+}
+
 std::variant<OpenedFile, QString> openWrittenFile(const QByteArray &path,
                                                   const std::optional<FileStamp> &expected) {
     // Non-blocking, so a FIFO that took the file's place cannot hold the open up; a link that
@@ -271,7 +279,7 @@ std::variant<OpenedFile, QString> openWrittenFile(const QByteArray &path,
         return FileCheck::tr("is no longer a regular file");
     if (expected &&
         (quint64(status.st_dev) != expected->device || quint64(status.st_ino) != expected->inode))
-        return FileCheck::tr("changed while it was checked");
+        return changedReason();
     // A regular file's reads end at its end: from here on they may block as usual.
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     return OpenedFile{std::move(fd), qint64(status.st_size)};
@@ -284,7 +292,7 @@ FileVerdict checkRipFile(const QByteArray &path, RipChannels channels,
         return damaged(*reason);
     const auto &file = std::get<OpenedFile>(opened);
     if (expected && file.size > expected->size)
-        return damaged(FileCheck::tr("grew while it was checked"));
+        return damaged(grewReason());
     const HeaderReader reader(file.fd.get(), file.size);
     if (hasSuffix(path, ".dsf"))
         return checkDsf(reader, channels);

@@ -41,6 +41,10 @@ struct OpenedFile {
 std::variant<OpenedFile, QString> openWrittenFile(const QByteArray &path,
                                                   const std::optional<FileStamp> &expected = {});
 
+// What the steps say of a file that changed, or grew, after the walk recorded it.
+QString changedReason();
+QString grewReason();
+
 // Checks a file a rip wrote by its kind: a DSF or DSDIFF file's chunk structure and sizes, an
 // ISO image's sectors and SACD table of contents, a cue sheet being there and not empty. A
 // file of another kind is sound. `channels` is what the rip asked for; a file that is not the

@@ -73,7 +73,8 @@ struct FileHasher {
         const DigestContext context(EVP_MD_CTX_new());
         if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
             return failure(readError(file.path, systemErrorText(ENOMEM)));
-        for (qint64 read = 0; read < size;) {
+        qint64 read = 0;
+        while (read < size) {
             if (stop.stop_requested())
                 return ManifestOutcome{ManifestOutcome::Kind::stopped, {}, {}};
             const ssize_t got = ::read(fd, buffer, std::size_t(qMin(readChunkSize, size - read)));
@@ -88,10 +89,12 @@ struct FileHasher {
             done.bytesDone += got;
             progress(done);
         }
+        // A checksum of a file that is not the one the walk saw would not verify.
         struct stat status {};
-        if (size != file.stamp.size || (::fstat(fd, &status) == 0 && status.st_size != size))
-            return failure(readError(
-                file.path, QCoreApplication::translate("Manifest", "grew while it was checked")));
+        if (size > file.stamp.size || (::fstat(fd, &status) == 0 && status.st_size > size))
+            return failure(readError(file.path, grewReason()));
+        if (size < file.stamp.size || read < size)
+            return failure(readError(file.path, changedReason()));
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
         EVP_DigestFinal_ex(context.get(), digest, &length);

@@ -60,12 +60,39 @@ QStringList stringsFromJson(const QJsonValue &value) {
     return strings;
 }
 
-// The paths as shown: the file keeps what a finished row tells, not what a check reads.
+// Each written file with the version the walk found; a name that is not UTF-8 keeps its bytes
+// beside the text shown.
 QJsonArray pathsToJson(const QList<WrittenPath> &paths) {
     QJsonArray array;
-    for (const WrittenPath &path : paths)
-        array.append(shownPath(path.path));
+    for (const WrittenPath &path : paths) {
+        QJsonObject object{{QStringLiteral("path"), shownPath(path.path)},
+                           {QStringLiteral("size"), path.stamp.size},
+                           {QStringLiteral("modifiedNs"), QString::number(path.stamp.modifiedNs)},
+                           {QStringLiteral("inode"), QString::number(path.stamp.inode)},
+                           {QStringLiteral("device"), QString::number(path.stamp.device)}};
+        if (shownPath(path.path).toUtf8() != path.path)
+            object.insert(QStringLiteral("bytes"), QString::fromLatin1(path.path.toBase64()));
+        array.append(object);
+    }
     return array;
+}
+
+// Also the plain texts an earlier version wrote.
+QList<WrittenPath> pathsFromJson(const QJsonValue &value) {
+    QList<WrittenPath> paths;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QJsonObject object = entry.toObject();
+        const QJsonValue bytes = object.value(QStringLiteral("bytes"));
+        const QString text =
+            entry.isString() ? entry.toString() : object.value(QStringLiteral("path")).toString();
+        paths.append(
+            {bytes.isString() ? QByteArray::fromBase64(bytes.toString().toLatin1()) : text.toUtf8(),
+             {object.value(QStringLiteral("size")).toInteger(),
+              object.value(QStringLiteral("modifiedNs")).toString().toLongLong(),
+              object.value(QStringLiteral("inode")).toString().toULongLong(),
+              object.value(QStringLiteral("device")).toString().toULongLong()}});
+    }
+    return paths;
 }
 
 QJsonObject writtenToJson(const WrittenFiles &written) {
@@ -86,8 +113,7 @@ WrittenFiles writtenFromJson(const QJsonObject &object) {
     WrittenFiles written;
     written.files = object.value(QStringLiteral("files")).toInteger();
     written.bytes = object.value(QStringLiteral("bytes")).toInteger();
-    for (const QString &path : stringsFromJson(object.value(QStringLiteral("paths"))))
-        written.paths.append({QFile::encodeName(path)});
+    written.paths = pathsFromJson(object.value(QStringLiteral("paths")));
     written.checked = object.value(QStringLiteral("checked")).toBool();
     written.damaged = findingsFromJson(object.value(QStringLiteral("damaged")));
     written.unexpectedChannels =

@@ -40,14 +40,16 @@ QList<QueueItem> everyOutcome() {
     done.exitCode = 0;
     done.format = u"DSF"_s;
     done.album = u"Nordic Nocturnes"_s;
-    done.written = WrittenFiles{.files = 2,
-                                .bytes = 1234567890,
-                                .paths = {{"/music/out/01 - Aria.dsf"}, {"/music/out/02.dsf"}},
-                                .checked = true,
-                                .damaged = {{u"/music/out/02.dsf"_s, u"cut short"_s}},
-                                .unexpectedChannels = {{u"/music/out/01 - Aria.dsf"_s, u"6 ch"_s}},
-                                .manifestError = u"disk full"_s,
-                                .replaced = {u"/music/out/01 - Aria.dsf"_s}};
+    done.written =
+        WrittenFiles{.files = 2,
+                     .bytes = 1234567890,
+                     .paths = {{"/music/out/01 - Aria.dsf", {123, 1700000000123456789, 42, 2049}},
+                               {"/music/out/02 - Caf\xe9.dsf"}},
+                     .checked = true,
+                     .damaged = {{u"/music/out/02.dsf"_s, u"cut short"_s}},
+                     .unexpectedChannels = {{u"/music/out/01 - Aria.dsf"_s, u"6 ch"_s}},
+                     .manifestError = u"disk full"_s,
+                     .replaced = {u"/music/out/01 - Aria.dsf"_s}};
     QueueItem uncounted = item(u"/music/Big Shelf.iso"_s, State::done);
     uncounted.written = WrittenFiles{.counted = false};
     QueueItem failed = item(u"192.168.1.20:2002"_s, State::failed);
