@@ -143,10 +143,11 @@ struct DirectoryClose {
 };
 using Directory = std::unique_ptr<DIR, DirectoryClose>;
 
-// The folder at `path`, never through a link that took a folder's place.
-Directory openFolder(const QByteArray &path) {
+// The folder at `path`; below the output folder never through a link that took a folder's
+// place (the output folder itself may well be a link).
+Directory openFolder(const QByteArray &path, bool followLink) {
     const int fd = ::open(path.isEmpty() ? "/" : path.constData(),
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return nullptr;
     Directory directory(::fdopendir(fd));
@@ -176,11 +177,12 @@ FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qi
         top.chop(1);
     // The names stay the bytes the folder holds: decoding them would lose those that are not
     // UTF-8.
-    QList<QByteArray> folders{top == "/" ? QByteArray() : top};
+    top = top == "/" ? QByteArray() : top;
+    QList<QByteArray> folders{top};
     qint64 entries = 0;
     while (!folders.isEmpty()) {
         const QByteArray path = folders.takeLast();
-        const Directory directory = openFolder(path);
+        const Directory directory = openFolder(path, path == top);
         if (!directory)
             continue;
         while (const dirent *entry = ::readdir(directory.get())) {

@@ -674,6 +674,11 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
     QCOMPARE(writtenSince(before, before), WrittenFiles());
     // The walk gives up after its entry limit: the two folders come first or among them.
     QVERIFY(snapshotRipOutput(dir.path(), {}, 2).files.size() < 2);
+    // The output folder may itself be a link, and is walked; a link below it is not.
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("Album")),
+                        dir.filePath(QStringLiteral("Album link"))));
+    QCOMPARE(snapshotRipOutput(dir.filePath(QStringLiteral("Album link"))).files.size(), 4);
+    QCOMPARE(snapshotRipOutput(dir.path()).files.size(), 5);
     QVERIFY(isRipOutputName("Disc.Iso"));
     QVERIFY(!isRipOutputName("Disc.iso.part"));
 }
