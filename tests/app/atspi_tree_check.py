@@ -4,7 +4,8 @@
 """Reads the running app's accessibility tree through AT-SPI, as a screen reader does, and
 uses the app by keyboard alone: every control is named, the status and progress cards say
 what they show, Tab runs top to bottom through each screen and reaches every control, and a
-rip and a repair can be done without a pointer.
+rip and a repair (and a repair onto an image that is there, which asks first) can be done
+without a pointer.
 
     atspi_tree_check.py FIXTURE_DIR
 
@@ -312,6 +313,21 @@ def repair_by_keyboard(app, fixtures):
     check(os.path.getsize(fixed) == 2048 * 4, "Fix ISO: the repaired image has the wrong size")
     bar = app.node(R.PROGRESS_BAR, "Repair progress")
     check(bar and bar.description == "100%", f"Fix ISO: the finished progress bar reads {bar}")
+
+    # Again onto the image it wrote: the question comes first, read as a dialog with its
+    # buttons, the keyboard on Cancel; Tab and Space replace it.
+    app.tab_to(R.PUSH_BUTTON, "Fix ISO")
+    app.press(KEY_SPACE)
+    question = app.wait_for(lambda: app.node(R.DIALOG, "fixed.iso exists. Replace it?"), 30,
+                            "the question before the image is replaced")
+    check(question.showing, "Fix ISO: the replace question does not show")
+    check(app.focused is not None and app.focused.get_name() == "Cancel",
+          "Fix ISO: the replace question does not start on Cancel")
+    app.renamed.clear()
+    app.tab_to(R.PUSH_BUTTON, "Replace")
+    app.press(KEY_SPACE)
+    app.wait_for(lambda: announced(app, "Done"), 60, "the repair that replaced the image")
+    check(app.node(R.DIALOG, question.name) is None, "Fix ISO: the question stays after Replace")
 
 
 def main():
