@@ -197,6 +197,18 @@
         <source>cannot be read: %1</source>
         <translation>nicht lesbar: %1</translation>
     </message>
+    <message>
+        <source>is no longer a regular file</source>
+        <translation>ist keine gewöhnliche Datei mehr</translation>
+    </message>
+    <message>
+        <source>changed while it was checked</source>
+        <translation>hat sich während der Prüfung geändert</translation>
+    </message>
+    <message>
+        <source>grew while it was checked</source>
+        <translation>ist während der Prüfung gewachsen</translation>
+    </message>
 </context>
 <context>
     <name>FileFieldCard</name>
@@ -292,6 +304,14 @@
         <source>%1 written</source>
         <translation>%1 geschrieben</translation>
     </message>
+    <message>
+        <source>A repair is running. Stop it and quit?</source>
+        <translation>Eine Reparatur läuft. Stoppen und beenden?</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 ist bereits vorhanden. Ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>FixISOView</name>
@@ -342,6 +362,10 @@
     <message>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -480,6 +504,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QueueCard</name>
     <message>
         <source>Queue</source>
@@ -541,10 +572,6 @@
     <message>
         <source>A rip is running. Stop it and quit?</source>
         <translation>Es wird gerade gerippt. Stoppen und beenden?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
@@ -768,6 +795,10 @@
     <message>
         <source>The saved queue could not be read. It is kept as %1</source>
         <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden. Sie liegt jetzt unter %1</translation>
+    </message>
+    <message>
+        <source>The queue could not be saved: %1. It is kept in memory and saved again at the next change</source>
+        <translation>Die Warteschlange konnte nicht gespeichert werden: %1. Sie bleibt im Speicher und wird bei der nächsten Änderung erneut gespeichert</translation>
     </message>
 </context>
 <context>

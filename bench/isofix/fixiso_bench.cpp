@@ -115,6 +115,8 @@ RepairRun runController(FixISOController &controller, const std::string &input,
     const auto begin = std::chrono::steady_clock::now();
     stalls.start();
     controller.start();
+    // Each round writes over the last one's image.
+    controller.replaceAndStart();
     if (controller.isRunning())
         loop.exec();
     const auto elapsed = std::chrono::steady_clock::now() - begin;

@@ -80,24 +80,27 @@ int main(int argc, char **argv) {
             return 2;
         bytes += QFileInfo(file).size();
     }
-    if (files.size() != trackCount)
+    // The files as a done rip's walk records them.
+    const QList<WrittenPath> written = writtenSince({}, snapshotRipOutput(folder)).paths;
+    if (files.size() != trackCount || written.size() != trackCount)
         return 2;
 
     bool ok = true;
     std::vector<double> checkMs, manifestSeconds, sha256sumSeconds, qtSeconds;
     for (int round = 0; round < rounds; ++round) {
-        checkMs.push_back(1000 * secondsOf(
-                                     [&] {
-                                         return std::all_of(
-                                             files.cbegin(), files.cend(), [](const QString &f) {
-                                                 return checkRipFile(f, RipChannels::stereo).kind ==
-                                                        FileVerdict::Kind::sound;
-                                             });
-                                     },
-                                     ok));
+        checkMs.push_back(
+            1000 *
+            secondsOf(
+                [&] {
+                    return std::all_of(written.cbegin(), written.cend(), [](const WrittenPath &f) {
+                        return checkRipFile(f.path, RipChannels::stereo, f.stamp).kind ==
+                               FileVerdict::Kind::sound;
+                    });
+                },
+                ok));
         manifestSeconds.push_back(secondsOf(
             [&] {
-                return writeChecksumManifest(files, folder, QStringLiteral("Bench"), {},
+                return writeChecksumManifest(written, folder, QStringLiteral("Bench"), {},
                                              [](const ManifestProgress &) {})
                            .kind == ManifestOutcome::Kind::written;
             },

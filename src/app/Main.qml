@@ -61,6 +61,7 @@ ApplicationWindow {
             root.requestActivate()
         }
         function onQuitQuestionRequested() {
+            quitQuestion.question = root.app.quitQuestion()
             quitQuestion.open()
         }
         function onQuittingChanged() {

@@ -3,15 +3,30 @@
 
 #include "app/tolvaneapp.h"
 
+#include <QCoreApplication>
+
 TolvaneApp::TolvaneApp(QObject *parent)
     : QObject(parent)
     , m_ripController(new RipController(this))
     , m_fixController(new FixISOController(this))
     , m_handOver(new FileHandOver(this)) {
-    connect(m_ripController, &RipController::isRunningChanged, this, [this] {
-        if (m_quitting && !m_ripController->isRunning())
+    const auto workEnded = [this] {
+        if (m_quitting && !working())
             emit quitRequested();
-    });
+    };
+    connect(m_ripController, &RipController::isRunningChanged, this, workEnded);
+    connect(m_fixController, &FixISOController::isRunningChanged, this, workEnded);
+}
+
+bool TolvaneApp::working() const {
+    return m_ripController->isRunning() || m_fixController->isRunning();
+}
+
+QString TolvaneApp::quitQuestion() const {
+    // A running rip is named first; Stop and Quit stops both.
+    return m_ripController->isRunning()
+               ? QCoreApplication::translate("QuitQuestion", "A rip is running. Stop it and quit?")
+               : m_fixController->quitQuestion();
 }
 
 bool TolvaneApp::open(const QList<QUrl> &files) {
@@ -32,12 +47,13 @@ void TolvaneApp::quitWhenStopped() {
         emit quittingChanged();
     }
     m_ripController->stop();
-    if (!m_ripController->isRunning())
+    m_fixController->cancel();
+    if (!working())
         emit quitRequested();
 }
 
 bool TolvaneApp::mayClose() {
-    if (!m_ripController->isRunning())
+    if (!working())
         return true;
     if (!m_quitting)
         emit quitQuestionRequested();

@@ -23,8 +23,9 @@ class TolvaneApp : public QObject {
     Q_PROPERTY(RipController *ripController READ ripController CONSTANT)
     Q_PROPERTY(FixISOController *fixController READ fixController CONSTANT)
     Q_PROPERTY(FileHandOver *handOver READ handOver CONSTANT)
-    // Quitting has been agreed to: the rip is being stopped, and the window closes once it has
-    // ended.
+    // Quitting has been agreed to: the rip and the repair are being stopped, and the window
+    // closes once both have ended. Until then it stays, and the app keeps answering a second
+    // launch.
     Q_PROPERTY(bool quitting READ quitting NOTIFY quittingChanged)
 
 public:
@@ -40,12 +41,14 @@ public:
     // join the queue. Those that cannot be opened are named. True when any was taken.
     Q_INVOKABLE bool open(const QList<QUrl> &files);
     Q_INVOKABLE void raise();
-    // Stops the rip (during a queue run the queue) and closes the window once nothing runs;
-    // the way of Stop and Quit, and of a logout, which does not ask.
+    // Stops the rip (during a queue run the queue) and the repair, and closes the window once
+    // nothing runs; the way of Stop and Quit, and of a logout, which does not ask.
     Q_INVOKABLE void quitWhenStopped();
-    // Whether the window may close now. During a rip it may not: the user is asked first,
-    // unless quitting was agreed to already, and the window then waits for the rip's end.
+    // Whether the window may close now. During a rip or a repair it may not: the user is asked
+    // first, unless quitting was agreed to already, and the window then waits for their end.
     Q_INVOKABLE bool mayClose();
+    // What closing asks now: the rip's question, or the repair's.
+    Q_INVOKABLE QString quitQuestion() const;
 
 signals:
     // The window shows the rip screen, which takes the files.
@@ -57,6 +60,8 @@ signals:
     void quittingChanged();
 
 private:
+    bool working() const;
+
     RipController *const m_ripController;
     FixISOController *const m_fixController;
     FileHandOver *const m_handOver;

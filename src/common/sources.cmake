@@ -8,6 +8,7 @@ target_sources(tolvane_common PRIVATE
     common/extractorlocation.h common/extractorlocation.cpp
     common/qmlnull.h
     common/filedescriptor.h
+    common/partfile.h common/partfile.cpp
     common/decimal.h common/decimal.cpp
     common/setifchanged.h
     common/sizetext.h common/sizetext.cpp

@@ -4,10 +4,10 @@
 #include "isofix/fixiso.h"
 
 #include "common/filedescriptor.h"
+#include "common/partfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +18,8 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,20 +77,6 @@ ssize_t readChunk(int fd, char *buffer, std::size_t capacity) {
     return ssize_t(filled);
 }
 
-// One write call normally; a short write (a file-size limit, a signal) goes on from there.
-bool writeAll(int fd, const char *data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t put = ::write(fd, data, length);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return false;
-        data += put;
-        length -= std::size_t(put);
-    }
-    return true;
-}
-
 // Pushes the output to the disk in windows while the conversion goes on: each full window
 // starts its writeback, then the window before it is waited for and dropped from the page
 // cache. The disk stays busy, the final fsync finds at most two windows left, and the image
@@ -143,78 +131,22 @@ std::optional<FixISOFailed> refuseOutput(const char *path) {
     return std::nullopt;
 }
 
-// The image is written under a hidden name beside the output and takes the output's name only
-// once it is whole and on the disk, as cp and QSaveFile write: the output name never holds a
-// partial image, and a repair that ends any other way leaves it as it was. Two repairs into one
-// output each write a file of their own; the last to finish holds the name.
-class TemporaryOutput {
-public:
-    explicit TemporaryOutput(const QByteArray &output)
-        : m_output(output)
-        , m_fd(createBeside(output, m_path))
-        , m_error(m_fd.isOpen() ? 0 : errno) {
-        if (m_fd.isOpen())
-            keepModeOfOutput();
-    }
-    ~TemporaryOutput() {
-        if (!m_committed && m_fd.isOpen())
-            ::unlink(m_path.constData());
-    }
-    TemporaryOutput(const TemporaryOutput &) = delete;
-    TemporaryOutput &operator=(const TemporaryOutput &) = delete;
+// A replaced image keeps the permissions it had, as an overwrite by cp keeps them.
+void keepModeOf(const QByteArray &output, int fd) {
+    struct stat existing;
+    if (::stat(output.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(fd, existing.st_mode & 07777);
+}
 
-    int get() const { return m_fd.get(); }
-    bool isOpen() const { return m_fd.isOpen(); }
-    int openError() const { return m_error; }
-
-    // The whole image, flushed, takes the output's name; the folder's entry follows it to the
-    // disk (a failure there is only a hint and changes nothing).
-    std::optional<FixISOFailed> commit() {
-        if (::fsync(m_fd.get()) != 0)
-            return systemError(errno);
-        if (::rename(m_path.constData(), m_output.constData()) != 0)
-            return systemError(errno);
-        m_committed = true;
-        const QByteArray folder = m_output.left(m_output.lastIndexOf('/') + 1);
-        const FileDescriptor directory(::open(folder.isEmpty() ? "." : folder.constData(),
-                                              O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (directory.isOpen())
-            ::fsync(directory.get());
+// The bytes an open input holds: a block device's from the device, a file's from its size.
+std::optional<std::uint64_t> inputSize(int fd, const struct stat &status) {
+    if (!S_ISBLK(status.st_mode))
+        return std::uint64_t(status.st_size);
+    std::uint64_t size = 0;
+    if (::ioctl(fd, BLKGETSIZE64, &size) != 0)
         return std::nullopt;
-    }
-
-private:
-    // A new file under a hidden name of its own in the output's folder; its path goes to `path`.
-    static int createBeside(const QByteArray &output, QByteArray &path) {
-        const qsizetype slash = output.lastIndexOf('/');
-        const QByteArray folder = output.left(slash + 1);
-        const QByteArray name = output.mid(slash + 1);
-        int fd = -1;
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            path = folder + '.' + name + '.' +
-                   QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
-            // The mode asked for is that of a new file, less the umask, as cp gives it.
-            fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0666);
-            if (fd < 0 && errno != EEXIST)
-                break;
-        }
-        return fd;
-    }
-
-    // A replaced image keeps the permissions it had, as an overwrite by cp keeps them.
-    void keepModeOfOutput() {
-        struct stat existing;
-        if (::stat(m_output.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
-            ::fchmod(m_fd.get(), existing.st_mode & 07777);
-    }
-
-    QByteArray m_output;
-    QByteArray m_path;
-    FileDescriptor m_fd;
-    int m_error = 0;
-    bool m_committed = false;
-};
+    return size;
+}
 
 // The output is only written once the open input is known to be readable data that the output
 // path does not name: a folder as input, or the input under a second name, would otherwise
@@ -279,7 +211,7 @@ FixISOOutcome copyUserData(int in, int out, std::uint64_t size, const FixISORepo
             return inputChanged();
         const std::uint64_t sectors = request / rawSectorSize;
         stripSectors(raw.get(), sectors, iso.get());
-        if (!writeAll(out, iso.get(), sectors * isoSectorSize))
+        if (!writeAll(out, iso.get(), std::size_t(sectors * isoSectorSize)))
             return systemError(errno);
         written += sectors * isoSectorSize;
         writeback.advance(written);
@@ -307,37 +239,45 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
     const QByteArray inputName = QFile::encodeName(input);
     const QByteArray outputName = QFile::encodeName(output);
 
+    // Without waiting, so a FIFO as input reads as empty instead of holding the run.
+    const FileDescriptor in(::open(inputName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat inputStat;
-    if (::stat(inputName.constData(), &inputStat) != 0)
+    if (!in.isOpen() || ::fstat(in.get(), &inputStat) != 0)
         return systemError(errno);
-    const auto size = std::uint64_t(inputStat.st_size);
-    if (size == 0)
+    const std::optional<std::uint64_t> size = inputSize(in.get(), inputStat);
+    if (!size)
+        return systemError(errno);
+    if (*size == 0 ||
+        (!S_ISREG(inputStat.st_mode) && !S_ISBLK(inputStat.st_mode) && !S_ISDIR(inputStat.st_mode)))
         return inputEmpty();
-    if (size % rawSectorSize != 0)
+    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
+    if (*size % rawSectorSize != 0)
         report(0.0, QCoreApplication::translate(
                         "FixISO", "Warning: size not multiple of %1; trailing bytes ignored")
                         .arg(rawSectorSize));
 
-    const FileDescriptor in(::open(inputName.constData(), O_RDONLY | O_CLOEXEC));
-    if (!in.isOpen())
-        return systemError(errno);
     if (const auto refusal = refuseToReplace(in.get(), outputName.constData()))
         return *refusal;
     if (isStandardImage(in.get()))
         return alreadyStandard();
     if (const auto refusal = refuseOutput(outputName.constData()))
         return *refusal;
-    // Declared after the input, so it is closed (and, unless committed, removed) first.
-    TemporaryOutput out(outputName);
+    // The image is written under a short hidden name beside the output and takes the output's
+    // name only once it is whole and on the disk: the output name never holds a partial image,
+    // and a repair that ends any other way leaves it as it was. Two repairs into one output each
+    // write a file of their own; the last to finish holds the name. Declared after the input,
+    // so it is closed (and, unless committed, removed) first.
+    PartFile out(folderOf(outputName), 0666);
     if (!out.isOpen())
         return systemError(out.openError());
+    keepModeOf(outputName, out.get());
     if (cancellation.stop_requested())
         return FixISOCancelled{};
-    const FixISOOutcome outcome = copyUserData(in.get(), out.get(), size, report, cancellation);
+    const FixISOOutcome outcome = copyUserData(in.get(), out.get(), *size, report, cancellation);
     if (!std::holds_alternative<FixISOSucceeded>(outcome))
         return outcome;
-    if (const auto failure = out.commit())
-        return *failure;
+    if (const int error = out.commit(outputName))
+        return systemError(error);
     return outcome;
 }
 

@@ -124,14 +124,27 @@ void FixISOController::setInputPath(const QString &path) {
     if (!assignIfChanged(m_inputPath, path))
         return;
     emit inputPathChanged();
-    // A typed input gets the proposal a picked one gets, once it names an image.
-    if (m_outputPath.isEmpty() && QFileInfo(expandTilde(path)).isFile())
-        setOutputPath(proposedOutputPath(path));
+    setReplaceQuestion({});
+    // A typed input gets the proposal a picked one gets, once it names an image; a proposal
+    // for an earlier input goes with it.
+    if (m_outputPath.isEmpty() || m_outputProposed)
+        proposeOutput(QFileInfo(expandTilde(path)).isFile() ? path : QString());
 }
 
 void FixISOController::setOutputPath(const QString &path) {
+    m_outputProposed = false;
+    setReplaceQuestion({});
     if (assignIfChanged(m_outputPath, path))
         emit outputPathChanged();
+}
+
+void FixISOController::proposeOutput(const QString &input) {
+    setOutputPath(input.isEmpty() ? QString() : proposedOutputPath(input));
+    m_outputProposed = !input.isEmpty();
+}
+
+QString FixISOController::quitQuestion() const {
+    return tr("A repair is running. Stop it and quit?");
 }
 
 void FixISOController::start() {
@@ -149,6 +162,29 @@ void FixISOController::start() {
         setStatus(tr("Output must differ from input"), StatusKind::failed);
         return;
     }
+    // What a repair would replace (a file, or a link) is the user's to give up; anything else
+    // there the repair refuses by itself.
+    const QFileInfo existing(output);
+    if (existing.isSymLink() || existing.isFile()) {
+        setReplaceQuestion(tr("%1 exists. Replace it?").arg(existing.fileName()));
+        return;
+    }
+    launch(input, output);
+}
+
+void FixISOController::replaceAndStart() {
+    if (m_replaceQuestion.isEmpty())
+        return;
+    setReplaceQuestion({});
+    if (!m_isRunning)
+        launch(expandTilde(m_inputPath), expandTilde(m_outputPath));
+}
+
+void FixISOController::keepOutput() {
+    setReplaceQuestion({});
+}
+
+void FixISOController::launch(const QString &input, const QString &output) {
     m_runOutput = output;
     setRunning(true);
     setProgress(0.0);
@@ -167,8 +203,8 @@ void FixISOController::cancel() {
 
 void FixISOController::applyPickedInput(const QString &path) {
     setInputPath(path);
-    if (m_outputPath.isEmpty())
-        setOutputPath(proposedOutputPath(path));
+    if (m_outputPath.isEmpty() || m_outputProposed)
+        proposeOutput(path);
 }
 
 void FixISOController::applyPickedOutput(const QString &path) {
@@ -227,6 +263,11 @@ void FixISOController::setStatus(const QString &status, StatusKind kind,
     const bool kindChanged = assignIfChanged(m_statusKind, kind);
     if (assignIfChanged(m_writtenText, writtenText) || changed || kindChanged)
         emit statusChanged();
+}
+
+void FixISOController::setReplaceQuestion(const QString &question) {
+    if (assignIfChanged(m_replaceQuestion, question))
+        emit replaceQuestionChanged();
 }
 
 void FixISOController::setRunning(bool running) {

@@ -43,6 +43,10 @@ class FixISOController : public QObject {
     Q_PROPERTY(StatusKind statusKind READ statusKind NOTIFY statusChanged)
     // "4.0 GB written" after a repair that wrote its image; empty otherwise.
     Q_PROPERTY(QString writtenText READ writtenText NOTIFY statusChanged)
+    // "disc.fixed.iso exists. Replace it?" while a start waits for the answer; empty otherwise.
+    Q_PROPERTY(QString replaceQuestion READ replaceQuestion NOTIFY replaceQuestionChanged)
+    // What quitting asks while a repair runs (isRunning): quitting cancels it.
+    Q_PROPERTY(QString quitQuestion READ quitQuestion CONSTANT)
 
 public:
     enum class StatusKind { info, succeeded, failed };
@@ -63,8 +67,14 @@ public:
     QString outputNameSuggestion() const { return outputNameSuggestionFor(m_outputPath); }
     StatusKind statusKind() const { return m_statusKind; }
     QString writtenText() const { return m_writtenText; }
+    QString replaceQuestion() const { return m_replaceQuestion; }
+    QString quitQuestion() const;
 
+    // Starts a repair; when the output exists, asks first (replaceQuestion).
     Q_INVOKABLE void start();
+    // The answers to replaceQuestion: start, replacing the output, or leave it.
+    Q_INVOKABLE void replaceAndStart();
+    Q_INVOKABLE void keepOutput();
     Q_INVOKABLE void cancel();
     // The paths the file dialogs chose.
     Q_INVOKABLE void applyPickedInput(const QString &path);
@@ -78,6 +88,7 @@ signals:
     void progressChanged();
     void statusChanged();
     void isRunningChanged();
+    void replaceQuestionChanged();
     // A run ended with the image written (with its path) or with an error (with its text); a
     // cancelled run does not count.
     void repairEnded(bool succeeded, const QString &outputPathOrError);
@@ -87,6 +98,11 @@ private:
 
     static void run(FixISOConversion conversion, QString input, QString output,
                     std::stop_token cancellation, std::shared_ptr<ControllerLink> link);
+    // Starts the run on paths that passed the checks of start().
+    void launch(const QString &input, const QString &output);
+    // The output proposed for `input`, which follows the input until the user sets one.
+    void proposeOutput(const QString &input);
+    void setReplaceQuestion(const QString &question);
     void applyReports();
     void applyOutcome(const FixISOOutcome &outcome);
     void setProgress(double progress);
@@ -97,6 +113,9 @@ private:
     FixISOConversion m_conversion;
     QString m_inputPath;
     QString m_outputPath;
+    // The output is the proposal for the input, not a path the user set.
+    bool m_outputProposed = false;
+    QString m_replaceQuestion;
     double m_progress = 0.0;
     QString m_status;
     StatusKind m_statusKind = StatusKind::info;

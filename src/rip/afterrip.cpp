@@ -15,14 +15,14 @@ void CountWrittenStep::run(const AfterRipInput &input, WrittenFiles &written,
 
 void CheckFilesStep::run(const AfterRipInput &input, WrittenFiles &written,
                          const std::stop_token &stop, const AfterRipReport &) {
-    for (const QString &path : std::as_const(written.paths)) {
+    for (const WrittenPath &file : std::as_const(written.paths)) {
         if (stop.stop_requested())
             return;
-        FileVerdict verdict = checkRipFile(path, input.settings.channels);
+        FileVerdict verdict = checkRipFile(file.path, input.settings.channels, file.stamp);
         if (verdict.kind == FileVerdict::Kind::damaged)
-            written.damaged.append({path, std::move(verdict.reason)});
+            written.damaged.append({shownPath(file.path), std::move(verdict.reason)});
         else if (verdict.kind == FileVerdict::Kind::unexpectedChannels)
-            written.unexpectedChannels.append({path, std::move(verdict.reason)});
+            written.unexpectedChannels.append({shownPath(file.path), std::move(verdict.reason)});
     }
     written.checked = true;
 }

@@ -251,25 +251,56 @@ FileVerdict checkCue(const HeaderReader &file) {
 
 } // namespace
 
-FileVerdict checkRipFile(const QString &path, RipChannels channels) {
-    const FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+QString changedReason() {
+    return FileCheck::tr("changed while it was checked");
+}
+
+QString grewReason() {
+    return FileCheck::tr("grew while it was checked");
+}
+
+std::variant<OpenedFile, QString> openWrittenFile(const QByteArray &path,
+                                                  const std::optional<FileStamp> &expected) {
+    // Non-blocking, so a FIFO that took the file's place cannot hold the open up; a link that
+    // took it fails to open.
+    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0) {
         // Read before any other call may change it.
         const int error = errno;
         if (error == ENOENT)
-            return damaged(FileCheck::tr("the file is missing"));
-        return damaged(
-            FileCheck::tr("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+            return FileCheck::tr("the file is missing");
+        if (error == ELOOP)
+            return FileCheck::tr("is no longer a regular file");
+        return FileCheck::tr("cannot be read: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
-    const HeaderReader file(fd.get(), qint64(status.st_size));
-    if (path.endsWith(u".dsf", Qt::CaseInsensitive))
-        return checkDsf(file, channels);
-    if (path.endsWith(u".dff", Qt::CaseInsensitive))
-        return checkDsdiff(file, channels);
-    if (path.endsWith(u".iso", Qt::CaseInsensitive))
-        return checkIso(file);
-    if (path.endsWith(u".cue", Qt::CaseInsensitive))
-        return checkCue(file);
+    if (!S_ISREG(status.st_mode))
+        return FileCheck::tr("is no longer a regular file");
+    if (expected &&
+        (quint64(status.st_dev) != expected->device || quint64(status.st_ino) != expected->inode))
+        return changedReason();
+    // A regular file's reads end at its end: from here on they may block as usual.
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    return OpenedFile{std::move(fd), qint64(status.st_size)};
+}
+
+FileVerdict checkRipFile(const QByteArray &path, RipChannels channels,
+                         const std::optional<FileStamp> &expected) {
+    auto opened = openWrittenFile(path, expected);
+    if (const auto *reason = std::get_if<QString>(&opened))
+        return damaged(*reason);
+    const auto &file = std::get<OpenedFile>(opened);
+    if (expected && file.size > expected->size)
+        return damaged(grewReason());
+    const HeaderReader reader(file.fd.get(), file.size);
+    if (hasSuffix(path, ".dsf"))
+        return checkDsf(reader, channels);
+    if (hasSuffix(path, ".dff"))
+        return checkDsdiff(reader, channels);
+    if (hasSuffix(path, ".iso"))
+        return checkIso(reader);
+    if (hasSuffix(path, ".cue"))
+        return checkCue(reader);
     return {};
 }

@@ -4,15 +4,18 @@
 #include "rip/manifest.h"
 
 #include "common/filedescriptor.h"
+#include "common/partfile.h"
+#include "rip/filecheck.h"
 #include "source/sourcetext.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <openssl/evp.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,16 +28,26 @@ namespace {
 
 // Large enough that a read costs little next to hashing it, small enough to stay in cache.
 constexpr qsizetype readChunkSize = 1 << 20;
-// A file name may hold 255 bytes; ".sha256" takes 7 of them.
-constexpr qsizetype discNameBytes = 248;
+// Room for ".sha256" and for the names other programs add (a ".bak", a copy's number).
+constexpr qsizetype discNameBytes = 200;
+// An older manifest larger than this is no manifest of ours; its lines are not kept.
+constexpr qint64 olderManifestLimit = 64 * 1024 * 1024;
 
 QString systemErrorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString readError(const QString &path, int error) {
+QString fileNameOf(const QByteArray &path) {
+    return shownPath(path.mid(path.lastIndexOf('/') + 1));
+}
+
+QString readError(const QByteArray &path, const QString &reason) {
     return QCoreApplication::translate("Manifest", "cannot read %1: %2")
-        .arg(QFileInfo(path).fileName(), systemErrorText(error));
+        .arg(fileNameOf(path), reason);
+}
+
+ManifestOutcome failure(const QString &error) {
+    return {ManifestOutcome::Kind::failed, {}, error};
 }
 
 struct DigestContextFree {
@@ -49,28 +62,39 @@ struct FileHasher {
     ManifestProgress &done;
     char *buffer;
 
-    std::variant<QByteArray, ManifestOutcome> hash(const QString &path) const {
-        const FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
-        if (!fd.isOpen())
-            return ManifestOutcome{ManifestOutcome::Kind::failed, {}, readError(path, errno)};
-        ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::variant<QByteArray, ManifestOutcome> hash(const WrittenPath &file) const {
+        auto opened = openWrittenFile(file.path, file.stamp);
+        if (const auto *reason = std::get_if<QString>(&opened))
+            return failure(readError(file.path, *reason));
+        const int fd = std::get<OpenedFile>(opened).fd.get();
+        // The file's end as it is now: a file that keeps growing cannot keep the hashing going.
+        const qint64 size = std::get<OpenedFile>(opened).size;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
         const DigestContext context(EVP_MD_CTX_new());
         if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
-            return ManifestOutcome{ManifestOutcome::Kind::failed, {}, readError(path, ENOMEM)};
-        for (;;) {
+            return failure(readError(file.path, systemErrorText(ENOMEM)));
+        qint64 read = 0;
+        while (read < size) {
             if (stop.stop_requested())
                 return ManifestOutcome{ManifestOutcome::Kind::stopped, {}, {}};
-            const ssize_t got = ::read(fd.get(), buffer, readChunkSize);
+            const ssize_t got = ::read(fd, buffer, std::size_t(qMin(readChunkSize, size - read)));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
-                return ManifestOutcome{ManifestOutcome::Kind::failed, {}, readError(path, errno)};
+                return failure(readError(file.path, systemErrorText(errno)));
             if (got == 0)
                 break;
             EVP_DigestUpdate(context.get(), buffer, std::size_t(got));
+            read += got;
             done.bytesDone += got;
             progress(done);
         }
+        // A checksum of a file that is not the one the walk saw would not verify.
+        struct stat status {};
+        if (size > file.stamp.size || (::fstat(fd, &status) == 0 && status.st_size > size))
+            return failure(readError(file.path, grewReason()));
+        if (size < file.stamp.size || read < size)
+            return failure(readError(file.path, changedReason()));
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
         EVP_DigestFinal_ex(context.get(), digest, &length);
@@ -97,52 +121,106 @@ QByteArray manifestLine(const QByteArray &hash, const QByteArray &name) {
     return prefix + hash + "  " + escaped + '\n';
 }
 
-bool writeAll(int fd, const QByteArray &bytes) {
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t put = ::write(fd, bytes.constData() + written, bytes.size() - written);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        written += put;
+// The name of a line sha256sum wrote or reads (text or binary mode), unescaped; nothing when
+// the line is not one.
+std::optional<QByteArray> lineName(QByteArrayView line) {
+    const bool escaped = line.startsWith('\\');
+    if (escaped)
+        line = line.sliced(1);
+    constexpr qsizetype hexDigits = 64;
+    if (line.size() <= hexDigits + 2 || line[hexDigits] != ' ' ||
+        (line[hexDigits + 1] != ' ' && line[hexDigits + 1] != '*'))
+        return std::nullopt;
+    for (const char c : line.first(hexDigits)) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
     }
-    return true;
+    const QByteArrayView name = line.sliced(hexDigits + 2);
+    if (!escaped)
+        return name.toByteArray();
+    QByteArray plain;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] != '\\') {
+            plain += name[i];
+            continue;
+        }
+        if (++i == name.size())
+            return std::nullopt;
+        plain += name[i] == 'n' ? '\n' : name[i] == 'r' ? '\r' : name[i];
+    }
+    return plain;
 }
 
-// Writes `contents` to `target` the way cp does: a temporary file beside it, synced, then
-// renamed over it; on any failure, or a stop before the rename, the target stays as it was.
-ManifestOutcome writeAtomically(const QString &target, const QByteArray &contents,
-                                const std::stop_token &stop) {
-    const QFileInfo info(target);
-    QByteArray temporary =
-        QFile::encodeName(info.absolutePath() + u"/." + info.fileName() + u".XXXXXX");
-    const FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    const auto failed = [&](int error) {
-        return ManifestOutcome{ManifestOutcome::Kind::failed,
-                               {},
-                               QCoreApplication::translate("Manifest", "cannot write %1: %2")
-                                   .arg(info.fileName(), systemErrorText(error))};
-    };
-    if (!fd.isOpen())
-        return failed(errno);
-    const auto fail = [&](int error) {
-        ::unlink(temporary.constData());
-        return failed(error);
-    };
-    if (!writeAll(fd.get(), contents) || ::fchmod(fd.get(), 0644) != 0 || ::fsync(fd.get()) != 0)
-        return fail(errno);
-    if (stop.stop_requested()) {
-        ::unlink(temporary.constData());
-        return {ManifestOutcome::Kind::stopped, {}, {}};
+// The lines of the manifest at `path` (another disc's) that name files still in `folder` and
+// not among `replaced`.
+QByteArray keptLines(const QByteArray &path, const QByteArray &folder,
+                     const QSet<QByteArray> &replaced) {
+    auto opened = openWrittenFile(path);
+    const auto *file = std::get_if<OpenedFile>(&opened);
+    if (!file || file->size > olderManifestLimit)
+        return {};
+    QByteArray contents(file->size, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t got = ::pread(file->fd.get(), contents.data() + filled,
+                                    std::size_t(contents.size() - filled), off_t(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += got;
     }
-    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
-        return fail(errno);
-    // The rename lasts only once the folder's entry is on the disk too.
-    const FileDescriptor folder(
-        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_CLOEXEC));
-    if (folder.isOpen())
-        ::fsync(folder.get());
-    return {ManifestOutcome::Kind::written, target, {}};
+    contents.truncate(filled);
+    QByteArray kept;
+    for (const QByteArrayView line : contents.split('\n')) {
+        const std::optional<QByteArray> name = lineName(line);
+        struct stat status {};
+        if (name && !replaced.contains(*name) &&
+            ::stat(QByteArray(folder + *name).constData(), &status) == 0 && S_ISREG(status.st_mode))
+            kept += line.toByteArray() + '\n';
+    }
+    return kept;
+}
+
+// Writes `contents` to `target` the way cp does; on any failure, or a stop before the rename,
+// the target stays as it was.
+ManifestOutcome writeAtomically(const QByteArray &target, const QByteArray &contents,
+                                const std::stop_token &stop) {
+    const auto failed = [&](int error) {
+        return failure(QCoreApplication::translate("Manifest", "cannot write %1: %2")
+                           .arg(fileNameOf(target), systemErrorText(error)));
+    };
+    PartFile file(folderOf(target), 0644);
+    if (!file.isOpen())
+        return failed(file.openError());
+    if (!writeAll(file.get(), contents.constData(), std::size_t(contents.size())) ||
+        ::fchmod(file.get(), 0644) != 0)
+        return failed(errno);
+    if (stop.stop_requested())
+        return {ManifestOutcome::Kind::stopped, {}, {}};
+    if (const int error = file.commit(target))
+        return failed(error);
+    return {ManifestOutcome::Kind::written, QFile::decodeName(target), {}};
+}
+
+// A name every common file system takes: FAT and exFAT refuse these characters, and a dot or
+// space at the end.
+QString portableName(QString name) {
+    static const QString refused = QStringLiteral("/:*?\"<>|\\");
+    for (QChar &c : name) {
+        if (refused.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u'-';
+    }
+    const auto trimEnd = [&name] {
+        while (name.endsWith(u'.') || name.endsWith(u' '))
+            name.chop(1);
+    };
+    trimEnd();
+    // Cut whole characters until the encoded name fits.
+    while (name.toUtf8().size() > discNameBytes)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    trimEnd();
+    return name;
 }
 
 } // namespace
@@ -154,34 +232,38 @@ QString manifestDiscName(const std::optional<QString> &album, const QString &sou
         name = source.isFile() ? QFileInfo(source.localPath()).completeBaseName()
                                : source.displayName();
     }
-    name.replace(u'/', u'-').replace(QChar(u'\0'), u'-');
+    name = portableName(name);
     if (name.trimmed().isEmpty())
         name = QStringLiteral("checksums");
-    // Cut whole characters until the encoded name fits.
-    while (QFile::encodeName(name).size() > discNameBytes)
-        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
     return name;
 }
 
 ManifestOutcome
-writeChecksumManifest(const QStringList &files, const QString &folder, const QString &discName,
-                      const std::stop_token &stop,
+writeChecksumManifest(const QList<WrittenPath> &files, const QString &folder,
+                      const QString &discName, const std::stop_token &stop,
                       const std::function<void(const ManifestProgress &)> &progress) {
     ManifestProgress done{0, files.size(), 0, 0};
-    for (const QString &file : files)
-        done.bytes += QFileInfo(file).size();
+    for (const WrittenPath &file : files)
+        done.bytes += file.stamp.size;
+    QByteArray base = QFile::encodeName(folder);
+    if (!base.endsWith('/'))
+        base += '/';
+    const auto relative = [&base](const QByteArray &path) {
+        return path.startsWith(base) ? path.mid(base.size()) : path;
+    };
     const auto buffer = std::make_unique_for_overwrite<char[]>(readChunkSize);
     const FileHasher hasher{stop, progress, done, buffer.get()};
-    const QDir base(folder);
     QByteArray contents;
-    for (const QString &file : files) {
+    QSet<QByteArray> names;
+    for (const WrittenPath &file : files) {
         ++done.file;
         progress(done);
         auto hashed = hasher.hash(file);
         if (auto *outcome = std::get_if<ManifestOutcome>(&hashed))
             return *outcome;
-        contents += manifestLine(std::get<QByteArray>(hashed),
-                                 QFile::encodeName(base.relativeFilePath(file)));
+        names.insert(relative(file.path));
+        contents += manifestLine(std::get<QByteArray>(hashed), relative(file.path));
     }
-    return writeAtomically(base.filePath(discName + u".sha256"), contents, stop);
+    const QByteArray target = base + QFile::encodeName(discName) + ".sha256";
+    return writeAtomically(target, keptLines(target, base, names) + contents, stop);
 }

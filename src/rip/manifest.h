@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "rip/writtenfiles.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -31,15 +33,19 @@ struct ManifestOutcome {
 };
 
 // The name a rip's manifest is given before ".sha256": the album's title when the disc told
-// one, else the base name of the source, with "/" and NUL replaced and cut to fit a file name.
+// one, else the base name of the source, made portable: the characters FAT and exFAT refuse
+// (/ : * ? " < > | \ and control characters) replaced, no trailing dot or space, at most 200
+// bytes.
 QString manifestDiscName(const std::optional<QString> &album, const QString &sourceText);
 
 // Writes `<folder>/<discName>.sha256`, one line per file as `sha256sum` writes them (the hash,
-// two spaces, the path relative to `folder`), so `sha256sum -c --strict` accepts it. The file
-// appears whole or not at all: it is written beside under a temporary name, synced and renamed.
-// A stop request while hashing ends the work with nothing written. `progress` is called on the
-// calling thread after each chunk read.
+// two spaces, the path relative to `folder` as raw bytes), so `sha256sum -c --strict` accepts
+// it. A manifest already there (another disc of the same album) keeps the lines of files that
+// still exist and that are not among `files`. Each file is read only when it is still the one
+// the walk recorded. The file appears whole or not at all: it is written beside under a
+// temporary name, synced and renamed. A stop request while hashing ends the work with nothing
+// written. `progress` is called on the calling thread after each chunk read.
 ManifestOutcome
-writeChecksumManifest(const QStringList &files, const QString &folder, const QString &discName,
-                      const std::stop_token &stop,
+writeChecksumManifest(const QList<WrittenPath> &files, const QString &folder,
+                      const QString &discName, const std::stop_token &stop,
                       const std::function<void(const ManifestProgress &)> &progress);

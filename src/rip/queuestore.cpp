@@ -4,6 +4,7 @@
 #include "rip/queuestore.h"
 
 #include "common/filedescriptor.h"
+#include "common/partfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
-#include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -57,11 +60,46 @@ QStringList stringsFromJson(const QJsonValue &value) {
     return strings;
 }
 
+// Each written file with the version the walk found; a name that is not UTF-8 keeps its bytes
+// beside the text shown.
+QJsonArray pathsToJson(const QList<WrittenPath> &paths) {
+    QJsonArray array;
+    for (const WrittenPath &path : paths) {
+        QJsonObject object{{QStringLiteral("path"), shownPath(path.path)},
+                           {QStringLiteral("size"), path.stamp.size},
+                           {QStringLiteral("modifiedNs"), QString::number(path.stamp.modifiedNs)},
+                           {QStringLiteral("inode"), QString::number(path.stamp.inode)},
+                           {QStringLiteral("device"), QString::number(path.stamp.device)}};
+        if (shownPath(path.path).toUtf8() != path.path)
+            object.insert(QStringLiteral("bytes"), QString::fromLatin1(path.path.toBase64()));
+        array.append(object);
+    }
+    return array;
+}
+
+// Also the plain texts an earlier version wrote.
+QList<WrittenPath> pathsFromJson(const QJsonValue &value) {
+    QList<WrittenPath> paths;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QJsonObject object = entry.toObject();
+        const QJsonValue bytes = object.value(QStringLiteral("bytes"));
+        const QString text =
+            entry.isString() ? entry.toString() : object.value(QStringLiteral("path")).toString();
+        paths.append(
+            {bytes.isString() ? QByteArray::fromBase64(bytes.toString().toLatin1()) : text.toUtf8(),
+             {object.value(QStringLiteral("size")).toInteger(),
+              object.value(QStringLiteral("modifiedNs")).toString().toLongLong(),
+              object.value(QStringLiteral("inode")).toString().toULongLong(),
+              object.value(QStringLiteral("device")).toString().toULongLong()}});
+    }
+    return paths;
+}
+
 QJsonObject writtenToJson(const WrittenFiles &written) {
     QJsonObject object{
         {QStringLiteral("files"), written.files},
         {QStringLiteral("bytes"), written.bytes},
-        {QStringLiteral("paths"), QJsonArray::fromStringList(written.paths)},
+        {QStringLiteral("paths"), pathsToJson(written.paths)},
         {QStringLiteral("checked"), written.checked},
         {QStringLiteral("damaged"), findingsToJson(written.damaged)},
         {QStringLiteral("unexpectedChannels"), findingsToJson(written.unexpectedChannels)},
@@ -75,7 +113,7 @@ WrittenFiles writtenFromJson(const QJsonObject &object) {
     WrittenFiles written;
     written.files = object.value(QStringLiteral("files")).toInteger();
     written.bytes = object.value(QStringLiteral("bytes")).toInteger();
-    written.paths = stringsFromJson(object.value(QStringLiteral("paths")));
+    written.paths = pathsFromJson(object.value(QStringLiteral("paths")));
     written.checked = object.value(QStringLiteral("checked")).toBool();
     written.damaged = findingsFromJson(object.value(QStringLiteral("damaged")));
     written.unexpectedChannels =
@@ -163,22 +201,53 @@ QString defaultQueueFile() {
     return state + QStringLiteral("/tolvane/queue.json");
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    // QSaveFile writes beside the target, syncs the file and renames it over the target.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return false;
-    // The rename itself lasts once the folder is synced too.
-    const FileDescriptor directory(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return directory.isOpen() && ::fsync(directory.get()) == 0;
+std::optional<QString> writeQueueFile(const QString &path, const QByteArray &bytes) {
+    const auto failure = [](int error) {
+        return std::optional(QString::fromLocal8Bit(std::strerror(error)));
+    };
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return failure(errno ? errno : EACCES);
+    if (const int error = writeFileAtomically(QFile::encodeName(path), bytes, 0666))
+        return failure(error);
+    return std::nullopt;
 }
 
-QueueStore::QueueStore(QString path)
+namespace {
+
+// The bytes of the queue file when it is a regular file (or a link to one) of a queue's size;
+// nothing when there is none at all. A FIFO or a device in its place is opened without waiting
+// and not read.
+std::optional<std::optional<QByteArray>> readQueueFile(const QString &path) {
+    const FileDescriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen() && errno == ENOENT)
+        return std::nullopt;
+    struct stat status {};
+    if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > queueFileLimit)
+        return std::optional<QByteArray>();
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got =
+            ::read(fd.get(), bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::optional<QByteArray>();
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return std::optional(bytes);
+}
+
+} // namespace
+
+QueueStore::QueueStore(QString path, SaveReport saved)
     : m_path(std::move(path))
+    , m_saved(std::move(saved))
     , m_writer([this](const std::stop_token &stop) { writeLoop(stop); }) {}
 
 QueueStore::~QueueStore() {
@@ -187,17 +256,17 @@ QueueStore::~QueueStore() {
 }
 
 StoredQueue QueueStore::load() const {
-    QFile file(m_path);
-    if (!file.exists())
+    const auto read = readQueueFile(m_path);
+    if (!read)
         return {};
-    if (file.open(QIODevice::ReadOnly)) {
-        if (std::optional<QList<QueueItem>> items = queueFromJson(file.readAll()))
+    if (*read) {
+        if (std::optional<QList<QueueItem>> items = queueFromJson(**read))
             return {std::move(*items), {}};
-        file.close();
     }
+    // The entry itself moves aside, a link as a link: what it points to stays as it is.
     const QString setAside = m_path + QStringLiteral(".bad");
-    QFile::remove(setAside);
-    QFile::rename(m_path, setAside);
+    ::unlink(QFile::encodeName(setAside).constData());
+    ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(setAside).constData());
     return {{}, setAside};
 }
 
@@ -224,7 +293,9 @@ void QueueStore::writeLoop(const std::stop_token &stop) {
         const QList<QueueItem> items = *std::exchange(m_pending, std::nullopt);
         m_writing = true;
         lock.unlock();
-        writeFileAtomically(m_path, queueToJson(items));
+        const std::optional<QString> error = writeQueueFile(m_path, queueToJson(items));
+        if (m_saved)
+            m_saved(error);
         lock.lock();
         m_writing = false;
         m_changed.notify_all();

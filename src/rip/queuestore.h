@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -26,8 +27,11 @@ QString defaultQueueFile();
 
 // Writes `bytes` to `path` so that it holds either its old or its new contents, whatever
 // happens meanwhile: a temporary file in the same folder, synced and renamed over it. The
-// folder is made when it is missing.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+// folder is made when it is missing. Why it failed, as the system says it; nothing on success.
+std::optional<QString> writeQueueFile(const QString &path, const QByteArray &bytes);
+
+// The most a queue file may hold; a larger one is no queue of ours.
+inline constexpr qint64 queueFileLimit = 64 * 1024 * 1024;
 
 // What a launch finds in the queue file.
 struct StoredQueue {
@@ -43,14 +47,18 @@ struct StoredQueue {
 // the newest items are written.
 class QueueStore {
 public:
-    explicit QueueStore(QString path);
+    // Called on the writer thread after each write: why it failed, or nothing.
+    using SaveReport = std::function<void(const std::optional<QString> &error)>;
+
+    explicit QueueStore(QString path, SaveReport saved = {});
     ~QueueStore();
     QueueStore(const QueueStore &) = delete;
     QueueStore &operator=(const QueueStore &) = delete;
 
     const QString &path() const { return m_path; }
-    // Reads the file. A corrupt or unreadable one is renamed to its name with ".bad" added,
-    // replacing an older one, and the queue starts empty.
+    // Reads the file without waiting on it: a FIFO, a device or a file past queueFileLimit is
+    // not read. A corrupt or unreadable one is renamed to its name with ".bad" added,
+    // replacing an older one, and the queue starts empty. A link to a queue file is read.
     StoredQueue load() const;
     void save(const QList<QueueItem> &items);
     // Blocks until every save so far is written.
@@ -60,6 +68,7 @@ private:
     void writeLoop(const std::stop_token &stop);
 
     QString m_path;
+    SaveReport m_saved;
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
     std::optional<QList<QueueItem>> m_pending;

@@ -63,7 +63,13 @@ void RipController::wireQueue() {
 }
 
 void RipController::keepQueueIn(const QString &path) {
-    m_store = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path);
+    // A failed save is said, and the next change saves the queue again.
+    // The store ends its saves before the queue goes: it is a member, the queue a child.
+    const auto saved = [queue = m_queue](const std::optional<QString> &error) {
+        QMetaObject::invokeMethod(
+            queue, [queue, error] { queue->saveEnded(error); }, Qt::QueuedConnection);
+    };
+    m_store = path.isEmpty() ? nullptr : std::make_unique<QueueStore>(path, saved);
     if (!m_store)
         return;
     const StoredQueue stored = m_store->load();

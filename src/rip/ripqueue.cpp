@@ -55,6 +55,17 @@ void RipQueue::setFile(const QString &path) {
         emit fileChanged();
 }
 
+void RipQueue::saveEnded(const std::optional<QString> &error) {
+    if (error) {
+        m_saveFailure = tr("The queue could not be saved: %1. It is kept in memory and saved "
+                           "again at the next change")
+                            .arg(*error);
+        setNotice(m_saveFailure);
+    } else if (!m_saveFailure.isEmpty() && m_notice == m_saveFailure) {
+        setNotice({});
+    }
+}
+
 int RipQueue::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : count();
 }

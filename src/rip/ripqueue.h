@@ -78,6 +78,9 @@ public:
     Q_INVOKABLE void retry(int index);
     // Takes the items kept from an earlier launch, before any run; `notice` says why none came.
     void restore(const QList<QueueItem> &items, const QString &notice);
+    // A save of the queue file ended, failed with the reason or not: a failure is said until a
+    // later save succeeds.
+    void saveEnded(const std::optional<QString> &error);
     Q_INVOKABLE void clearFinished();
     // The run's start() and stop().
     Q_INVOKABLE void start() { m_run->start(); }
@@ -119,4 +122,6 @@ private:
     QueueRun *const m_run;
     // The row the run was at, which could not be removed.
     std::optional<qsizetype> m_shownCurrent;
+    // The notice of the last failed save, so a save that succeeds takes only it away.
+    QString m_saveFailure;
 };

@@ -6,13 +6,17 @@
 #include "common/sizetext.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
 
+#include <algorithm>
 #include <array>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,35 +124,89 @@ QString WrittenFiles::replacedText() const {
         .arg(shown);
 }
 
-bool isRipOutputName(QStringView fileName) {
-    static constexpr std::array<QStringView, 4> suffixes = {u".dsf", u".dff", u".iso", u".cue"};
-    return std::any_of(suffixes.begin(), suffixes.end(), [fileName](QStringView suffix) {
-        return fileName.endsWith(suffix, Qt::CaseInsensitive);
-    });
+bool hasSuffix(QByteArrayView name, QByteArrayView suffix) {
+    return name.size() >= suffix.size() &&
+           qstrnicmp(name.data() + name.size() - suffix.size(), suffix.size(), suffix.data(),
+                     suffix.size()) == 0;
+}
+
+bool isRipOutputName(QByteArrayView fileName) {
+    static constexpr std::array<QByteArrayView, 4> suffixes = {".dsf", ".dff", ".iso", ".cue"};
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [fileName](QByteArrayView suffix) { return hasSuffix(fileName, suffix); });
+}
+
+namespace {
+
+struct DirectoryClose {
+    void operator()(DIR *directory) const { ::closedir(directory); }
+};
+using Directory = std::unique_ptr<DIR, DirectoryClose>;
+
+// The folder at `path`; below the output folder never through a link that took a folder's
+// place (the output folder itself may well be a link).
+Directory openFolder(const QByteArray &path, bool followLink) {
+    const int fd = ::open(path.isEmpty() ? "/" : path.constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        return nullptr;
+    Directory directory(::fdopendir(fd));
+    if (!directory)
+        ::close(fd);
+    return directory;
+}
+
+FileStamp stampOf(const struct stat &status) {
+    // The file's own times to the nanosecond: a file the last run wrote a moment before this
+    // one started differs from one this run rewrote.
+    return {qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+            quint64(status.st_ino), quint64(status.st_dev)};
+}
+
+} // namespace
+
+QString shownPath(const QByteArray &path) {
+    return QString::fromUtf8(path);
 }
 
 FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop, qint64 entryLimit) {
     FolderSnapshot snapshot;
-    QDirIterator it(folder,
-                    QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    for (qint64 entries = 0; it.hasNext(); ++entries) {
-        if (stop.stop_requested() || entries == entryLimit) {
-            snapshot.complete = false;
-            break;
+    QByteArray top = QFile::encodeName(folder);
+    while (top.size() > 1 && top.endsWith('/'))
+        top.chop(1);
+    // The names stay the bytes the folder holds: decoding them would lose those that are not
+    // UTF-8.
+    top = top == "/" ? QByteArray() : top;
+    QList<QByteArray> folders{top};
+    qint64 entries = 0;
+    while (!folders.isEmpty()) {
+        const QByteArray path = folders.takeLast();
+        const Directory directory = openFolder(path, path == top);
+        if (!directory)
+            continue;
+        while (const dirent *entry = ::readdir(directory.get())) {
+            const QByteArrayView name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            if (stop.stop_requested() || entries == entryLimit) {
+                snapshot.complete = false;
+                return snapshot;
+            }
+            ++entries;
+            const QByteArray entryPath = path + '/' + QByteArray(entry->d_name);
+            const bool maybeFolder = entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN;
+            if (!isRipOutputName(name) && !maybeFolder)
+                continue;
+            struct stat status {};
+            if (::fstatat(::dirfd(directory.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) !=
+                0)
+                continue;
+            if (S_ISDIR(status.st_mode))
+                folders.append(entryPath);
+            else if (S_ISREG(status.st_mode) && isRipOutputName(name))
+                snapshot.files.insert(entryPath, stampOf(status));
         }
-        const QString path = it.next();
-        if (!isRipOutputName(it.fileName()))
-            continue;
-        // The file's own times to the nanosecond: a file the last run wrote a moment before
-        // this one started differs from one this run rewrote.
-        struct stat status {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-            continue;
-        snapshot.files.insert(path,
-                              {qint64(status.st_size),
-                               qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
-                               quint64(status.st_ino)});
     }
     return snapshot;
 }
@@ -165,11 +223,12 @@ WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &af
             continue;
         ++written.files;
         written.bytes += it->size;
-        written.paths.append(it.key());
+        written.paths.append({it.key(), it.value()});
         if (old != before.files.cend())
-            written.replaced << it.key();
+            written.replaced << shownPath(it.key());
     }
-    written.paths.sort();
+    std::sort(written.paths.begin(), written.paths.end(),
+              [](const WrittenPath &a, const WrittenPath &b) { return a.path < b.path; });
     written.replaced.sort();
     return written;
 }

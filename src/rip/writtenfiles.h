@@ -13,13 +13,35 @@
 #include <optional>
 #include <stop_token>
 
-// A written file the check has something to say about, and what.
+// A written file the check has something to say about (its path as shown), and what.
 struct FileFinding {
     QString path;
     QString reason;
 
     friend bool operator==(const FileFinding &, const FileFinding &) = default;
 };
+
+// What tells one version of a file from another, and which file it is.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// One file a rip wrote: its path as the file system gave it, bytes that need not be UTF-8, and
+// the version the walk found.
+struct WrittenPath {
+    QByteArray path;
+    FileStamp stamp = {};
+
+    friend bool operator==(const WrittenPath &, const WrittenPath &) = default;
+};
+
+// A path as the screen shows it; bytes that are not UTF-8 show as U+FFFD.
+QString shownPath(const QByteArray &path);
 
 // What a rip left in its output folder: the files of the kinds a rip writes that are new or
 // changed since just before its launch, which of them were there before and were
@@ -52,7 +74,7 @@ public:
     qint64 bytes = 0;
     // Every written file, in path order. The members are given defaults, so a value may name
     // only the ones it sets.
-    QStringList paths = {};
+    QList<WrittenPath> paths = {};
     // Whether every file was checked: a stop can end the check early.
     bool checked = false;
     QList<FileFinding> damaged = {};
@@ -62,7 +84,8 @@ public:
     std::optional<QString> manifestError = {};
     // False when a walk of the folder ended at its bound: what was written is then unknown.
     bool counted = true;
-    // The paths of files that were there before the rip and that it changed, in path order.
+    // The paths (as shown) of files that were there before the rip and that it changed, in
+    // path order.
     QStringList replaced = {};
 
     Kind kind() const;
@@ -87,21 +110,15 @@ public:
 // How many entries a walk of the output folder looks at before it gives up.
 inline constexpr qint64 writtenWalkEntryLimit = 1000000;
 
+// Whether `name` ends in `suffix`, ASCII letters in any case.
+bool hasSuffix(QByteArrayView name, QByteArrayView suffix);
+
 // Whether a file name is of a kind a rip writes: .dsf, .dff, .iso or .cue, in any case.
-bool isRipOutputName(QStringView fileName);
+bool isRipOutputName(QByteArrayView fileName);
 
-// What tells one version of a file from another.
-struct FileStamp {
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    quint64 inode = 0;
-
-    friend bool operator==(const FileStamp &, const FileStamp &) = default;
-};
-
-// The rip output files under a folder, in any depth, by path.
+// The rip output files under a folder, in any depth, by path as the file system gave it.
 struct FolderSnapshot {
-    QHash<QString, FileStamp> files;
+    QHash<QByteArray, FileStamp> files;
     // False when the walk stopped with entries left to see: any file may be missing.
     bool complete = true;
 

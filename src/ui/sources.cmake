@@ -43,6 +43,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/kit/FileDrop.qml
     ui/kit/SelectableTextBox.qml
     ui/kit/FileFieldCard.qml
+    ui/kit/QuestionDialog.qml
     ui/isofix/FixISOView.qml
 )
 

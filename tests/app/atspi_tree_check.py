@@ -4,13 +4,18 @@
 """Reads the running app's accessibility tree through AT-SPI, as a screen reader does, and
 uses the app by keyboard alone: every control is named, the status and progress cards say
 what they show, Tab runs top to bottom through each screen and reaches every control, and a
-rip and a repair can be done without a pointer.
+rip and a repair (and a repair onto an image that is there, which asks first) can be done
+without a pointer.
 
-    atspi_tree_check.py FIXTURE_DIR
+    atspi_tree_check.py FIXTURE_DIR APP
+
+Last, quitting during a repair asks, and until the repair has ended the window stays and a
+second launch of APP hands its file over to it; then the app ends.
 
 Expects the app to be starting on the session's accessibility bus (see atspi_tree_check.sh).
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -313,6 +318,61 @@ def repair_by_keyboard(app, fixtures):
     bar = app.node(R.PROGRESS_BAR, "Repair progress")
     check(bar and bar.description == "100%", f"Fix ISO: the finished progress bar reads {bar}")
 
+    # Again onto the image it wrote: the question comes first, read as a dialog with its
+    # buttons, the keyboard on Cancel; Tab and Space replace it.
+    app.tab_to(R.PUSH_BUTTON, "Fix ISO")
+    app.press(KEY_SPACE)
+    question = app.wait_for(lambda: app.node(R.DIALOG, "fixed.iso exists. Replace it?"), 30,
+                            "the question before the image is replaced")
+    check(question.showing, "Fix ISO: the replace question does not show")
+    check(app.focused is not None and app.focused.get_name() == "Cancel",
+          "Fix ISO: the replace question does not start on Cancel")
+    app.renamed.clear()
+    app.tab_to(R.PUSH_BUTTON, "Replace")
+    app.press(KEY_SPACE)
+    app.wait_for(lambda: announced(app, "Done"), 60, "the repair that replaced the image")
+    check(app.node(R.DIALOG, question.name) is None, "Fix ISO: the question stays after Replace")
+
+
+def quit_during_repair(app, fixtures, app_path):
+    # Sparse, so the repair runs for seconds without a disc image of that size on the disk.
+    raw = os.path.join(fixtures, "long.img")
+    with open(raw, "wb") as f:
+        f.truncate(2064 * 4_000_000)
+    output = os.path.join(fixtures, "long.iso")
+    app.tab_to(R.TEXT, "Input ISO")
+    app.type_text(raw)
+    app.tab_to(R.TEXT, "Output ISO")
+    app.type_text(output)
+    app.tab_to(R.PUSH_BUTTON, "Fix ISO")
+    app.press(KEY_SPACE)
+    app.wait_for(lambda: app.node(R.PUSH_BUTTON, "Cancel"), 30, "the long repair")
+    Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    Atspi.generate_keyboard_event(ord("q"), None, Atspi.KeySynthType.SYM)
+    Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+    app.wait_for(lambda: app.node(R.DIALOG, "A repair is running. Stop it and quit?"), 30,
+                 "the question when quitting during a repair")
+
+    # Meanwhile the window answers a second launch, which hands its file over and ends.
+    disc = os.path.join(fixtures, "handed.iso")
+    with open(disc, "wb") as f:
+        f.write(b"image")
+    second = subprocess.Popen([app_path, disc], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    try:
+        check(second.wait(timeout=10) == 0, "a second launch during the repair failed")
+    except subprocess.TimeoutExpired:
+        second.kill()
+        second.wait()
+        check(False, "a second launch during the repair opened a window of its own")
+
+    app.tab_to(R.PUSH_BUTTON, "Stop and Quit")
+    app.press(KEY_SPACE)
+    app.wait_for(lambda: App.find_app() is None, 60, "the app to end once the repair has")
+    check(not os.path.exists(output), "Stop and Quit left the cancelled repair's image")
+    check(not [n for n in os.listdir(fixtures) if n.endswith(".part")],
+          "Stop and Quit left a part file")
+
 
 def main():
     fixtures = sys.argv[1]
@@ -345,6 +405,9 @@ def main():
         Atspi.Action.do_action(row.acc, 0)
         app.wait_for(lambda: app.node(R.HEADING, "Rip"), 30, "the Rip screen after the action")
 
+    Atspi.Action.do_action(app.node(R.LIST_ITEM, "Fix ISO").acc, 0)
+    app.wait_for(lambda: app.node(R.HEADING, "Fix ISO"), 30, "the Fix ISO screen again")
+    quit_during_repair(app, fixtures, sys.argv[2])
     return 1 if failures else 0
 
 

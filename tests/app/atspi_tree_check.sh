@@ -20,4 +20,4 @@ env -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS
     TOLVANE_SIM_SECONDS=6 "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
 
-/usr/bin/python3 "$check_script" "$work/fixtures" || fail "the accessibility check failed"
+/usr/bin/python3 "$check_script" "$work/fixtures" "$app" || fail "the accessibility check failed"

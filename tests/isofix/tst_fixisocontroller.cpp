@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,12 +16,11 @@
 #include <memory>
 #include <semaphore>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "isofix/fixisocontroller.h"
 #include "rawimage.h"
+#include "smalldisk.h"
 
 namespace {
 
@@ -96,36 +97,6 @@ QStringList leftovers(const QString &folder) {
         .entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot)
         .filter(QRegularExpression(QStringLiteral("^\\.")));
 }
-
-// A 16 MiB tmpfs in a mount namespace of this process's own, so that nothing outside sees it
-// and it goes with the process if a check fails early; unmounted when the object goes.
-class SmallDisk {
-public:
-    SmallDisk() {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            !m_folder.isValid() ||
-            ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0,
-                    "size=16m") != 0)
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
-        else
-            m_mounted = true;
-    }
-    ~SmallDisk() {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
-    }
-
-    // Why no disk could be mounted; empty when it is there.
-    QString error() const { return m_error; }
-    QString path(const QString &name) const { return m_folder.filePath(name); }
-    QString folder() const { return m_folder.path(); }
-
-private:
-    QTemporaryDir m_folder;
-    QString m_error;
-    bool m_mounted = false;
-};
 
 } // namespace
 
@@ -406,6 +377,8 @@ private slots:
         setPaths(controller, path(u"in.raw"_qs), disk.path(u"out.iso"_qs));
 
         controller.start();
+        QCOMPARE(controller.replaceQuestion(), u"out.iso exists. Replace it?"_qs);
+        controller.replaceAndStart();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isRunning(), 30000);
 
         QCOMPARE(controller.status(),
@@ -552,6 +525,118 @@ private slots:
         QCOMPARE(controller.status(), sameFile);
         QCOMPARE(controller.statusKind(), FixISOController::StatusKind::failed);
         QVERIFY(controller.writtenText().isEmpty());
+    }
+
+    void existingOutputIsAskedFirst_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("replaced") << true << false;
+        QTest::newRow("kept") << false << false;
+        QTest::newRow("a link, replaced") << true << true;
+    }
+
+    // An output that is there is replaced only once the user said so; until then nothing runs,
+    // and a No leaves it and the status as they were.
+    void existingOutputIsAskedFirst() {
+        QFETCH(bool, replace);
+        QFETCH(bool, link);
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), rawimage::raw(600)));
+        QVERIFY(rawimage::write(path(u"older.iso"_qs), "the image from before"));
+        if (link)
+            QVERIFY(QFile::link(path(u"older.iso"_qs), path(u"out.iso"_qs)));
+        else
+            QVERIFY(QFile::rename(path(u"older.iso"_qs), path(u"out.iso"_qs)));
+        FixISOController controller;
+        setPaths(controller, path(u"in.raw"_qs), path(u"out.iso"_qs));
+        QSignalSpy asked(&controller, &FixISOController::replaceQuestionChanged);
+
+        controller.start();
+        QCOMPARE(controller.replaceQuestion(), u"out.iso exists. Replace it?"_qs);
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(!controller.isRunning());
+        QCOMPARE(controller.status(), QString());
+        if (!replace) {
+            controller.keepOutput();
+            QCOMPARE(controller.replaceQuestion(), QString());
+            QVERIFY(!controller.isRunning());
+            QCOMPARE(controller.status(), QString());
+            QCOMPARE(rawimage::read(path(u"out.iso"_qs)), QByteArray("the image from before"));
+            return;
+        }
+        controller.replaceAndStart();
+        QCOMPARE(controller.replaceQuestion(), QString());
+        QVERIFY(controller.isRunning());
+        QTRY_VERIFY(!controller.isRunning());
+        QCOMPARE(controller.status(), u"Done"_qs);
+        QVERIFY(rawimage::read(path(u"out.iso"_qs)) == rawimage::iso(600));
+        QCOMPARE(QFileInfo(path(u"out.iso"_qs)).isSymLink(), false);
+        // A question left open goes with a change of either path.
+        controller.start();
+        QVERIFY(!controller.replaceQuestion().isEmpty());
+        controller.setInputPath(path(u"other.raw"_qs));
+        QCOMPARE(controller.replaceQuestion(), QString());
+    }
+
+    // The proposed output follows the input, typed or picked, until the user sets one; an input
+    // that names no image takes an earlier input's proposal away.
+    void proposalFollowsTheInput() {
+        for (const QString &name : {u"a.raw"_qs, u"b.raw"_qs, u"c.raw"_qs})
+            QVERIFY(rawimage::write(path(name), rawimage::raw(1)));
+        FixISOController controller;
+        controller.setInputPath(path(u"a.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"a.fixed.iso"_qs));
+        controller.setInputPath(path(u"b.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"b.fixed.iso"_qs));
+        controller.setInputPath(path(u"b.ra"_qs));
+        QCOMPARE(controller.outputPath(), QString());
+        controller.applyPickedInput(path(u"c.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"c.fixed.iso"_qs));
+
+        controller.setOutputPath(path(u"mine.iso"_qs));
+        controller.setInputPath(path(u"a.raw"_qs));
+        controller.applyPickedInput(path(u"b.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"mine.iso"_qs));
+        // Emptied by the user, the field takes proposals again.
+        controller.setOutputPath(QString());
+        controller.setInputPath(path(u"c.raw"_qs));
+        QCOMPARE(controller.outputPath(), path(u"c.fixed.iso"_qs));
+    }
+
+    // Any output name cp can write works: the part file's name is short of its own.
+    void outputNameOfMaximalLength() {
+        QVERIFY(rawimage::write(path(u"in.raw"_qs), rawimage::raw(600)));
+        const QString name = QString(250 - 4, u'n') + u".iso"_qs;
+        FixISOController controller;
+        setPaths(controller, path(u"in.raw"_qs), path(name));
+        controller.start();
+        QTRY_VERIFY(!controller.isRunning());
+        QCOMPARE(controller.status(), u"Done"_qs);
+        QVERIFY(rawimage::read(path(name)) == rawimage::iso(600));
+        QCOMPARE(leftovers(m_dir->path()), QStringList());
+    }
+
+    // A block device is read like a file, its size from the device, as dd reads it (a loop
+    // device holds whole 512-byte blocks: 32 sectors of 2064 bytes make whole blocks).
+    void blockDeviceAsInput() {
+        QVERIFY(rawimage::write(path(u"disc.raw"_qs), rawimage::raw(3 * 512 + 32)));
+        QProcess attach;
+        attach.start(u"losetup"_qs,
+                     {u"--find"_qs, u"--show"_qs, u"--read-only"_qs, path(u"disc.raw"_qs)});
+        const bool attached = attach.waitForFinished(10000) &&
+                              attach.exitStatus() == QProcess::NormalExit && attach.exitCode() == 0;
+        const QString device = QString::fromLocal8Bit(attach.readAllStandardOutput()).trimmed();
+        if (!attached || device.isEmpty())
+            QSKIP(qPrintable(u"no loop device can be attached here: "_qs +
+                             QString::fromLocal8Bit(attach.readAllStandardError())));
+        const auto detach = qScopeGuard([&] {
+            QProcess::execute(u"losetup"_qs, {u"-d"_qs, device});
+        });
+        FixISOController controller;
+        setPaths(controller, device, path(u"out.iso"_qs));
+        controller.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isRunning(), 30000);
+        QCOMPARE(controller.status(), u"Done"_qs);
+        QVERIFY(rawimage::read(path(u"out.iso"_qs)) == rawimage::iso(3 * 512 + 32));
     }
 
     void outputNameSuggestion_data() {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
+#include "rip/afterrip.h"
 #include "rip/filecheck.h"
 #include "rip/manifest.h"
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -15,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(FileVerdict::Kind)
 
@@ -38,6 +44,12 @@ private slots:
     void unreadableFileWritesNoManifest();
     void discName_data();
     void discName();
+
+    void swappedBetweenWalkAndCheck_data();
+    void swappedBetweenWalkAndCheck();
+    void nameThatIsNotUtf8();
+    void secondDiscKeepsTheFirstsEntries();
+    void longAlbumName();
 
     void jobChecksWhatItWrote_data();
     void jobChecksWhatItWrote();
@@ -105,6 +117,55 @@ bool patchFile(const QString &path, const QList<Patch> &patches, qint64 size) {
             return false;
     }
     return size < 0 || file.resize(size);
+}
+
+// The files as the walk records them, for a manifest of their own.
+QList<WrittenPath> stamped(const QStringList &files) {
+    QList<WrittenPath> paths;
+    for (const QString &file : files) {
+        struct stat status {};
+        const QByteArray path = QFile::encodeName(file);
+        if (::lstat(path.constData(), &status) == 0)
+            paths.append({path, {qint64(status.st_size), 0, status.st_ino, status.st_dev}});
+    }
+    return paths;
+}
+
+// A step of a test's own among the job's steps.
+class ActionStep : public AfterRipStep {
+public:
+    explicit ActionStep(std::function<void()> action)
+        : m_action(std::move(action)) {}
+    void run(const AfterRipInput &, WrittenFiles &, const std::stop_token &,
+             const AfterRipReport &) override {
+        m_action();
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// The steps after a done rip into `folder`, with checksums, run here as a job runs them.
+WrittenFiles afterRip(const QString &folder, const std::optional<QString> &album,
+                      const FolderSnapshot &before = {}) {
+    AfterRipInput input{folder, before, RipSettings{}, album};
+    input.settings.writeManifest = true;
+    WrittenFiles written;
+    CountWrittenStep().run(input, written, {}, [](const QString &) {});
+    CheckFilesStep().run(input, written, {}, [](const QString &) {});
+    WriteManifestStep().run(input, written, {}, [](const QString &) {});
+    return written;
+}
+
+// What `sha256sum -c --strict` says of a manifest in its folder, and whether it accepted it.
+std::pair<bool, QByteArray> sha256sumCheck(const QString &folder, const QString &manifest) {
+    QProcess check;
+    check.setWorkingDirectory(folder);
+    check.start(QStringLiteral("sha256sum"),
+                {QStringLiteral("-c"), QStringLiteral("--strict"), manifest});
+    const bool finished = check.waitForFinished(60000);
+    const QByteArray said = check.readAllStandardOutput() + check.readAllStandardError();
+    return {finished && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, said};
 }
 
 QByteArray little(quint64 value, int width) {
@@ -202,7 +263,7 @@ void FileCheckTest::simulatorFiles() {
     const QStringList files = rip(arguments, environment);
     QCOMPARE(files.size(), verdicts.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const FileVerdict verdict = checkRipFile(files[i], chosen);
+        const FileVerdict verdict = checkRipFile(QFile::encodeName(files[i]), chosen);
         QCOMPARE(verdict.reason, verdicts[i]);
         const bool warning = verdicts[i].contains(QStringLiteral("chosen"));
         QCOMPARE(verdict.kind, verdicts[i].isEmpty() ? FileVerdict::Kind::sound
@@ -307,7 +368,7 @@ void FileCheckTest::brokenFiles() {
         path = files.first();
     }
     QVERIFY(patchFile(path, patches, size));
-    const FileVerdict verdict = checkRipFile(path, RipChannels::stereo);
+    const FileVerdict verdict = checkRipFile(QFile::encodeName(path), RipChannels::stereo);
     QCOMPARE(verdict.reason, reason);
     QCOMPARE(verdict.kind,
              reason.isEmpty() ? FileVerdict::Kind::sound : FileVerdict::Kind::damaged);
@@ -338,7 +399,7 @@ void FileCheckTest::manifestAcceptedBySha256sum() {
 
     QList<ManifestProgress> reports;
     const ManifestOutcome outcome =
-        writeChecksumManifest(files, folder, QStringLiteral("Test Pressing"), {},
+        writeChecksumManifest(stamped(files), folder, QStringLiteral("Test Pressing"), {},
                               [&](const ManifestProgress &progress) { reports.append(progress); });
     QCOMPARE(outcome.kind, ManifestOutcome::Kind::written);
     QCOMPARE(outcome.path, manifestPath);
@@ -373,7 +434,7 @@ void FileCheckTest::stopDuringHashingLeavesNoManifest() {
 
     std::stop_source stop;
     const ManifestOutcome outcome =
-        writeChecksumManifest(files, folder, QStringLiteral("Disc"), stop.get_token(),
+        writeChecksumManifest(stamped(files), folder, QStringLiteral("Disc"), stop.get_token(),
                               [&](const ManifestProgress &progress) {
                                   if (progress.bytesDone > 0)
                                       stop.request_stop();
@@ -389,10 +450,10 @@ void FileCheckTest::stopDuringHashingLeavesNoManifest() {
 void FileCheckTest::unreadableFileWritesNoManifest() {
     const QString folder = m_dir->path();
     const ManifestOutcome outcome =
-        writeChecksumManifest({folder + QStringLiteral("/gone.dsf")}, folder,
+        writeChecksumManifest({{QFile::encodeName(folder + QStringLiteral("/gone.dsf"))}}, folder,
                               QStringLiteral("Disc"), {}, [](const ManifestProgress &) {});
     QCOMPARE(outcome.kind, ManifestOutcome::Kind::failed);
-    QCOMPARE(outcome.error, QStringLiteral("cannot read gone.dsf: No such file or directory"));
+    QCOMPARE(outcome.error, QStringLiteral("cannot read gone.dsf: the file is missing"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -412,16 +473,16 @@ void FileCheckTest::discName_data() {
     QTest::newRow("blank album: the image's base name")
         << std::optional<QString>(QStringLiteral("  ")) << image << QStringLiteral("Some Album.v2");
     QTest::newRow("a player") << std::optional<QString>() << QStringLiteral(" 192.168.1.5:2002 ")
-                              << QStringLiteral("192.168.1.5:2002");
+                              << QStringLiteral("192.168.1.5-2002");
     QTest::newRow("nothing at all")
         << std::optional<QString>() << QString() << QStringLiteral("checksums");
     QTest::newRow("cut to a file name, whole characters")
         << std::optional<QString>(QString(200, QChar(0x00e9))) << image
-        << QString(124, QChar(0x00e9));
+        << QString(100, QChar(0x00e9));
     QTest::newRow("cut before a whole surrogate pair")
         << std::optional<QString>(QStringLiteral("a") +
                                   QString::fromUcs4(U"\U0001F3B5").repeated(70))
-        << image << QStringLiteral("a") + QString::fromUcs4(U"\U0001F3B5").repeated(61);
+        << image << QStringLiteral("a") + QString::fromUcs4(U"\U0001F3B5").repeated(49);
 }
 
 void FileCheckTest::discName() {
@@ -429,6 +490,124 @@ void FileCheckTest::discName() {
     QFETCH(QString, source);
     QFETCH(QString, name);
     QCOMPARE(manifestDiscName(album, source), name);
+}
+
+void FileCheckTest::swappedBetweenWalkAndCheck_data() {
+    QTest::addColumn<QString>("swap");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo")
+                            << QStringLiteral("is no longer a regular file");
+    QTest::newRow("a link to /dev/zero")
+        << QStringLiteral("zero") << QStringLiteral("is no longer a regular file");
+    QTest::newRow("another file under its name")
+        << QStringLiteral("file") << QStringLiteral("changed while it was checked");
+}
+
+// A written file that something else takes the place of after the walk is a finding of the
+// check and of the manifest, found at once: the job neither waits on a FIFO nor hashes an
+// endless device.
+void FileCheckTest::swappedBetweenWalkAndCheck() {
+    QFETCH(QString, swap);
+    QFETCH(QString, reason);
+    const DemoRips demo({});
+    QVERIFY(demo.isValid());
+    RipSettings settings;
+    settings.inputPath = demo.disc();
+    settings.outputDir = demo.output();
+    settings.writeManifest = true;
+    RipJob job(settings, QStringLiteral("Test Pressing"), {});
+    const QByteArray track = QFile::encodeName(demo.output() + QStringLiteral("/02 - Close.dsf"));
+    QElapsedTimer sinceSwap;
+    std::atomic<bool> swapped = false;
+    job.addAfterRipStep(std::make_unique<ActionStep>([&] {
+        const QByteArray copy = track + ".copy";
+        const bool done = swap == u"fifo" ? ::unlink(track) == 0 && ::mkfifo(track, 0644) == 0
+                          : swap == u"zero"
+                              ? ::unlink(track) == 0 && ::symlink("/dev/zero", track) == 0
+                              : QFile::copy(QFile::decodeName(track), QFile::decodeName(copy)) &&
+                                    ::rename(copy, track) == 0;
+        sinceSwap.start();
+        swapped = done;
+    }));
+    job.addAfterRipStep(std::make_unique<CheckFilesStep>());
+    job.addAfterRipStep(std::make_unique<WriteManifestStep>());
+    QSignalSpy ended(&job, &RipJob::ended);
+    job.start();
+    const bool endedInTime = ended.wait(20000);
+    if (!endedInTime) {
+        // Frees a job that hangs, so the test can end: a writer for its FIFO, a stop for its
+        // hashing.
+        const int writer = ::open(track, O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        job.stop();
+        QVERIFY(ended.wait(20000));
+    }
+    QVERIFY(swapped);
+    QVERIFY2(endedInTime && sinceSwap.elapsed() < 1000, "the steps hung on the swapped file");
+    const std::optional<WrittenFiles> &written = job.written();
+    QVERIFY(written);
+    const QList<FileFinding> findings{{QFile::decodeName(track), reason}};
+    QCOMPARE(written->damaged, findings);
+    QCOMPARE(written->manifestError, QStringLiteral("cannot read 02 - Close.dsf: ") + reason);
+}
+
+// A track named in Latin-1, as disc text often is, is counted, checked and in the manifest
+// under the very bytes of its name.
+void FileCheckTest::nameThatIsNotUtf8() {
+    const QString folder = m_dir->filePath(QStringLiteral("rip"));
+    QCOMPARE(ripWithSimulator(m_simulator, {QStringLiteral("-s")}, folder, twoTracks).size(), 2);
+    const QByteArray latin1 = QFile::encodeName(folder) + "/02 - Caf\xe9.dsf";
+    QCOMPARE(::rename(QFile::encodeName(folder + QStringLiteral("/02 - Close.dsf")), latin1), 0);
+
+    const WrittenFiles written = afterRip(folder, QStringLiteral("Test Pressing"));
+    QCOMPARE(written.files, 2);
+    QVERIFY(written.checked);
+    QCOMPARE(written.damaged, QList<FileFinding>());
+    QCOMPARE(written.manifestError, std::nullopt);
+    QCOMPARE(written.paths.last().path, latin1);
+    QCOMPARE(shownPath(latin1).right(8), QStringLiteral("Caf\ufffd.dsf"));
+    const auto [accepted, said] = sha256sumCheck(folder, QStringLiteral("Test Pressing.sha256"));
+    QVERIFY2(accepted, said.constData());
+    QCOMPARE(said.count(": OK\n"), 2);
+    QVERIFY(said.contains("02 - Caf\xe9.dsf: OK\n"));
+}
+
+// Two discs of one album into one folder: the second disc's manifest keeps the first's files,
+// and names itself as every file system can.
+void FileCheckTest::secondDiscKeepsTheFirstsEntries() {
+    const QString folder = m_dir->filePath(QStringLiteral("rip"));
+    const QString album = QStringLiteral("Title: Greatest Hits?");
+    const QString manifest = QStringLiteral("Title- Greatest Hits-.sha256");
+    QCOMPARE(ripWithSimulator(m_simulator, {QStringLiteral("-s")}, folder, twoTracks).size(), 2);
+    QCOMPARE(afterRip(folder, album).manifestError, std::nullopt);
+    // The second disc rewrites the first track's name and adds one of its own.
+    const FolderSnapshot before = snapshotRipOutput(folder);
+    QVERIFY(!ripWithSimulator(m_simulator, {QStringLiteral("-s")}, folder,
+                              {QStringLiteral("Opening"), QStringLiteral("Finale")})
+                 .isEmpty());
+    const WrittenFiles second = afterRip(folder, album, before);
+    QCOMPARE(second.files, 2);
+    QCOMPARE(second.manifestError, std::nullopt);
+
+    const auto [accepted, said] = sha256sumCheck(folder, manifest);
+    QVERIFY2(accepted, said.constData());
+    QCOMPARE(said, QByteArray("02 - Close.dsf: OK\n01 - Opening.dsf: OK\n02 - Finale.dsf: OK\n"));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.sha256"), QStringLiteral(".*")},
+                                    QDir::Files | QDir::Hidden),
+             QStringList{manifest});
+}
+
+// An album name near the file-name limit: the manifest's name is cut to 200 bytes, and its
+// temporary file's name is short of its own.
+void FileCheckTest::longAlbumName() {
+    const QString folder = m_dir->filePath(QStringLiteral("rip"));
+    QCOMPARE(ripWithSimulator(m_simulator, {QStringLiteral("-s")}, folder, twoTracks).size(), 2);
+    const WrittenFiles written = afterRip(folder, QString(240, u'x'));
+    QCOMPARE(written.manifestError, std::nullopt);
+    const QString manifest = QString(200, u'x') + QStringLiteral(".sha256");
+    QVERIFY(QFileInfo::exists(folder + u'/' + manifest));
+    QVERIFY2(sha256sumCheck(folder, manifest).first, "sha256sum refused the manifest");
 }
 
 void FileCheckTest::jobChecksWhatItWrote_data() {

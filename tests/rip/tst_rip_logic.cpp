@@ -661,7 +661,10 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
                             dir.filePath(QStringLiteral("Album/Album.cue")),
                             dir.filePath(QStringLiteral("Album/Disc 1/01.dsf")),
                             dir.filePath(QStringLiteral("Album/rewritten.dff"))};
-    QCOMPARE(written.paths, paths);
+    QStringList writtenPaths;
+    for (const WrittenPath &path : written.paths)
+        writtenPaths.append(shownPath(path.path));
+    QCOMPARE(writtenPaths, paths);
     QVERIFY(!written.checked);
     // The rewritten file was there before: it is named as replaced.
     QCOMPARE(written.replaced, QStringList{dir.filePath(QStringLiteral("Album/rewritten.dff"))});
@@ -671,8 +674,13 @@ void RipLogicTest::countsOnlyFilesWrittenSinceTheStart() {
     QCOMPARE(writtenSince(before, before), WrittenFiles());
     // The walk gives up after its entry limit: the two folders come first or among them.
     QVERIFY(snapshotRipOutput(dir.path(), {}, 2).files.size() < 2);
-    QVERIFY(isRipOutputName(u"Disc.Iso"));
-    QVERIFY(!isRipOutputName(u"Disc.iso.part"));
+    // The output folder may itself be a link, and is walked; a link below it is not.
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("Album")),
+                        dir.filePath(QStringLiteral("Album link"))));
+    QCOMPARE(snapshotRipOutput(dir.filePath(QStringLiteral("Album link"))).files.size(), 4);
+    QCOMPARE(snapshotRipOutput(dir.path()).files.size(), 5);
+    QVERIFY(isRipOutputName("Disc.Iso"));
+    QVERIFY(!isRipOutputName("Disc.iso.part"));
 }
 
 void RipLogicTest::writtenFilesLine_data() {

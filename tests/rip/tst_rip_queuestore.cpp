@@ -5,11 +5,21 @@
 // end comes back waiting, a file that cannot be read is set aside and never overwritten, and
 // a save replaces the file whole.
 #include "rip/queuestore.h"
+#include "rip/ripcontroller.h"
+#include "rip/ripqueue.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,14 +41,16 @@ QList<QueueItem> everyOutcome() {
     done.exitCode = 0;
     done.format = u"DSF"_s;
     done.album = u"Nordic Nocturnes"_s;
-    done.written = WrittenFiles{.files = 2,
-                                .bytes = 1234567890,
-                                .paths = {u"/music/out/01 - Aria.dsf"_s, u"/music/out/02.dsf"_s},
-                                .checked = true,
-                                .damaged = {{u"/music/out/02.dsf"_s, u"cut short"_s}},
-                                .unexpectedChannels = {{u"/music/out/01 - Aria.dsf"_s, u"6 ch"_s}},
-                                .manifestError = u"disk full"_s,
-                                .replaced = {u"/music/out/01 - Aria.dsf"_s}};
+    done.written =
+        WrittenFiles{.files = 2,
+                     .bytes = 1234567890,
+                     .paths = {{"/music/out/01 - Aria.dsf", {123, 1700000000123456789, 42, 2049}},
+                               {"/music/out/02 - Caf\xe9.dsf"}},
+                     .checked = true,
+                     .damaged = {{u"/music/out/02.dsf"_s, u"cut short"_s}},
+                     .unexpectedChannels = {{u"/music/out/01 - Aria.dsf"_s, u"6 ch"_s}},
+                     .manifestError = u"disk full"_s,
+                     .replaced = {u"/music/out/01 - Aria.dsf"_s}};
     QueueItem uncounted = item(u"/music/Big Shelf.iso"_s, State::done);
     uncounted.written = WrittenFiles{.counted = false};
     QueueItem failed = item(u"192.168.1.20:2002"_s, State::failed);
@@ -74,6 +86,11 @@ private slots:
     void aCutOffRipComesBackWaiting();
     void corruptFileIsSetAside_data();
     void corruptFileIsSetAside();
+    void entryThatIsNoFileIsSetAside_data();
+    void entryThatIsNoFileIsSetAside();
+    void linkedFileIsReadAndWrittenThrough();
+    void failedSaveIsSaidAndRetried_data();
+    void failedSaveIsSaidAndRetried();
     void noFileIsAnEmptyQueue();
     void saveReplacesTheFileWhole();
     void fileIsUnderTheStateHome_data();
@@ -129,6 +146,116 @@ void RipQueueStoreTest::corruptFileIsSetAside() {
     QVERIFY(!QFile::exists(path));
     // Loaded once, the next launch finds nothing to complain about.
     QCOMPARE(store.load().setAside, QString());
+}
+
+void RipQueueStoreTest::entryThatIsNoFileIsSetAside_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("a FIFO") << u"fifo"_s;
+    QTest::newRow("a link to /dev/zero") << u"zero"_s;
+    QTest::newRow("a file past 64 MiB") << u"huge"_s;
+}
+
+// What is no queue file is set aside at once: a FIFO does not hold the launch up, a device is
+// not read without end.
+void RipQueueStoreTest::entryThatIsNoFileIsSetAside() {
+    QFETCH(QString, entry);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"queue.json"_s);
+    const QByteArray name = QFile::encodeName(path);
+    if (entry == u"fifo")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (entry == u"zero")
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    else
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(queueFileLimit + 1));
+    QueueStore store(path);
+
+    auto loading = std::async(std::launch::async, [&store] { return store.load(); });
+    if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Frees a load that waits on the FIFO, so the test can end.
+        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        QFAIL("the load waited on the queue file");
+    }
+    const StoredQueue stored = loading.get();
+    QVERIFY(stored.items.isEmpty());
+    QCOMPARE(stored.setAside, path + u".bad"_s);
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(stored.setAside).constData(), &status), 0);
+    QCOMPARE(S_ISFIFO(status.st_mode), entry == u"fifo");
+    QCOMPARE(S_ISLNK(status.st_mode), entry == u"zero");
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+// A queue file kept elsewhere through a link is read, and saved where the link points: the
+// link stays.
+void RipQueueStoreTest::linkedFileIsReadAndWrittenThrough() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"elsewhere"_s));
+    const QString target = dir.filePath(u"elsewhere/queue.json"_s);
+    const QString path = dir.filePath(u"queue.json"_s);
+    QVERIFY(writeFile(target, queueToJson(everyOutcome())));
+    QVERIFY(QFile::link(target, path));
+    {
+        QueueStore store(path);
+        QCOMPARE(store.load().items, everyOutcome());
+        store.save({item(u"/music/a.iso"_s, State::waiting)});
+    }
+    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    QCOMPARE(queueFromJson(contents(target)),
+             std::optional(QList<QueueItem>{item(u"/music/a.iso"_s, State::waiting)}));
+    QCOMPARE(QDir(dir.filePath(u"elsewhere"_s)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"queue.json"_s});
+}
+
+void RipQueueStoreTest::failedSaveIsSaidAndRetried_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("a read-only state folder") << false;
+    QTest::newRow("a full file system") << true;
+}
+
+// A save that fails is said on the queue card; the queue stays whole in memory and is saved
+// at the next change once the file system takes it again.
+void RipQueueStoreTest::failedSaveIsSaidAndRetried() {
+    QFETCH(bool, full);
+    SmallDisk disk("1m");
+    if (!disk.error().isEmpty())
+        QSKIP(qPrintable(u"a tmpfs cannot be mounted here: "_s + disk.error()));
+    const QString path = disk.path(u"tolvane/queue.json"_s);
+    const QString filler = disk.path(u"filler"_s);
+    RipController controller;
+    RipQueue &queue = *controller.queue();
+    queue.setFile(path);
+    queue.add({u"/music/a.iso"_s});
+    QTRY_VERIFY(QFile::exists(path));
+    const QByteArray saved = contents(path);
+
+    if (full) {
+        QFile fill(filler);
+        QVERIFY(fill.open(QIODevice::WriteOnly));
+        while (fill.write(QByteArray(64 * 1024, 'x')) > 0 && fill.flush()) {
+        }
+    } else {
+        QVERIFY(disk.setReadOnly(true));
+    }
+    queue.add({u"/music/b.iso"_s, u"/music/c.iso"_s});
+    const QString reason = QString::fromLocal8Bit(std::strerror(full ? ENOSPC : EROFS));
+    QTRY_COMPARE(queue.notice(),
+                 u"The queue could not be saved: "_s + reason +
+                     u". It is kept in memory and saved again at the next change"_s);
+    QCOMPARE(queue.count(), 3);
+    QCOMPARE(contents(path), saved);
+
+    if (full)
+        QVERIFY(QFile::remove(filler));
+    else
+        QVERIFY(disk.setReadOnly(false));
+    queue.add({u"/music/d.iso"_s});
+    QTRY_COMPARE(queueFromJson(contents(path)), std::optional(queue.items()));
+    QTRY_COMPARE(queue.notice(), QString());
+    QCOMPARE(QDir(disk.path(u"tolvane"_s)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"queue.json"_s});
 }
 
 void RipQueueStoreTest::noFileIsAnEmptyQueue() {

@@ -36,6 +36,11 @@ QString RipSceneKit::homeFolder(const QString &relative) {
     return QStringLiteral("~/") + relative;
 }
 
+QString RipSceneKit::homeFile(const QString &relative) {
+    QFile(QDir::homePath() + u'/' + relative).open(QIODevice::WriteOnly);
+    return QStringLiteral("~/") + relative;
+}
+
 void RipSceneKit::useSimulator() {
     m_extractor.emplace();
     // A rip's files as large as real ones, so the written sizes read as a user would see them.

@@ -46,6 +46,9 @@ public:
     // A folder under a scratch home that ~ names from now on, for rip output a picture shows
     // as a user's while the settings stay locked; returns it as "~/relative".
     Q_INVOKABLE QString homeFolder(const QString &relative);
+    // An empty file under the scratch home of homeFolder(), as a user's file already there;
+    // returns it as "~/relative".
+    Q_INVOKABLE QString homeFile(const QString &relative);
     // Listeners on the given host numbers of a loopback /24 prefix, all at one port (any free
     // one for port 0), and the controller's scans aimed there.
     Q_INVOKABLE bool startPlayers(RipController *controller, const QString &prefix,

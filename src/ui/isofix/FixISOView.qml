@@ -157,6 +157,28 @@ ScreenPage {
         onActivated: primaryButton.clicked()
     }
 
+    // Escape cancels a running repair, as the Cancel button does.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.controller.isRunning
+        onActivated: root.controller.cancel()
+    }
+
+    // Asked before a repair replaces a file at the output; Cancel or Escape leaves it.
+    QuestionDialog {
+        id: replaceQuestion
+        objectName: "replaceQuestion"
+        parent: Overlay.overlay
+        question: root.controller.replaceQuestion
+        confirmText: qsTr("Replace")
+        confirmSymbol: "wand.and.stars"
+        onConfirmed: root.controller.replaceAndStart()
+        onClosed: root.controller.keepOutput()
+        readonly property bool asked: root.controller.replaceQuestion !== ""
+        onAskedChanged: asked ? open() : close()
+        Component.onCompleted: if (asked) open()
+    }
+
     // A single file dropped on the screen becomes the input, as if picked in the open dialog.
     FileDrop {
         objectName: "fileDrop"

@@ -149,6 +149,50 @@ TestCase {
         verify(!window.visible)
     }
 
+    // Ctrl+Q during a repair asks; Cancel keeps it going, Stop and Quit cancels it (the output
+    // stays as it was) and the window stays until the repair has ended.
+    function test_ctrlQDuringARepairAsks_data() {
+        return [{tag: "Stop and Quit", stop: true}, {tag: "Cancel", stop: false}]
+    }
+    function test_ctrlQDuringARepairAsks(data) {
+        const window = makeWindow()
+        const fix = window.fixController
+        window.selection = "fixISO"
+        fix.inputPath = SceneKit.makeSectorImage("quit-input.iso", 40000)
+        fix.outputPath = SceneKit.makeEmptyFile("quit-output.iso")
+        fix.start()
+        fix.replaceAndStart()
+        verify(fix.isRunning)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+
+        keyClick(Qt.Key_Q, Qt.ControlModifier)
+        const dialog = window.quitQuestion
+        tryCompare(dialog, "opened", true)
+        verify(window.visible)
+        compare(findChild(dialog.contentItem, "quitQuestionText").text,
+                "A repair is running. Stop it and quit?")
+        const button = findChild(dialog.contentItem, data.stop ? "stopAndQuitButton"
+                                                                : "quitCancelButton")
+        let closedWhileRunning = false
+        window.visibleChanged.connect(() => closedWhileRunning = closedWhileRunning
+                                                                || fix.isRunning)
+        mouseClick(button)
+        if (!data.stop) {
+            tryCompare(dialog, "visible", false)
+            verify(fix.isRunning)
+            verify(window.visible)
+            fix.cancel()
+            tryCompare(fix, "isRunning", false, 20000)
+            verify(window.visible)
+            return
+        }
+        tryCompare(window, "visible", false, 20000)
+        verify(!closedWhileRunning)
+        compare(fix.status, "Cancelled")
+        compare(SceneKit.fileSize(SceneKit.pathFor("quit-output.iso")), 0)
+    }
+
     function test_minimumSizeAndSidebarLimitsHold() {
         const window = makeWindow()
         compare(window.minimumWidth, 720)

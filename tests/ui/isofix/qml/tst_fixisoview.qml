@@ -142,6 +142,57 @@ TestCase {
         verify(!part(screen, "progressBar").visible)
     }
 
+    // An output that is there is replaced only after the question: Replace starts the repair,
+    // Cancel and Escape leave the file and start nothing.
+    function test_existingOutputIsAskedFirst_data() {
+        return [
+            { tag: "Replace", answer: "replace", size: 600 * 2048, status: "Done" },
+            { tag: "Cancel", answer: "cancel", size: 0, status: "" },
+            { tag: "Escape", answer: "escape", size: 0, status: "" },
+        ]
+    }
+    function test_existingOutputIsAskedFirst(data) {
+        const screen = makeScreen()
+        const target = SceneKit.makeEmptyFile("existing-output.iso")
+        screen.controller.inputPath = SceneKit.makeSectorImage("replace-input.iso", 600)
+        screen.controller.outputPath = target
+        mouseClick(part(screen, "primaryButton"))
+        const dialog = part(screen, "replaceQuestion")
+        tryCompare(dialog, "opened", true)
+        verify(!screen.controller.isRunning)
+        const text = findChild(dialog.contentItem, "questionText")
+        compare(text.text, "existing-output.iso exists. Replace it?")
+        compare(dialog.contentItem.Accessible.name, text.text)
+        const replace = findChild(dialog.contentItem, "questionConfirmButton")
+        compare(replace.text, "Replace")
+        // The keyboard starts on Cancel, so Return does not replace by accident.
+        verify(findChild(dialog.contentItem, "questionCancelButton").activeFocus)
+
+        if (data.answer === "replace")
+            mouseClick(replace)
+        else if (data.answer === "cancel")
+            mouseClick(findChild(dialog.contentItem, "questionCancelButton"))
+        else
+            keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        compare(screen.controller.replaceQuestion, "")
+        tryCompare(screen.controller, "isRunning", false, 20000)
+        compare(screen.controller.status, data.status)
+        compare(SceneKit.fileSize(target), data.size)
+    }
+
+    // Escape cancels a running repair, as the Cancel button does; the output stays as it was.
+    function test_escapeCancelsARunningRepair() {
+        const screen = makeScreen()
+        screen.controller.inputPath = SceneKit.makeSectorImage("escape-input.iso", 40000)
+        screen.controller.outputPath = SceneKit.pathFor("escape-output.iso")
+        screen.controller.start()
+        verify(screen.controller.isRunning)
+        keyClick(Qt.Key_Escape)
+        tryCompare(screen.controller, "status", "Cancelled", 20000)
+        compare(SceneKit.fileSize(SceneKit.pathFor("escape-output.iso")), -1)
+    }
+
     function test_ctrlReturnActsLikeTheButton_data() {
         return [
             { tag: "idle starts", running: false, outcome: "Set input and output" },
