@@ -107,11 +107,10 @@ std::optional<qint64> trackPastDisc(const QString &selection, qint64 trackCount)
 }
 
 int enabledOptionsCount(const RipSettings &settings) {
-    const bool flags[] = {settings.convertDSTtoDSD, settings.exportCUE,
-                          settings.includePauses,   settings.dsfNoPad,
-                          settings.artistInFolder,  settings.performerInFile,
-                          settings.printOnly,       settings.concatenate,
-                          settings.writeManifest};
+    const bool flags[] = {
+        settings.convertDSTtoDSD, settings.exportCUE,      settings.includePauses,
+        settings.dsfNoPad,        settings.artistInFolder, settings.performerInFile,
+        settings.printOnly,       settings.concatenate,    settings.writeManifest};
     return int(std::count(std::begin(flags), std::end(flags), true));
 }
 
