@@ -488,12 +488,16 @@ void RipQueueTest::busyWindowStillSkipsAMissingFile() {
     QVERIFY(extractor.isValid());
     QVERIFY(extractor.useScript(QByteArray("exit 0\n")));
     RipController rip;
+    SourceCheck::Tuning tuning;
+    tuning.probe.connectTimeout = std::chrono::milliseconds(100);
+    tuning.verdictMargin = std::chrono::milliseconds(100);
+    rip.sourceCheck()->setTuning(tuning);
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     RipQueue &queue = *rip.queue();
     const QString missing = extractor.path(QStringLiteral("missing.iso"));
     queue.add({extractor.makeFile(QStringLiteral("a.iso"), "image"), missing});
-    const auto holdUp = [] {
-        QThread::msleep(qulonglong((SourceCheck::verdictBound + std::chrono::seconds(1)).count()));
+    const auto holdUp = [bound = tuning.verdictBound()] {
+        QThread::msleep(qulonglong((bound + std::chrono::milliseconds(100)).count()));
     };
     bool heldUp = false;
     if (whileResultQueued) {
