@@ -347,6 +347,8 @@ TestCase {
     }
 
     function test_fitsTheDesktopFonts(data) {
+        if (DesktopFont.family === "")
+            skip("run once in each font, the pictures' one too, beside the other cases")
         verify(DesktopFont.installed, DesktopFont.family)
         const found = []
         const atEachSize = (window, key) => {
