@@ -20,9 +20,6 @@ constexpr int extractorShutdownGraceMs = 3000;
 // within milliseconds; the bound only guards against a stalled file system.
 constexpr int launchConfirmationMs = 1000;
 
-// How often a running rip's silence and time left are brought up to date.
-constexpr int timingsTickMs = 250;
-
 // The least time between two announcements of the progress: a frame of a 60 Hz screen.
 constexpr int announcementIntervalMs = 17;
 
@@ -36,7 +33,7 @@ std::chrono::milliseconds steadyNow() {
 ExtractorRun::ExtractorRun(QObject *parent)
     : QObject(parent)
     , m_clock(steadyNow) {
-    m_timingsTick.setInterval(timingsTickMs);
+    m_timingsTick.setInterval(m_tuning.timingsTick);
     connect(&m_timingsTick, &QTimer::timeout, this, &ExtractorRun::updateTimings);
     m_announcement.setSingleShot(true);
     m_announcement.setTimerType(Qt::PreciseTimer);
@@ -62,6 +59,7 @@ ExtractorRun::~ExtractorRun() {
 void ExtractorRun::setTuning(const Tuning &tuning) {
     m_tuning = tuning;
     m_clock = tuning.clock ? tuning.clock : Clock(steadyNow);
+    m_timingsTick.setInterval(tuning.timingsTick);
 }
 
 void ExtractorRun::setRunning(bool running) {

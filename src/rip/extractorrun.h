@@ -58,6 +58,8 @@ public:
         // before SIGKILL.
         std::chrono::milliseconds interruptGrace{5000};
         std::chrono::milliseconds terminateGrace{3000};
+        // How often a running rip's silence and time left are brought up to date.
+        std::chrono::milliseconds timingsTick{250};
     };
     void setTuning(const Tuning &tuning);
 

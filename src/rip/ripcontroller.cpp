@@ -233,6 +233,11 @@ void RipController::setStopGrace(std::chrono::milliseconds afterInterrupt,
     retune();
 }
 
+void RipController::setTimingsTick(std::chrono::milliseconds tick) {
+    m_tuning.timingsTick = tick;
+    retune();
+}
+
 void RipController::retune() {
     if (m_job)
         m_job->setTuning(m_tuning);

@@ -135,6 +135,7 @@ public:
     void setStallThreshold(std::chrono::seconds threshold);
     void setStopGrace(std::chrono::milliseconds afterInterrupt,
                       std::chrono::milliseconds afterTerminate);
+    void setTimingsTick(std::chrono::milliseconds tick);
 
 signals:
     void jobChanged();

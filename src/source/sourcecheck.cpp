@@ -22,10 +22,15 @@ SourceCheck::SourceCheck(QObject *parent)
     connect(&m_verdictBound, &QTimer::timeout, this, [this] { settleVerdict(true); });
 }
 
+void SourceCheck::setTuning(const Tuning &tuning) {
+    m_tuning = tuning;
+    m_prober.setTuning(tuning.probe);
+}
+
 void SourceCheck::setSource(const QString &text) {
     if (!assignIfChanged(m_source, text))
         return;
-    schedule(typingPause.count());
+    schedule(m_tuning.typingPause.count());
 }
 
 void SourceCheck::setBlocked(bool blocked) {
@@ -83,7 +88,7 @@ void SourceCheck::requestVerdict(const QString &source) {
     m_source = source;
     m_verdictPending = true;
     m_verdictResult.reset();
-    m_verdictBound.start(verdictBound);
+    m_verdictBound.start(m_tuning.verdictBound());
     schedule(0);
 }
 
@@ -110,8 +115,8 @@ void SourceCheck::settleVerdict(bool boundReached) {
     if (!boundReached && (printing || rippable != true))
         return;
     // A printout under way has its own time limit; the bound waits for it once.
-    if (printing && m_verdictBound.interval() < printoutBound.count()) {
-        m_verdictBound.start(printoutBound);
+    if (printing && m_verdictBound.interval() < m_tuning.printoutBound().count()) {
+        m_verdictBound.start(m_tuning.printoutBound());
         return;
     }
     dropVerdict();

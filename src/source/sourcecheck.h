@@ -30,24 +30,37 @@ class SourceCheck : public QObject {
     Q_PROPERTY(ExtractorCheck *extractor READ extractor CONSTANT)
 
 public:
-    // How long a changed text waits for typing to pause.
-    static constexpr std::chrono::milliseconds typingPause{400};
-    // How long a verdict waits for the check to tell anything of a source: a missing file
-    // shows at once, an unreachable player once the connect times out.
-    static constexpr std::chrono::milliseconds verdictBound =
-        SourceProber::connectTimeout + std::chrono::milliseconds(2000);
-    // How much longer it waits for a printout under way, which the print's own time limit
-    // ends: so the rip that follows knows the album.
-    static constexpr std::chrono::milliseconds printoutBound = SourceProber::networkPrintTimeout +
-                                                               SourceProber::killGrace +
-                                                               std::chrono::milliseconds(1000);
+    // How patient the check is; tests shorten it.
+    struct Tuning {
+        SourceProber::Tuning probe;
+        // How long a changed text waits for typing to pause.
+        std::chrono::milliseconds typingPause{400};
+        // How long past the connect's time limit a verdict waits for the check to tell anything
+        // of a source: a missing file shows at once, an unreachable player once the connect
+        // times out.
+        std::chrono::milliseconds verdictMargin{2000};
+        // How long past a player's print time limit and kill it waits for a printout under
+        // way, which the print's own time limit ends: so the rip that follows knows the album.
+        std::chrono::milliseconds printoutMargin{1000};
+
+        std::chrono::milliseconds verdictBound() const {
+            return probe.connectTimeout + verdictMargin;
+        }
+        std::chrono::milliseconds printoutBound() const {
+            return probe.networkPrintTimeout + probe.killGrace + printoutMargin;
+        }
+    };
 
     explicit SourceCheck(QObject *parent = nullptr);
+
+    const Tuning &tuning() const { return m_tuning; }
+    // For the checks and verdicts asked for from now on.
+    void setTuning(const Tuning &tuning);
 
     const SourceStatus &status() const { return m_status; }
     ExtractorCheck *extractor() const { return m_extractor; }
 
-    // A new text is checked typingPause from now, unless blocked.
+    // A new text is checked once typing pauses, unless blocked.
     void setSource(const QString &text);
     void setBlocked(bool blocked);
 
@@ -60,7 +73,8 @@ public:
     // Checks `source` at once, in place of the text, and answers with verdictReached once the
     // check has told whether it can be ripped and, when it can, has printed the disc. The answer
     // comes from the check's result whenever there is one; only when the check told nothing within
-    // verdictBound (printoutBound for a printout under way) the source counts as rippable.
+    // the verdict bound (the printout bound for a printout under way) the source counts as
+    // rippable.
     void requestVerdict(const QString &source);
     // Forgets a requested verdict.
     void dropVerdict();
@@ -84,6 +98,7 @@ private:
     void holdForRip();
     void settleVerdict(bool boundReached);
 
+    Tuning m_tuning;
     ExtractorCheck *const m_extractor;
     SourceProber m_prober;
     // The pause after the last keystroke, and a check asked for with a delay.

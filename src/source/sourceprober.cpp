@@ -39,11 +39,11 @@ QString connectableHost(const QString &host) {
 
 // SIGTERM first, so the extractor can end in good order; SIGKILL when it is still running
 // killGrace later.
-void endProbeProcess(QProcess *process) {
+void endProbeProcess(QProcess *process, std::chrono::milliseconds killGrace) {
     if (process->state() == QProcess::NotRunning)
         return;
     process->terminate();
-    QTimer::singleShot(SourceProber::killGrace, process, [process] {
+    QTimer::singleShot(killGrace, process, [process] {
         if (process->state() != QProcess::NotRunning)
             process->kill();
     });
@@ -61,7 +61,7 @@ void SourceProber::probe(const QString &text) {
 void SourceProber::cancelActiveProbe() {
     ++m_probeGeneration;
     if (m_activeProbeProcess)
-        endProbeProcess(m_activeProbeProcess);
+        endProbeProcess(m_activeProbeProcess, m_tuning.killGrace);
     m_activeProbeProcess = nullptr;
     publish(m_status.withoutBusyStep());
 }
@@ -97,7 +97,7 @@ void SourceProber::probeFile(Generation generation, const QUrl &location, const 
         return;
     }
     publish(SourceStatus::fileScanning(location));
-    probeDisc(printArguments(path), filePrintTimeout,
+    probeDisc(printArguments(path), m_tuning.filePrintTimeout,
               [this, generation, location](const std::optional<DiscInfo> &disc) {
                   if (isCurrent(generation))
                       publish(SourceStatus::fileReady(location, disc));
@@ -115,7 +115,7 @@ void SourceProber::probeNetwork(Generation generation, const QString &host, quin
             return;
         }
         publish(SourceStatus::netConnected(address));
-        probeDisc(printArguments(address), networkPrintTimeout,
+        probeDisc(printArguments(address), m_tuning.networkPrintTimeout,
                   [this, generation, address](const std::optional<DiscInfo> &disc) {
                       if (isCurrent(generation))
                           publish(SourceStatus::netReady(address, disc));
@@ -144,7 +144,7 @@ void SourceProber::tcpProbe(const QString &host, quint16 port, const ConnectDone
     connect(socket, &QTcpSocket::errorOccurred, this, [finish] { finish(false); });
     connect(timeout, &QTimer::timeout, this, [finish] { finish(false); });
     // Started before the connect, which may report an error at once.
-    timeout->start(connectTimeout);
+    timeout->start(m_tuning.connectTimeout);
     socket->connectToHost(connectableHost(host), port);
 }
 
@@ -169,14 +169,14 @@ void SourceProber::probeDisc(const QStringList &args, std::chrono::milliseconds 
     // ended as at the time limit, and what was kept is its printout. Bytes past the limit are
     // read and dropped, so neither the child nor QProcess's buffer waits on them.
     const auto printout = std::make_shared<QByteArray>();
-    const auto keep = [process, printout] {
+    const auto keep = [process, printout, killGrace = m_tuning.killGrace] {
         const QByteArray chunk = process->readAllStandardOutput();
         const qsizetype room = printoutLimit - printout->size();
         if (room <= 0)
             return;
         printout->append(chunk.first(std::min(room, chunk.size())));
         if (printout->size() == printoutLimit)
-            endProbeProcess(process);
+            endProbeProcess(process, killGrace);
     };
     connect(process, &QProcess::readyReadStandardOutput, this, keep);
     connect(process, &QProcess::finished, this, [process, printout, keep, done] {
@@ -197,7 +197,8 @@ void SourceProber::probeDisc(const QStringList &args, std::chrono::milliseconds 
     auto *deadline = new QTimer(process);
     deadline->setSingleShot(true);
     deadline->setTimerType(Qt::PreciseTimer);
-    connect(deadline, &QTimer::timeout, process, [process] { endProbeProcess(process); });
+    connect(deadline, &QTimer::timeout, process,
+            [process, killGrace = m_tuning.killGrace] { endProbeProcess(process, killGrace); });
 
     process->start();
     if (process->state() == QProcess::NotRunning)

@@ -24,15 +24,22 @@ class SourceProber : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds connectTimeout{2500};
-    static constexpr std::chrono::milliseconds filePrintTimeout{10000};
-    static constexpr std::chrono::milliseconds networkPrintTimeout{12000};
-    // How long a probe extractor may ignore SIGTERM before it is killed.
-    static constexpr std::chrono::milliseconds killGrace{2000};
+    // The time limits of the steps; tests shorten them.
+    struct Tuning {
+        std::chrono::milliseconds connectTimeout{2500};
+        std::chrono::milliseconds filePrintTimeout{10000};
+        std::chrono::milliseconds networkPrintTimeout{12000};
+        // How long a probe extractor may ignore SIGTERM before it is killed.
+        std::chrono::milliseconds killGrace{2000};
+    };
     // The most of a printout that is kept, far more than any disc listing.
     static constexpr qsizetype printoutLimit = 1024 * 1024;
 
     explicit SourceProber(QObject *parent = nullptr);
+
+    const Tuning &tuning() const { return m_tuning; }
+    // For the probes that start from now on.
+    void setTuning(const Tuning &tuning) { m_tuning = tuning; }
 
     const SourceStatus &status() const { return m_status; }
 
@@ -65,6 +72,7 @@ private:
     bool isCurrent(Generation generation) const { return generation == m_probeGeneration; }
     void publish(const SourceStatus &status);
 
+    Tuning m_tuning;
     SourceStatus m_status = SourceStatus::idle();
     // Bumped by every probe, supersede and cancel: a probe writes only while its generation is
     // current.

@@ -6,6 +6,14 @@
 #include <QByteArray>
 #include <QFile>
 
+// AddressSanitizer keeps freed memory in quarantine and shadows every byte: what the process
+// holds then tells nothing of what the code holds, so rows that measure memory skip.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool memoryFiguresHold = false;
+#else
+inline constexpr bool memoryFiguresHold = true;
+#endif
+
 // A memory figure from /proc/PID/status ("VmRSS", "VmHWM"), of this process when pid is 0, in
 // KiB; 0 when unknown.
 inline qint64 statusKiB(const QByteArray &field, qint64 pid = 0) {

@@ -6,6 +6,7 @@
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,18 @@
 #include <memory>
 
 namespace {
+
+// A queue model that breaks the model's rules stops the test at once.
+struct WatchedQueue {
+    explicit WatchedQueue(RipQueue *queue)
+        : tester(queue, QAbstractItemModelTester::FailureReportingMode::Fatal) {}
+    QAbstractItemModelTester tester;
+};
+
+// The controller, its queue watched.
+struct WatchedController : RipController {
+    WatchedQueue watch{queue()};
+};
 
 QStringList statesOf(const RipQueue &queue) {
     QStringList states;
@@ -34,7 +47,7 @@ struct DemoRig {
     ~DemoRig() { qunsetenv("TOLVANE_SIM_SECONDS"); }
 
     SimulatedExtractor extractor;
-    RipController rip;
+    WatchedController rip;
 };
 
 // The source check's printout ends at once; the rip plays `script`.
@@ -86,7 +99,7 @@ private slots:
 };
 
 void RipQueueTest::addIgnoresBlanksAndWaitingDuplicates() {
-    RipController rip;
+    WatchedController rip;
     RipQueue &queue = *rip.queue();
     queue.add({QStringLiteral(" /a.iso "), QString(), QStringLiteral("  "),
                QStringLiteral("/a.iso"), QStringLiteral("player:2002"), QStringLiteral("/b.iso")});
@@ -179,7 +192,7 @@ void RipQueueTest::nameEndingInASpaceIsRipped() {
 void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain() {
     SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
-    RipController rip;
+    WatchedController rip;
     playOnRip(extractor, rip,
               "out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n");
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
@@ -239,6 +252,7 @@ void RipQueueTest::retry() {
     QFETCH(QueueItem, item);
     QFETCH(bool, retried);
     RipQueue queue;
+    const WatchedQueue watch(&queue);
     QueueItem other;
     other.source = QStringLiteral("/music/b.iso");
     queue.restore({other, item}, {});
@@ -282,7 +296,7 @@ void RipQueueTest::replacedFileIsNamed() {
     const QString out = extractor.path(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
     const QString track = out + QStringLiteral("/01 - Aria.dsf");
-    RipController rip;
+    WatchedController rip;
     playOnRip(extractor, rip, "args " + track.toUtf8() + "\nexit 0\n");
     rip.setOutputDir(out);
     RipQueue &queue = *rip.queue();
@@ -316,7 +330,7 @@ void RipQueueTest::queueIsKeptAcrossLaunches() {
     corrupt.close();
     const QString disc = extractor.makeFile(QStringLiteral("Album.iso"), "image");
 
-    auto rip = std::make_unique<RipController>();
+    auto rip = std::make_unique<WatchedController>();
     rip->setOutputDir(extractor.path(QStringLiteral("out")));
     rip->queue()->setFile(file);
     QCOMPARE(rip->queue()->count(), 0);
@@ -337,7 +351,7 @@ void RipQueueTest::queueIsKeptAcrossLaunches() {
     QVERIFY(ripped[0].written && ripped[0].written->files > 0);
     rip.reset();
 
-    RipController relaunched;
+    WatchedController relaunched;
     relaunched.queue()->setFile(file);
     QCOMPARE(relaunched.queue()->items(), ripped);
     QCOMPARE(relaunched.queue()->notice(), QString());
@@ -350,7 +364,7 @@ void RipQueueTest::closingMidQueueInterruptsTheChild() {
     SimulatedExtractor extractor;
     QVERIFY(extractor.isValid());
     const QString interrupted = extractor.path(QStringLiteral("interrupted"));
-    auto rip = std::make_unique<RipController>();
+    auto rip = std::make_unique<WatchedController>();
     playOnRip(extractor, *rip,
               "out ready\\n\nwait-signal\nargs " + interrupted.toUtf8() + "\nexit 2\n");
     rip->setOutputDir(extractor.path(QStringLiteral("out")));
@@ -398,7 +412,7 @@ void RipQueueTest::writtenFiles() {
                               QFileDevice::FileModificationTime));
     older.close();
 
-    RipController rip;
+    WatchedController rip;
     rip.setOutputDir(out);
     rip.setPrintOnly(printOnly);
     rip.setInputPath(extractor.makeFile(QStringLiteral("Album.iso"), "image"));
@@ -435,7 +449,7 @@ void RipQueueTest::eachItemCountsOnlyWhatItWrote() {
     QVERIFY(QDir().mkpath(QString::fromUtf8(out)));
     QVERIFY(extractor.useScript("args " + out + "/01 - Intro.dsf\nargs " + out +
                                 "/Firefox download.part\nexit 0\n"));
-    RipController rip;
+    WatchedController rip;
     rip.setOutputDir(QString::fromUtf8(out));
     RipQueue &queue = *rip.queue();
     queue.add({extractor.makeFile(QStringLiteral("a.iso"), "image"),
@@ -460,7 +474,7 @@ void RipQueueTest::ripWaitsForThePrintout() {
     SimulatedExtractor extractor;
     QVERIFY(extractor.isValid());
     QVERIFY(extractor.useScript(QByteArray("out Kind of Blue\\n\nsleep 300\nexit 0\n")));
-    RipController rip;
+    WatchedController rip;
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     rip.queue()->add({extractor.makeFile(QStringLiteral("a.iso"), "image")});
     QString shownAtStart;
@@ -487,13 +501,17 @@ void RipQueueTest::busyWindowStillSkipsAMissingFile() {
     SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
     QVERIFY(extractor.useScript(QByteArray("exit 0\n")));
-    RipController rip;
+    WatchedController rip;
+    SourceCheck::Tuning tuning;
+    tuning.probe.connectTimeout = std::chrono::milliseconds(100);
+    tuning.verdictMargin = std::chrono::milliseconds(100);
+    rip.sourceCheck()->setTuning(tuning);
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     RipQueue &queue = *rip.queue();
     const QString missing = extractor.path(QStringLiteral("missing.iso"));
     queue.add({extractor.makeFile(QStringLiteral("a.iso"), "image"), missing});
-    const auto holdUp = [] {
-        QThread::msleep(qulonglong((SourceCheck::verdictBound + std::chrono::seconds(1)).count()));
+    const auto holdUp = [bound = tuning.verdictBound()] {
+        QThread::msleep(qulonglong((bound + std::chrono::milliseconds(100)).count()));
     };
     bool heldUp = false;
     if (whileResultQueued) {
@@ -535,7 +553,7 @@ void RipQueueTest::handOverNeverTakesAQueuedDiscsPlace() {
     SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
     QVERIFY(extractor.useScript(QByteArray("sleep 300\nexit 0\n")));
-    RipController rip;
+    WatchedController rip;
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     RipQueue &queue = *rip.queue();
     const QStringList discs = {extractor.makeFile(QStringLiteral("q1.iso"), "image"),
@@ -567,7 +585,7 @@ void RipQueueTest::queueStartedBesideASingleRipWaitsForIt() {
     SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
     QVERIFY(extractor.useScript(QByteArray("sleep 500\nexit 0\n")));
-    RipController rip;
+    WatchedController rip;
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     const QString single = extractor.makeFile(QStringLiteral("a.iso"), "image");
     const QString queued = extractor.makeFile(QStringLiteral("b.iso"), "image");

@@ -533,7 +533,7 @@ void RipRunTest::launchErrorFails() {
     QTemporaryDir resources;
     QFile garbage(QDir(resources.path()).filePath(QStringLiteral("sacd_extract")));
     QVERIFY(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray("\x7f\x01\x02\x03 not a program", 20));
+    garbage.write("\x7f\x01\x02\x03 not a program");
     garbage.close();
     sim.useResourceDir(resources.path());
     sim.start("exit 0\n");
@@ -700,6 +700,8 @@ void RipRunTest::silenceAndTimeLeftMoveWithTheClock() {
     SimulatedRip sim;
     std::chrono::milliseconds now = 1000s;
     sim.rip.setClock([&now] { return now; });
+    const std::chrono::milliseconds tick = 5ms;
+    sim.rip.setTimingsTick(tick);
     sim.start("sleep 300\nout Processing [a.dsf] (1/1)\\n\nout Completed: 10%\\r\nwait-signal\n");
     now += 500ms;
     QTRY_COMPARE(sim.job().progress().filePercent, 10);
@@ -710,7 +712,7 @@ void RipRunTest::silenceAndTimeLeftMoveWithTheClock() {
     // Steps of 0.75 s, each seen by at least one tick of the run's timer.
     for (int step = 0; step < 20; ++step) {
         now += 750ms;
-        QTest::qWait(300);
+        QTest::qWait(int(4 * tick.count()));
     }
     QVERIFY(!silenceMoved.isEmpty());
     QVERIFY(!timeLeftMoved.isEmpty());

@@ -79,6 +79,8 @@ void RipSourceCardTest::cardDuringAndAfterRip() {
     const QString a = fixture.makeFile(QStringLiteral("A.iso"));
     const QString b = fixture.makeFile(QStringLiteral("B.iso"));
     RipController rip;
+    rip.sourceCheck()->setTuning(shortTypingPause());
+    const int pastThePause = int(2 * shortTypingPause().typingPause.count());
     rip.setOutputDir(fixture.path(QStringLiteral("out")));
 
     fixture.useScript({QStringLiteral("out Album A\\nTrack 1 One\\n")});
@@ -92,7 +94,6 @@ void RipSourceCardTest::cardDuringAndAfterRip() {
     if (before == u"finished for another text") {
         // Within the pause after the edit: the check of B has not run.
         rip.setInputPath(b);
-        QTest::qWait(100);
     } else if (before == u"connecting") {
         rip.setInputPath(QStringLiteral("127.0.0.1:%1").arg(silentPlayer.port()));
         QTRY_COMPARE(kindOf(rip), QStringLiteral("netProbing"));
@@ -108,7 +109,7 @@ void RipSourceCardTest::cardDuringAndAfterRip() {
     QVERIFY(rip.isRunning());
     if (before == u"changed during the rip")
         rip.setInputPath(b);
-    QTest::qWait(600);
+    QTest::qWait(pastThePause);
     QCOMPARE(kindOf(rip), kindDuring);
     QVERIFY2(headlineOf(rip).startsWith(headlineDuring), qPrintable(headlineOf(rip)));
     QVERIFY(!rip.sourceCheck()->status().isReady() || kindDuring == u"fileReady");
@@ -120,7 +121,7 @@ void RipSourceCardTest::cardDuringAndAfterRip() {
     QTRY_COMPARE_WITH_TIMEOUT(kindOf(rip), kindAfter, 5000);
     QVERIFY2(headlineOf(rip).startsWith(headlineAfter), qPrintable(headlineOf(rip)));
     if (before == u"finished") {
-        QTest::qWait(600);
+        QTest::qWait(pastThePause);
         // A finished check of the text the rip used is not repeated.
         QCOMPARE(fixture.runs().size(), launchesBefore + 1);
     }

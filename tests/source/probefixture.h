@@ -53,6 +53,13 @@ private:
     SimulatedExtractor m_extractor{SimulatedExtractor::Launches::Logged};
 };
 
+// The check with a pause after typing short enough that a test waiting it out barely waits.
+inline SourceCheck::Tuning shortTypingPause() {
+    SourceCheck::Tuning tuning;
+    tuning.typingPause = std::chrono::milliseconds(50);
+    return tuning;
+}
+
 // Every status the check publishes, in order.
 class StatusLog {
 public:

@@ -4,6 +4,7 @@
 #include "probefixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -44,14 +45,20 @@ void TestSourcePipeline::burstOfKeystrokesProbesTheFinalTextOnce() {
 
     SourceCheck check;
     StatusLog log(check);
+    QElapsedTimer sinceLastKey;
+    qint64 firstStatusAfter = -1;
+    connect(&check, &SourceCheck::statusChanged, this, [&] {
+        if (firstStatusAfter < 0)
+            firstStatusAfter = sinceLastKey.elapsed();
+    });
     for (const QString &text : texts)
         check.setSource(text);
-
-    QTest::qWait(250);
-    QVERIFY(fixture.runs().isEmpty());
-    QVERIFY(log.kinds().isEmpty());
+    sinceLastKey.start();
 
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
+    // Nothing was checked before typing paused.
+    QVERIFY2(firstStatusAfter >= check.tuning().typingPause.count(),
+             QByteArray::number(firstStatusAfter));
     QCOMPARE(log.kinds(),
              QStringList({QStringLiteral("fileScanning"), QStringLiteral("fileReady")}));
     QCOMPARE(log.current("detail").toString(), QStringLiteral("disc · 2 tracks · ready to rip"));
@@ -64,12 +71,13 @@ void TestSourcePipeline::sameTextOrRescan() {
     const QString iso = fixture.makeFile(QStringLiteral("album.iso"));
 
     SourceCheck check;
+    check.setTuning(shortTypingPause());
     StatusLog log(check);
     check.setSource(iso);
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
 
     check.setSource(iso);
-    QTest::qWait(700);
+    QTest::qWait(int(3 * check.tuning().typingPause.count()));
     QCOMPARE(fixture.runs().size(), 1);
 
     // The re-scan probes the unchanged text again.
@@ -246,7 +254,7 @@ void TestSourcePipeline::blockingEndsProbeAndHoldsChecks() {
 
     check.setSource(other);
     check.schedule(0);
-    QTest::qWait(700);
+    QTest::qWait(100); // the check asked for at once would have run by now
     QCOMPARE(fixture.runs().size(), 1);
     // The print was cut short: the card names the image the rip reads, without a verdict.
     QCOMPARE(log.kinds(),

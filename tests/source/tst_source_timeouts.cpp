@@ -6,7 +6,25 @@
 
 #include <QTcpServer>
 
-// The fixed time limits: a connect that never completes and a print that never ends.
+#include <QElapsedTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The time limits, short enough that a test waits on none of the real ones.
+SourceCheck::Tuning shortLimits() {
+    SourceCheck::Tuning tuning;
+    tuning.probe.connectTimeout = 300ms;
+    tuning.probe.filePrintTimeout = 500ms;
+    tuning.probe.networkPrintTimeout = 500ms;
+    tuning.probe.killGrace = 200ms;
+    return tuning;
+}
+
+} // namespace
+
+// The time limits: a connect that never completes and a print that never ends.
 class TestSourceTimeouts : public QObject {
     Q_OBJECT
 
@@ -24,13 +42,18 @@ void TestSourceTimeouts::silentPlayerIsUnreachableAfterTheConnectTimeout() {
     SilentListener player;
 
     SourceCheck check;
+    check.setTuning(shortLimits());
     StatusLog log(check);
+    QElapsedTimer probing;
+    QObject::connect(&check, &SourceCheck::statusChanged, &check, [&] {
+        if (check.status().kind() == SourceStatus::Case::netProbing)
+            probing.start();
+    });
     check.setSource(QStringLiteral("127.0.0.1:%1").arg(player.port()));
-    QTRY_COMPARE(log.currentKind(), QStringLiteral("netProbing"));
-    QTest::qWait(1500);
-    QCOMPARE(log.currentKind(), QStringLiteral("netProbing"));
-
-    QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), QStringLiteral("netUnreachable"), 5000);
+    QTRY_COMPARE(log.currentKind(), QStringLiteral("netUnreachable"));
+    // Not before the time limit: the connect neither succeeded nor failed.
+    QVERIFY2(probing.elapsed() >= check.tuning().probe.connectTimeout.count(),
+             QByteArray::number(probing.elapsed()));
     QCOMPARE(log.kinds(),
              QStringList({QStringLiteral("netProbing"), QStringLiteral("netUnreachable")}));
     QVERIFY(fixture.runs().isEmpty());
@@ -53,10 +76,11 @@ void TestSourceTimeouts::endlessPrintIsTerminatedAndItsOutputUsed() {
     const QString iso = fixture.makeFile(QStringLiteral("slow.iso"));
 
     SourceCheck check;
+    check.setTuning(shortLimits());
     StatusLog log(check);
     check.setSource(iso);
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileScanning"));
-    QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), QStringLiteral("fileReady"), 15000);
+    QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
 
     QCOMPARE(log.current("headline").toString(), QStringLiteral("Partial Album"));
     QCOMPARE(log.current("detail").toString(), QStringLiteral("slow.iso · 1 track · ready to rip"));
@@ -99,6 +123,8 @@ void TestSourceTimeouts::floodOfPrintoutIsBounded() {
     QTRY_COMPARE_WITH_TIMEOUT(log.currentKind(), ready, 6000);
     QCOMPARE(log.current("headline").toString(), QStringLiteral("Flood Album"));
     QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
+    if (!memoryFiguresHold)
+        QSKIP("AddressSanitizer holds memory of its own: the memory held is not measured");
     const qint64 growthKiB = peakResidentKiB() - peakBefore;
     QVERIFY2(growthKiB < 50 * 1024, QByteArray::number(growthKiB));
 }

@@ -7,15 +7,18 @@ import QtQuick.Layouts
 
 // A borderless text field in the monospaced body font, for the field rows. While it is not
 // being edited, a text too long for it is shown cut in the middle, so both the start of a
-// path and its file name stay in sight.
+// path and its file name stay in sight; so is a hint too long for it.
 TextField {
     id: root
     readonly property bool showsElided: !activeFocus && text.length > 0
                                         && contentWidth > width
+    // The hint shows, cut short.
+    readonly property bool hintElided: hint.visible && hint.truncated
     Layout.fillWidth: true
     font: Theme.bodyMono
     color: showsElided ? "transparent" : Theme.primary
-    placeholderTextColor: Theme.tertiary
+    // The hint below draws it.
+    placeholderTextColor: "transparent"
     selectionColor: Theme.selectionFill
     selectedTextColor: Theme.primary
     padding: 0
@@ -58,6 +61,19 @@ TextField {
                 --cursor.blinksLeft
             }
         }
+    }
+
+    Text {
+        id: hint
+        objectName: "fieldHint"
+        anchors.fill: parent
+        visible: root.text.length === 0 && root.preeditText.length === 0
+        text: root.placeholderText
+        font: root.font
+        color: Theme.tertiary
+        elide: Text.ElideMiddle
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
     }
 
     Text {

@@ -29,14 +29,16 @@ Card {
             // it, they move to a line of their own below it.
             WrapRow {
                 id: sourceRow
-                readonly property real fieldLineMinimum: fieldLine.implicitWidth
-                                                         - sourceField.implicitWidth
-                                                         + sourceField.Layout.minimumWidth
+                // The field line with the source field's whole hint.
+                readonly property real fieldLineWithHint: fieldLine.implicitWidth
+                    - Math.max(sourceField.implicitWidth, sourceField.Layout.minimumWidth)
+                    + hintMetrics.advanceWidth
                 // The buttons with "Add to queue" as its symbol alone.
                 readonly property real compactButtonsWidth: scanButton.implicitWidth
                     + browseIsoButton.implicitWidth + addToQueueButton.compactWidth
                     + 2 * sourceButtons.spacing
-                tooNarrow: width < fieldLineMinimum + spacing + compactButtonsWidth
+                // Beside the buttons the hint would be cut: they move below.
+                tooNarrow: width < fieldLineWithHint + spacing + compactButtonsWidth
                 RowLayout {
                     id: fieldLine
                     width: sourceRow.stacked ? sourceRow.width
@@ -61,6 +63,10 @@ Card {
                         Accessible.name: qsTr("Source")
                         Accessible.description: root.locked ? root.lockReason
                                                             : placeholderText
+                        // Where even a line of its own cuts the hint, it shows whole here.
+                        ToolTip.visible: hovered && hintElided
+                        ToolTip.text: placeholderText
+                        ToolTip.delay: Theme.toolTipDelay
                         FontMetrics {
                             id: sourceMetrics
                             font: sourceField.font
@@ -86,9 +92,8 @@ Card {
                     // The width the line needs for these buttons, "Add to queue" as its
                     // symbol alone, and beside them the field with its whole hint.
                     readonly property real compactRoom: sourceRow.compactButtonsWidth
-                        + (sourceRow.stacked ? 0 : sourceRow.fieldLineMinimum
-                                                   - sourceField.Layout.minimumWidth
-                                                   + hintMetrics.advanceWidth + sourceRow.spacing)
+                        + (sourceRow.stacked ? 0 : sourceRow.fieldLineWithHint
+                                                   + sourceRow.spacing)
                     TextMetrics {
                         id: hintMetrics
                         font: sourceField.font

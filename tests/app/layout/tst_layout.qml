@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tolvane
 import Tolvane.Test
@@ -233,6 +234,10 @@ TestCase {
         Support.clearScript()
     }
 
+    TextMetrics {
+        id: hintMetrics
+    }
+
     FontMetrics {
         id: sourceMetrics
     }
@@ -312,9 +317,28 @@ TestCase {
             // The start and the end of a path, "/home/me/…/Album.iso", stay in view.
             if (source.width < 20 * sourceMetrics.averageCharacterWidth)
                 misfits.push("the source field is " + Math.round(source.width) + " wide")
+            sourceHintReads(window, source, misfits)
         }
         misfits.forEach(misfit => found.push(key + " at " + window.width + " × " + window.height
                                              + ": " + misfit))
+    }
+
+    // The source field's hint is whole at the size the window opens with. Where it cannot be,
+    // it is cut in the middle, so both its ends stay readable, and the field tells it whole.
+    function sourceHintReads(window, source, misfits) {
+        hintMetrics.font = source.font
+        hintMetrics.text = source.placeholderText
+        const whole = hintMetrics.advanceWidth <= source.width
+        if (!whole && window.width >= 1040)
+            misfits.push("the source hint is cut: " + Math.ceil(hintMetrics.advanceWidth) + " > "
+                         + Math.floor(source.width))
+        const hint = findItem(source, "fieldHint")
+        if (!hint || hint.elide !== Text.ElideMiddle || hint.text !== source.placeholderText)
+            misfits.push("the source hint is not cut in the middle")
+        if (!whole && source.ToolTip.text !== source.placeholderText)
+            misfits.push("the cut source hint is not the tooltip")
+        if (source.enabled && source.Accessible.description !== source.placeholderText)
+            misfits.push("the source hint is not the field's description")
     }
 
     // In the font this run was given (see CMakeLists.txt), in both languages.
@@ -323,6 +347,8 @@ TestCase {
     }
 
     function test_fitsTheDesktopFonts(data) {
+        if (DesktopFont.family === "")
+            skip("run once in each font, the pictures' one too, beside the other cases")
         verify(DesktopFont.installed, DesktopFont.family)
         const found = []
         const atEachSize = (window, key) => {
