@@ -417,8 +417,11 @@ void RipQueue::sourceChecked(const std::optional<QString> &skipReason) {
     }
     item.state = QueueItem::State::ripping;
     m_ripping = true;
-    currentItemChanged();
+    m_itemChangeHeld = true;
     emit ripRequested(item.source);
+    // A job that ended at once has told its row already.
+    if (std::exchange(m_itemChangeHeld, false))
+        currentItemChanged();
 }
 
 void RipQueue::takeJob(RipJob *job) {
@@ -428,7 +431,8 @@ void RipQueue::takeJob(RipJob *job) {
     QueueItem &item = m_items[*m_current];
     item.format = displayName(job->settings().format);
     item.album = job->album();
-    currentItemChanged();
+    if (!m_itemChangeHeld)
+        currentItemChanged();
     connect(job, &RipJob::ended, this, &RipQueue::jobEnded);
 }
 
@@ -482,6 +486,7 @@ void RipQueue::setNotice(const QString &notice) {
 }
 
 void RipQueue::currentItemChanged() {
+    m_itemChangeHeld = false;
     const QModelIndex row = index(int(*m_current));
     emit dataChanged(row, row);
     updateCounts();

@@ -216,6 +216,9 @@ private:
     std::optional<qsizetype> m_current;
     // The current item's rip has been asked for: the check is behind it.
     bool m_ripping = false;
+    // The current item's change waits to go out with the rest of it (its job's format and
+    // album join its state): a row redraws once for one change.
+    bool m_itemChangeHeld = false;
     QPointer<RipJob> m_job;
     bool m_stopRequested = false;
     int m_finishedInRun = 0;

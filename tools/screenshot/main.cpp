@@ -37,6 +37,7 @@
 #include <cstdio>
 
 #include "app/colorscheme.h"
+#include "app/renderer.h"
 #include "app/startup.h"
 #include "picturefont.h"
 #include "rip/ripcontroller.h"
@@ -156,6 +157,7 @@ int main(int argc, char *argv[]) {
     const QString language = parser.value(QStringLiteral("language"));
     tolvane::installTranslations(QLocale(language));
     tolvane::prepareProcess();
+    tolvane::chooseRenderer();
     SceneKit::registerForQml();
 
     const QStringList sizeParts = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));

@@ -8,17 +8,17 @@ import Tolvane
 
 // The current job in one line: its phase symbol and title, a thin progress bar, the percentage,
 // the track and the time left, or the first line of its failure. Activating it brings the full
-// progress card into view.
+// progress card into view. Its progress moves with the clock's tick, as the card's does.
 PushButton {
     id: root
     required property RipJob job
-    readonly property var look: RipLooks.phase(job.phase, job.progress.totalPercent !== null)
+    readonly property var look: RipLooks.phase(job.phase, job.shown.progress.totalPercent !== null)
     readonly property bool failed: look.showsFailure
-    readonly property string percent: RipFormatting.percentText(job.progress.fraction)
-    readonly property string trackText: job.progress.currentTrack !== null
-                                        && job.progress.totalTracks !== null
-                                        ? qsTr("Track %1 / %2").arg(job.progress.currentTrack)
-                                                               .arg(job.progress.totalTracks)
+    readonly property string percent: RipFormatting.percentText(job.shown.progress.fraction)
+    readonly property string trackText: job.shown.progress.currentTrack !== null
+                                        && job.shown.progress.totalTracks !== null
+                                        ? qsTr("Track %1 / %2").arg(job.shown.progress.currentTrack)
+                                                               .arg(job.shown.progress.totalTracks)
                                         : ""
     readonly property string timeLeft: job.isRunning && !job.isStalled
                                        && job.remainingSeconds !== null
@@ -70,7 +70,7 @@ PushButton {
             Layout.fillWidth: true
             Layout.minimumWidth: root.barMinimum
             implicitWidth: root.barMinimum
-            value: root.job.progress.fraction
+            value: root.job.shown.progress.fraction
             tint: Theme.tint(root.look.progressTint)
             Accessible.ignored: true
         }

@@ -18,26 +18,31 @@ Card {
     // The job shown: the current or the last one; none before the first Start.
     readonly property RipJob job: controller.job
     readonly property var phase: job ? job.phase : null
-    readonly property var progress: job ? job.progress : null
+    // The progress and the log as the window draws them: they move with the clock's tick.
+    readonly property var progress: job ? job.shown.progress : null
     readonly property var written: job ? job.written : null
-    readonly property var tail: job ? job.tail : []
+    readonly property var tail: job ? job.shown.tail : []
     // Each reads the job itself: the values above may not have caught up with a new job yet.
-    readonly property var look: job ? RipLooks.phase(job.phase, job.progress.totalPercent !== null)
+    readonly property var look: job ? RipLooks.phase(job.phase,
+                                                     job.shown.progress.totalPercent !== null)
                                     : RipLooks.idlePhase()
     readonly property var writtenLook: RipLooks.written(written !== null ? written.kind : null)
     readonly property var findings: written !== null ? written.details : []
     readonly property bool hasElapsedText: look.showsFinalTime
-    readonly property bool hasTrackCounter: job !== null && job.progress.currentTrack !== null
-                                            && job.progress.totalTracks !== null
-    readonly property bool hasFileCounter: job !== null && job.progress.totalPercent !== null
-                                           && job.progress.totalTracks !== null
-    readonly property real fraction: job ? job.progress.fraction : 0
+    readonly property bool hasTrackCounter: job !== null && job.shown.progress.currentTrack !== null
+                                            && job.shown.progress.totalTracks !== null
+    readonly property bool hasFileCounter: job !== null && job.shown.progress.totalPercent !== null
+                                           && job.shown.progress.totalTracks !== null
+    readonly property real fraction: job ? job.shown.progress.fraction : 0
 
     property color phaseColor: Theme.tint(look.color)
     property color progressTint: Theme.tint(look.progressTint)
     // The phase is the card's name, so a reader hears each change of it: Ripping, Done, Failed.
     Accessible.role: Accessible.StatusBar
     Accessible.name: look.subtitle ? look.title + ". " + look.subtitle : look.title
+    // An opened box shows the newest lines, not those of the last tick.
+    onShowDetailsChanged: if (showDetails && job)
+                              job.showNow()
 
     // In a queue of quick items the looks change faster than they could glide.
     PacedBehavior on phaseColor {
