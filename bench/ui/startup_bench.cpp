@@ -18,7 +18,8 @@
 // and a second launch that hands a file to the running window, against a `gdbus call` of
 // Open, the two taking turns, on a session bus of its own:
 //   hand_over_ms, gdbus_open_ms (min/median/max), hand_over_over_gdbus
-// The app reports its first frame on stderr when TOLVANE_REPORT_FIRST_FRAME is set.
+// The app reports its first frame on stderr when TOLVANE_REPORT_FIRST_FRAME is set. Offscreen
+// unless QT_QPA_PLATFORM says otherwise; the buses that never answer are offscreen only.
 //   bench_ui_startup PATH_TO_TOLVANE [RUNS] [MINIMAL_HOST]
 #include "fakesessionbus.h"
 #include "peakmemory.h"
@@ -232,6 +233,10 @@ int main(int argc, char *argv[]) {
     std::vector<Contender> stalled{{"ok_then_stall", stallsAfterOk.address(), {}},
                                    {"deaf_tcp", deafTcp.address(), {}}};
     const QString minimalHost = args.value(3);
+    // On a display, Qt itself asks the session bus (the accessibility bridge, the desktop's
+    // theme) and waits without end on a deaf one: the buses that never answer are offscreen only.
+    const bool offscreen = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")) ==
+                           QLatin1String("offscreen");
     std::vector<double> frames, memory, deafFrames, minimalFrames, minimalMemory, frameRatios,
         memoryRatios;
     for (int i = 0; i < runs; ++i) {
@@ -247,14 +252,20 @@ int main(int argc, char *argv[]) {
             frameRatios.push_back(sample.firstFrameMs / minimal.firstFrameMs);
             memoryRatios.push_back(sample.idleRssMib / minimal.idleRssMib);
         }
-        const Sample deaf = measureOnce(args[1], noExtractor.path(),
-                                        QStringLiteral("unix:path=") + deafBus.fullServerName());
-        if (sample.firstFrameMs < 0 || deaf.firstFrameMs < 0) {
+        if (sample.firstFrameMs < 0) {
             std::fprintf(stderr, "tolvane showed no frame\n");
             return 1;
         }
         frames.push_back(sample.firstFrameMs);
         memory.push_back(sample.idleRssMib);
+        if (!offscreen)
+            continue;
+        const Sample deaf = measureOnce(args[1], noExtractor.path(),
+                                        QStringLiteral("unix:path=") + deafBus.fullServerName());
+        if (deaf.firstFrameMs < 0) {
+            std::fprintf(stderr, "tolvane showed no frame with a deaf bus\n");
+            return 1;
+        }
         deafFrames.push_back(deaf.firstFrameMs);
         for (Contender &contender : stalled) {
             const Sample stalledSample =
@@ -274,8 +285,11 @@ int main(int argc, char *argv[]) {
         std::printf("first_frame_over_minimal: %.2f\n", median(frameRatios));
         std::printf("idle_rss_over_minimal: %.2f\n", median(memoryRatios));
     }
-    std::printf("first_frame_deaf_bus_ms: %.0f\n", median(deafFrames));
-    for (const Contender &contender : stalled)
-        printSpread(std::string(contender.name) + "_first_frame_stalled_bus_ms", contender.frames);
+    if (offscreen) {
+        std::printf("first_frame_deaf_bus_ms: %.0f\n", median(deafFrames));
+        for (const Contender &contender : stalled)
+            printSpread(std::string(contender.name) + "_first_frame_stalled_bus_ms",
+                        contender.frames);
+    }
     return measureHandOver(args[1], noExtractor.path(), runs) ? 0 : 1;
 }
