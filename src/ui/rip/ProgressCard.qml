@@ -41,8 +41,10 @@ Card {
     Accessible.role: Accessible.StatusBar
     Accessible.name: look.subtitle ? look.title + ". " + look.subtitle : look.title
     // An opened box shows the newest lines, not those of the last tick.
-    onShowDetailsChanged: if (showDetails && job)
-                              job.showNow()
+    onShowDetailsChanged: {
+        if (showDetails && job)
+            job.showNow()
+    }
 
     // In a queue of quick items the looks change faster than they could glide.
     PacedBehavior on phaseColor {
