@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include <sys/wait.h>
@@ -146,11 +147,18 @@ EarlyLaunch tryHandOver(int argc, char *argv[]) {
 // The look runs in a child process: an application object made and dropped before the GUI's
 // would keep the accessibility bridge from ever announcing the window.
 EarlyLaunch handOverWithoutGui(int argc, char *argv[]) {
+    // A SIGCHLD that Tolvane was started with ignored would take the child's answer away.
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    struct sigaction inherited {};
+    ::sigaction(SIGCHLD, &defaultAction, &inherited);
     const pid_t child = ::fork();
     if (child == 0)
         ::_exit(int(tryHandOver(argc, argv)));
     int status = 0;
-    if (child < 0 || !waitForChild(child, status) || !WIFEXITED(status))
+    const bool answered = child > 0 && waitForChild(child, status) && WIFEXITED(status);
+    ::sigaction(SIGCHLD, &inherited, nullptr);
+    if (!answered)
         return EarlyLaunch::busAnswers;
     switch (WEXITSTATUS(status)) {
     case int(EarlyLaunch::handedOver):
