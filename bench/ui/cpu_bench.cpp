@@ -2,22 +2,27 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 // What a window costs the machine while a rip goes on: the CPU time of the app's real window
-// with Qt Quick on OpenGL (GLX on Xvfb, which Mesa draws with llvmpipe), of the same window
-// with Qt Quick's software backend, and of a minimal Qt Quick window (one ProgressBar, one
-// focused TextField) fed by the same simulated extractor. Each window runs in a process of
+// with the backend it chooses on this display ("tolvane"), the same window made to draw with
+// Qt Quick on OpenGL ("glx": GLX on Xvfb, which Mesa draws with llvmpipe) and with Qt Quick's
+// software backend ("software"), optionally an earlier build's window ("before", its own
+// default), and a minimal Qt Quick window (one ProgressBar, one focused TextField, its default
+// backend) fed by the same simulated extractor. Each window runs in a process of
 // its own on an Xvfb of its own; only one works at a time, their order turning every round.
 // For each contender C it prints min / median / max over the rounds of
 //   SCENE_C_cpu_s_per_min, SCENE_C_fps   for the scenes idle (the text field focused 11 s before),
-//                                        rip_1, rip_10, rip_100 (lines a second), stall, and
+//                                        rip_1, rip_10, rip_100 (lines a second), log_10,
+//                                        log_100 (unrecognised lines of 500 characters a
+//                                        second, the raw messages closed), log_open_10,
+//                                        log_open_100 (the same, opened), stall, and
 //                                        hidden_rip_10 (the window off the screen)
-//   frame_WxH_C_cpu_ms, frame_WxH_C_fps  a frame asked for after every frame, at two sizes
-//                                        (OpenGL only: it draws the whole window every frame)
+//   frame_WxH_C_cpu_ms, frame_WxH_C_fps  a frame of the whole window asked for after every
+//                                        frame, at two sizes
 //   queue_C_cpu_s, queue_C_seconds, queue_C_frames   a queue of short rips, start to end
-// and for the two Tolvane contenders the median of the per-round ratios to the minimal window
-// (SCENE_C_over_minimal); the queue also over the software backend.
-// SCENES and CONTENDERS, lists split by commas, pick some of them (all when not given).
+// and for the Tolvane contenders the median of the per-round ratios to the minimal window
+// (SCENE_C_over_minimal) and to the earlier build (SCENE_C_over_before).
+// SCENES and CONTENDERS, lists split by commas, pick some of them (all when not given or "all").
 //   bench_ui_cpu TOLVANE_HOST MINIMAL_HOST SIMULATOR [ROUNDS] [SECONDS] [QUEUE_ITEMS] [SCENES]
-//                [CONTENDERS]
+//                [CONTENDERS] [BEFORE_HOST]
 #include "spread.h"
 
 #include <QCoreApplication>
@@ -136,6 +141,19 @@ QByteArray ripScript(int linesPerSecond, int seconds) {
     return script + "sleep 3600000\nexit 0\n";
 }
 
+// A rip whose every line is one the parser does not know, 500 characters long (the longest
+// the log keeps), LINES_PER_SECOND of them a second for SECONDS, then waits.
+QByteArray logScript(int linesPerSecond, int seconds) {
+    QByteArray script;
+    const int pause = 1000 / linesPerSecond;
+    for (int line = 0; line < linesPerSecond * seconds; ++line) {
+        const QByteArray number = QByteArray::number(line);
+        script += "out note " + number + ' ' + QByteArray(494 - number.size(), 'x') + "\\n\n";
+        script += "sleep " + QByteArray::number(pause) + "\n";
+    }
+    return script + "sleep 3600000\nexit 0\n";
+}
+
 // A rip that says what it starts on and then nothing.
 QByteArray stallScript() {
     return "out Processing [01 - Track.dsf] (1/5)\\n\nout Completed: 3%\\r\nsleep 3600000\nexit "
@@ -196,8 +214,10 @@ int main(int argc, char **argv) {
     const double seconds = argc > 5 ? std::max(1.0, std::atof(argv[5])) : 10;
     const int queueItems = argc > 6 ? std::max(1, std::atoi(argv[6])) : 500;
     const auto picked = [&](int index) {
-        return argc > index ? QString::fromLocal8Bit(argv[index]).split(u',') : QStringList();
+        const QString list = argc > index ? QString::fromLocal8Bit(argv[index]) : QString();
+        return list.isEmpty() || list == u"all" ? QStringList() : list.split(u',');
     };
+    const QString beforeHost = argc > 9 ? QString::fromLocal8Bit(argv[9]) : QString();
     const QStringList scenes = picked(7);
     const QStringList names = picked(8);
     const auto wants = [&](const std::string &scene) {
@@ -210,20 +230,28 @@ int main(int argc, char **argv) {
     for (const int rate : {1, 10, 100})
         scripts["rip_" + std::to_string(rate)] = writeScript(
             scratch, QStringLiteral("rip-%1.script").arg(rate), ripScript(rate, int(seconds + 30)));
+    for (const int rate : {10, 100}) {
+        const QString log = writeScript(scratch, QStringLiteral("log-%1.script").arg(rate),
+                                        logScript(rate, int(seconds + 30)));
+        scripts["log_" + std::to_string(rate)] = log;
+        scripts["log_open_" + std::to_string(rate)] = log;
+    }
     scripts["stall"] = writeScript(scratch, QStringLiteral("stall.script"), stallScript());
     const QString queueScript =
         writeScript(scratch, QStringLiteral("short.script"), shortRipScript());
 
-    // OpenGL through GLX for the windows but one: on Xvfb, Mesa draws it with llvmpipe.
+    // OpenGL goes through GLX: on Xvfb, Mesa draws it with llvmpipe.
     const QString glx = QStringLiteral("QT_XCB_GL_INTEGRATION=xcb_glx");
     const std::vector<std::tuple<std::string, QString, QStringList>> plans{
-        {"glx", tolvaneHost, {glx}},
+        {"before", beforeHost, {glx}},
+        {"tolvane", tolvaneHost, {glx}},
+        {"glx", tolvaneHost, {glx, QStringLiteral("QSG_RHI_BACKEND=opengl")}},
         {"software", tolvaneHost, {glx, QStringLiteral("QT_QUICK_BACKEND=software")}},
         {"minimal", minimalHost, {glx}},
     };
     std::vector<std::unique_ptr<Contender>> contenders;
     for (const auto &[name, host, environment] : plans)
-        if (names.isEmpty() || names.contains(QString::fromStdString(name)))
+        if (!host.isEmpty() && (names.isEmpty() || names.contains(QString::fromStdString(name))))
             contenders.push_back(std::make_unique<Contender>(name, host, simulator, environment));
     for (const auto &contender : contenders)
         if (!contender->isReady())
@@ -251,20 +279,26 @@ int main(int argc, char **argv) {
             if (wants("idle"))
                 perMinute("idle", *c, c->measure(seconds), round);
         }
-        for (const std::string scene : {"rip_1", "rip_10", "rip_100", "stall", "hidden_rip_10"}) {
+        for (const std::string scene : {"rip_1", "rip_10", "rip_100", "log_10", "log_100",
+                                        "log_open_10", "log_open_100", "stall", "hidden_rip_10"}) {
             if (!wants(scene))
                 continue;
             const bool hidden = scene.starts_with("hidden_");
+            const bool open = scene.starts_with("log_open_");
             for (Contender *c : order) {
                 c->send("rip " + scripts[hidden ? scene.substr(7) : scene].toUtf8());
                 if (hidden)
                     c->send("hide");
+                if (open)
+                    c->send("details on");
                 // A stall is one once the threshold of 2 s has passed.
                 c->measure(scene == "stall" ? 3 : warmUp);
                 perMinute(scene, *c, c->measure(seconds), round);
                 c->send("stop");
                 if (hidden)
                     c->send("show");
+                if (open)
+                    c->send("details off");
             }
         }
         for (const auto &[width, height] : {std::pair{1600, 1000}, std::pair{800, 600}}) {
@@ -273,9 +307,6 @@ int main(int argc, char **argv) {
             if (!wants(scene))
                 continue;
             for (Contender *c : order) {
-                // The software backend draws only what changed: no full frames to count.
-                if (c->name == "software")
-                    continue;
                 c->send("size " + QByteArray::number(width) + ' ' + QByteArray::number(height));
                 c->send("redraw");
                 c->measure(0.5);
@@ -298,16 +329,18 @@ int main(int argc, char **argv) {
             table.add("queue_" + c->name + "_frames", f.frames);
             round["queue_" + c->name] = f.cpu;
         }
-        for (const std::string scene :
-             {"idle", "rip_1", "rip_10", "rip_100", "stall", "hidden_rip_10", "frame_1600x1000",
-              "frame_800x600", "queue"}) {
-            for (const std::string name : {"glx", "software"})
-                if (round.count(scene + "_" + name) && round[scene + "_minimal"] > 0)
-                    table.add(scene + "_" + name + "_over_minimal",
-                              round[scene + "_" + name] / round[scene + "_minimal"]);
+        for (const std::string scene : {"idle", "rip_1", "rip_10", "rip_100", "log_10", "log_100",
+                                        "log_open_10", "log_open_100", "stall", "hidden_rip_10",
+                                        "frame_1600x1000", "frame_800x600", "queue"}) {
+            for (const std::string name : {"before", "tolvane", "glx", "software"}) {
+                for (const std::string base : {"minimal", "before"}) {
+                    if (name != base && round.count(scene + "_" + name) &&
+                        round[scene + "_" + base] > 0)
+                        table.add(scene + "_" + name + "_over_" + base,
+                                  round[scene + "_" + name] / round[scene + "_" + base]);
+                }
+            }
         }
-        if (round.count("queue_glx") && round["queue_software"] > 0)
-            table.add("queue_glx_over_software", round["queue_glx"] / round["queue_software"]);
         std::fprintf(stderr, "round %d of %d done\n", r + 1, rounds);
     }
     table.print();

@@ -87,6 +87,10 @@ int main(int argc, char **argv) {
         rip.stop();
         whenEnded(rip, window, std::move(ended));
     };
+    feeder.showDetails = [window](bool open) {
+        if (auto *card = window->findChild<QQuickItem *>(QStringLiteral("progressCard")))
+            card->setProperty("showDetails", open);
+    };
     WindowHost host(window, feeder);
 
     window->resize(1040, 760);

@@ -11,7 +11,11 @@
 //   rip SCRIPT        a rip started that plays this simulator script
 //   queue N SCRIPT    N rips one after the other, each playing the script; answered at the end
 //                     with the figures of "measure" over the whole queue
-//   redraw            a frame asked for after every frame, until "stop"
+//   details on|off    the raw extractor messages opened or closed (a window without them
+//                     answers at once)
+//   redraw            a frame of the whole window asked for after every frame, until "stop":
+//                     the window's height changes by one pixel each time, as when its edge is
+//                     dragged, so a backend that draws only what changed draws it all too
 //   hide, show        the window taken off the screen and put back, answered at once
 //   stop              any rip stopped and redrawing ended, answered when the rip has ended
 //   measure SECONDS   "CPU_SECONDS WALL_SECONDS FRAMES": this process's CPU time (all its
@@ -29,6 +33,7 @@
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 // What a window does for the commands that differ between windows.
 struct WindowFeeder {
@@ -38,6 +43,8 @@ struct WindowFeeder {
     std::function<bool(int count, const QString &script, std::function<void()> ended)> queue;
     // Stops a running rip and calls the callback once it has ended (at once when none runs).
     std::function<void(std::function<void()> ended)> stop;
+    // Opens or closes the raw extractor messages; empty for a window without them.
+    std::function<void(bool open)> showDetails;
 };
 
 inline double processCpuSeconds() {
@@ -57,7 +64,7 @@ public:
             if (m_frames++ == 0)
                 answer("ready");
             if (m_redrawing)
-                m_window->update();
+                redrawWhole();
             if (m_answerAtFrame) {
                 m_answerAtFrame = false;
                 answer("ok");
@@ -103,15 +110,21 @@ private:
             const Mark mark = markNow();
             if (!m_feeder.queue(words[1].toInt(), words[2], [this, mark] { answer(since(mark)); }))
                 answer("error: the queue did not start");
+        } else if (command == u"details" && words.size() == 2) {
+            if (m_feeder.showDetails)
+                m_feeder.showDetails(words[1] == u"on");
+            answer("ok");
         } else if (command == u"hide" || command == u"show") {
             m_window->setVisible(command == u"show");
             answer("ok");
         } else if (command == u"redraw") {
             m_redrawing = true;
-            m_window->update();
+            m_redrawSize = m_window->size();
+            redrawWhole();
             answer("ok");
         } else if (command == u"stop") {
-            m_redrawing = false;
+            if (std::exchange(m_redrawing, false))
+                m_window->resize(m_redrawSize);
             m_feeder.stop([this] { answer("ok"); });
         } else if (command == u"measure" && words.size() == 2) {
             const Mark mark = markNow();
@@ -122,6 +135,12 @@ private:
         } else {
             answer("error: unknown command " + words.join(u' ').toUtf8());
         }
+    }
+
+    void redrawWhole() {
+        const bool whole = m_window->size() == m_redrawSize;
+        m_window->resize(m_redrawSize.width(), m_redrawSize.height() - (whole ? 1 : 0));
+        m_window->update();
     }
 
     struct Mark {
@@ -146,5 +165,6 @@ private:
     QByteArray m_pending;
     qint64 m_frames = 0;
     bool m_redrawing = false;
+    QSize m_redrawSize;
     bool m_answerAtFrame = false;
 };

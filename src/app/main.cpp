@@ -12,12 +12,18 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/colorscheme.h"
 #include "app/filehandover.h"
 #include "app/quitsignals.h"
+#include "app/renderer.h"
 #include "app/sessionbus.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
@@ -90,10 +96,7 @@ void answerInformationOptions(int argc, char *argv[]) {
 // The files named on the command line, as the desktop passes them (Exec=tolvane %F). An
 // unknown option ends the process here, as Qt's parser does; Qt's own options (-platform…)
 // are gone by now, from argv too, whose bytes keep a name that is not valid UTF-8 intact.
-QList<QUrl> launchFiles(const QGuiApplication &app, int argc, char *argv[]) {
-    QCommandLineParser parser;
-    describeOptions(parser);
-    parser.process(app);
+QList<QUrl> launchFiles(const QCommandLineParser &parser, int argc, char *argv[]) {
     QHash<QString, QByteArray> rawArguments;
     for (int i = 1; i < argc; ++i)
         rawArguments.insert(QString::fromLocal8Bit(argv[i]), QByteArray(argv[i]));
@@ -102,6 +105,70 @@ QList<QUrl> launchFiles(const QGuiApplication &app, int argc, char *argv[]) {
     for (const QString &argument : parser.positionalArguments())
         files << commandLineUrl(rawArguments.value(argument, argument.toUtf8()), currentFolder);
     return files;
+}
+
+bool waitForChild(pid_t child, int &status) {
+    pid_t waited = -1;
+    do {
+        waited = ::waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    return waited == child;
+}
+
+QList<QUrl> launchFiles(const QGuiApplication &app, int argc, char *argv[]) {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(app);
+    return launchFiles(parser, argc, argv);
+}
+
+// How a launch's look at the bus ended, as the exit status of the process that looked.
+enum class EarlyLaunch { handedOver, busAnswers, busSilent };
+
+EarlyLaunch tryHandOver(int argc, char *argv[]) {
+    const QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    // An option only the GUI knows (-platform…) is left to the GUI's start.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return EarlyLaunch::busAnswers;
+    tolvane::SessionBus bus;
+    bus.probe();
+    if (!bus.waitForAnswer(busSilenceBound, QDeadlineTimer(busAnswerBound)))
+        return EarlyLaunch::busSilent;
+    return tolvane::handOverToOwner(tolvane::sessionBusAddressList(),
+                                    launchFiles(parser, argc, argv), handOverBound)
+               ? EarlyLaunch::handedOver
+               : EarlyLaunch::busAnswers;
+}
+
+// A second launch hands its files to the window that has the name and ends before it makes
+// anything of a GUI: no display, no fonts, no QML. Everything else (no window has the name, no
+// bus answers) is left to the GUI's start, which then need not wait for a silent bus again.
+// The look runs in a child process: an application object made and dropped before the GUI's
+// would keep the accessibility bridge from ever announcing the window.
+EarlyLaunch handOverWithoutGui(int argc, char *argv[]) {
+    // A SIGCHLD that Tolvane was started with ignored would take the child's answer away.
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    struct sigaction inherited {};
+    ::sigaction(SIGCHLD, &defaultAction, &inherited);
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(int(tryHandOver(argc, argv)));
+    int status = 0;
+    const bool answered = child > 0 && waitForChild(child, status) && WIFEXITED(status);
+    ::sigaction(SIGCHLD, &inherited, nullptr);
+    if (!answered)
+        return EarlyLaunch::busAnswers;
+    switch (WEXITSTATUS(status)) {
+    case int(EarlyLaunch::handedOver):
+        return EarlyLaunch::handedOver;
+    case int(EarlyLaunch::busSilent):
+        return EarlyLaunch::busSilent;
+    default:
+        return EarlyLaunch::busAnswers;
+    }
 }
 
 // Files go to the window as a drop on the rip screen; a hand-over also raises it.
@@ -114,6 +181,9 @@ void connectApp(TolvaneApp *app, tolvane::ApplicationService &service) {
 
 int main(int argc, char *argv[]) {
     answerInformationOptions(argc, argv);
+    const EarlyLaunch early = handOverWithoutGui(argc, argv);
+    if (early == EarlyLaunch::handedOver)
+        return 0;
     QGuiApplication app(argc, argv);
     nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
@@ -130,12 +200,14 @@ int main(int argc, char *argv[]) {
     // itself is made only once the decision is taken. Its load then waits for that compilation
     // without running the event loop, so no hand-over is taken before the window is wired.
     tolvane::prepareProcess();
+    tolvane::chooseRenderer();
     QQmlApplicationEngine engine;
     tolvane::prepareEngine(engine);
     const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/Tolvane/app/Main.qml"));
     const QQmlComponent compilation(&engine, windowUrl, QQmlComponent::Asynchronous);
     tolvane::ApplicationService service;
-    if (bus.waitForAnswer(busSilenceBound, QDeadlineTimer(busAnswerBound))) {
+    if (early == EarlyLaunch::busAnswers &&
+        bus.waitForAnswer(busSilenceBound, QDeadlineTimer(busAnswerBound))) {
         const QDBusConnection connection = tolvane::SessionBus::connection();
         if (service.claim(connection, handOverBound) ==
                 tolvane::ApplicationService::Claim::heldElsewhere &&

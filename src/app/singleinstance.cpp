@@ -3,6 +3,7 @@
 
 #include "app/singleinstance.h"
 
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 
@@ -114,6 +115,24 @@ bool handOver(const QDBusConnection &bus, const QList<QUrl> &files,
     call << ApplicationService::platformData();
     const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(bound.count()));
     return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+bool handOverToOwner(const QString &address, const QList<QUrl> &files,
+                     std::chrono::milliseconds bound) {
+    const QString name = QStringLiteral("tolvane-hand-over");
+    bool handedOver = false;
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(address, name);
+        QDBusMessage hasOwner = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+        hasOwner << serviceName;
+        const QDBusMessage owned = bus.call(hasOwner, QDBus::Block, int(bound.count()));
+        handedOver = owned.type() == QDBusMessage::ReplyMessage &&
+                     owned.arguments().value(0).toBool() && handOver(bus, files, bound);
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return handedOver;
 }
 
 } // namespace tolvane

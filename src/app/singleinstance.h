@@ -56,4 +56,10 @@ private:
 bool handOver(const QDBusConnection &bus, const QList<QUrl> &files,
               std::chrono::milliseconds bound);
 
+// The same over a short connection of its own to the bus at `address`, for a launch that has
+// no GUI yet: the process's session bus connection stays untouched. False when no instance
+// owns the name, or it did not take them.
+bool handOverToOwner(const QString &address, const QList<QUrl> &files,
+                     std::chrono::milliseconds bound);
+
 } // namespace tolvane

@@ -4,6 +4,7 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
 target_sources(tolvane_app PRIVATE
     app/startup.h app/startup.cpp
+    app/renderer.h app/renderer.cpp
     app/colorscheme.h app/colorscheme.cpp
     app/desktopnotifier.h app/desktopnotifier.cpp
     app/launcherentry.h app/launcherentry.cpp

@@ -65,7 +65,7 @@ void ExtractorRun::setTuning(const Tuning &tuning) {
 void ExtractorRun::setRunning(bool running) {
     if (m_isRunning == running)
         return;
-    announceProgress();
+    showNow();
     m_isRunning = running;
     // The clock ticks only while a rip runs: an idle screen costs nothing.
     if (m_isRunning)
@@ -80,7 +80,7 @@ void ExtractorRun::setRunning(bool running) {
 void ExtractorRun::setPhase(const RipPhase &phase) {
     if (m_phase == phase)
         return;
-    announceProgress();
+    showNow();
     m_phase = phase;
     emit phaseChanged();
 }
@@ -108,6 +108,21 @@ void ExtractorRun::announceProgress() {
         m_announcedTail = m_tail;
         emit tailChanged();
     }
+    // The first progress and the first line of a run show at once; later ones wait for the
+    // clock.
+    if ((m_shown.progress == RipProgress{} && m_announcedProgress != RipProgress{}) ||
+        (m_shown.tail.isEmpty() && !m_announcedTail.isEmpty()))
+        takeShown();
+}
+
+void ExtractorRun::takeShown() {
+    if (assignIfChanged(m_shown, ShownRun{m_announcedProgress, m_announcedTail}))
+        emit shownChanged();
+}
+
+void ExtractorRun::showNow() {
+    announceProgress();
+    takeShown();
 }
 
 void ExtractorRun::fail(const QString &message, const QStringList &log) {
@@ -310,13 +325,18 @@ void ExtractorRun::updateTimings() {
         return int(duration_cast<seconds>(at - m_runStart).count());
     };
     const bool newSecond = m_isRunning && assignIfChanged(m_elapsedSeconds, secondsOfRun(now));
-    if (newSecond)
+    // What the window draws of the progress and the log goes out with the clock's frame.
+    if (newSecond) {
+        showNow();
         emit elapsedSecondsChanged();
+    }
     const seconds silence(m_isRunning ? m_elapsedSeconds - secondsOfRun(m_lastOutput) : 0);
     if (assignIfChanged(m_silentSeconds, int(silence.count())))
         emit silentSecondsChanged();
-    if (assignIfChanged(m_isStalled, m_isRunning && silence >= m_tuning.stallThreshold))
+    if (assignIfChanged(m_isStalled, m_isRunning && silence >= m_tuning.stallThreshold)) {
+        showNow();
         emit isStalledChanged();
+    }
 
     std::optional<int> remaining;
     if (m_isRunning) {

@@ -19,9 +19,9 @@
 // One extractor child: the process with its merged output, the decoding and cutting into
 // lines, the progress and the log they give, and the elapsed, silence and time-left timers.
 // Everything it learns it reports by signals. Every line is parsed as it comes, but the progress
-// and the log are announced at most once a frame: a flooding extractor must not make the screen
-// redraw per line. A new phase and the end of a run are announced at once, after what was still
-// waiting.
+// and the log are announced at most once a frame: a flooding extractor must not make its callers
+// work per line. A new phase and the end of a run are announced at once, after what was still
+// waiting. What the window draws of them is paced further, to the clock's tick (`shown`).
 class ExtractorRun : public QObject {
     Q_OBJECT
 
@@ -42,6 +42,10 @@ public:
     // The log and the progress as last announced: what the screen shows.
     const QStringList &tail() const { return m_announcedTail; }
     const RipProgress &progress() const { return m_announcedProgress; }
+    // The progress and the log as the window draws them, taken on the clock's tick.
+    const ShownRun &shown() const { return m_shown; }
+    // Takes what the window draws now, for a view that starts to show more of it.
+    void showNow();
     // Whole seconds since begin() by the monotonic clock, while the child runs.
     int elapsedSeconds() const { return m_elapsedSeconds; }
     int silentSeconds() const { return m_silentSeconds; }
@@ -86,6 +90,7 @@ signals:
     void startDateChanged();
     void tailChanged();
     void progressChanged();
+    void shownChanged();
     void elapsedSecondsChanged();
     void silentSecondsChanged();
     void isStalledChanged();
@@ -102,6 +107,7 @@ private:
     // Emits the change signals of the progress and the log that changed since the last time.
     void announceProgress();
     void scheduleAnnouncement();
+    void takeShown();
     void reset();
     void signalChild(int signal);
     void escalateStop();
@@ -125,6 +131,7 @@ private:
     RipProgress m_announcedProgress;
     QStringList m_announcedTail;
     bool m_tailAnnounced = true;
+    ShownRun m_shown;
     QTimer m_announcement;
     QProcess *m_process = nullptr;
     // The user asked the running child to stop.

@@ -14,8 +14,10 @@ QueueRun::QueueRun(const QList<QueueItem> &items, QObject *parent)
     , m_items(items) {}
 
 int QueueRun::waitingCount() const {
-    return int(std::count_if(m_items.begin(), m_items.end(),
-                             [](const QueueItem &item) { return item.isWaiting(); }));
+    const auto waiting = std::count_if(m_items.begin(), m_items.end(),
+                                       [](const QueueItem &item) { return item.isWaiting(); });
+    // The held item is ripping already, though its row does not say so yet.
+    return int(waiting) - (m_heldItem && m_items[*m_current].isWaiting() ? 1 : 0);
 }
 
 double QueueRun::progress(double currentFraction) const {
@@ -99,25 +101,32 @@ void QueueRun::sourceChecked(const std::optional<QString> &skipReason) {
     }
     item.state = QueueItem::State::ripping;
     m_ripping = true;
-    putCurrent(item);
+    m_heldItem = item;
     emit ripRequested(item.source);
+    // A job that ended at once has told its row already.
+    if (m_heldItem)
+        putCurrent(*std::exchange(m_heldItem, std::nullopt));
 }
 
 void QueueRun::jobStarted(const RipOutcome &outcome) {
     if (!m_running || !m_current || !m_ripping || m_jobRuns)
         return;
     m_jobRuns = true;
-    QueueItem item = m_items[*m_current];
+    QueueItem item = currentItem();
     item.format = outcome.format;
     item.album = outcome.album;
-    putCurrent(item);
+    if (m_heldItem)
+        m_heldItem = item;
+    else
+        putCurrent(item);
 }
 
 void QueueRun::jobEnded(const RipOutcome &outcome) {
     if (!std::exchange(m_jobRuns, false) || !m_current)
         return;
     m_ripping = false;
-    QueueItem item = m_items[*m_current];
+    QueueItem item = currentItem();
+    m_heldItem.reset();
     // Stopped with the queue, the disc has yet to be ripped, however the extractor took the
     // stop: the next start begins with it. One that was done meanwhile stays done.
     if (m_stopRequested && outcome.phase.kind != RipPhase::Kind::done) {
@@ -172,6 +181,10 @@ void QueueRun::setSummary(const QString &summary) {
 void QueueRun::setStartPending(bool pending) {
     if (assignIfChanged(m_startPending, pending))
         emit startPendingChanged();
+}
+
+QueueItem QueueRun::currentItem() const {
+    return m_heldItem ? *m_heldItem : m_items[*m_current];
 }
 
 void QueueRun::putCurrent(const QueueItem &item) {

@@ -79,6 +79,8 @@ private:
     void setSummary(const QString &summary);
     void setStartPending(bool pending);
     // Writes the current item back into the queue.
+    // The current item as the run last made it, held or not.
+    QueueItem currentItem() const;
     void putCurrent(const QueueItem &item);
 
     int waitingCount() const;
@@ -92,6 +94,9 @@ private:
     bool m_ripping = false;
     // The current item's job has started and not yet ended.
     bool m_jobRuns = false;
+    // The current item's change waits to go out with the rest of it (its job's format and
+    // album join its state): a row redraws once for one change.
+    std::optional<QueueItem> m_heldItem;
     bool m_stopRequested = false;
     int m_finishedInRun = 0;
     QString m_summary;

@@ -35,6 +35,7 @@ void RipJob::relayRun() {
     connect(m_run, &ExtractorRun::startDateChanged, this, &RipJob::startDateChanged);
     connect(m_run, &ExtractorRun::elapsedSecondsChanged, this, &RipJob::elapsedSecondsChanged);
     connect(m_run, &ExtractorRun::tailChanged, this, &RipJob::tailChanged);
+    connect(m_run, &ExtractorRun::shownChanged, this, &RipJob::shownChanged);
     connect(m_run, &ExtractorRun::silentSecondsChanged, this, &RipJob::silentSecondsChanged);
     connect(m_run, &ExtractorRun::isStalledChanged, this, &RipJob::isStalledChanged);
     connect(m_run, &ExtractorRun::remainingSecondsChanged, this, &RipJob::remainingSecondsChanged);

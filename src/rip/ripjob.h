@@ -41,6 +41,8 @@ class RipJob : public QObject {
     Q_PROPERTY(QVariant startDate READ startDateForQml NOTIFY startDateChanged)
     Q_PROPERTY(int elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
     Q_PROPERTY(QStringList tail READ tail NOTIFY tailChanged)
+    // The progress and the log as the window draws them: once a second, with the clock.
+    Q_PROPERTY(ShownRun shown READ shown NOTIFY shownChanged)
     // What a done rip wrote into the output folder; null until counted.
     Q_PROPERTY(QVariant written READ writtenForQml NOTIFY writtenChanged)
     // What the after-rip step at work says ("Writing checksums · 3 of 7"); empty otherwise.
@@ -70,6 +72,9 @@ public:
     QVariant startDateForQml() const;
     int elapsedSeconds() const { return m_run->elapsedSeconds(); }
     const QStringList &tail() const { return m_run->tail(); }
+    const ShownRun &shown() const { return m_run->shown(); }
+    // A view that starts to show more (the raw messages opened) shows the newest at once.
+    Q_INVOKABLE void showNow() { m_run->showNow(); }
     const std::optional<WrittenFiles> &written() const { return m_written; }
     QVariant writtenForQml() const;
     const QString &stepText() const { return m_stepText; }
@@ -102,6 +107,7 @@ signals:
     void startDateChanged();
     void elapsedSecondsChanged();
     void tailChanged();
+    void shownChanged();
     void writtenChanged();
     void stepTextChanged();
     void silentSecondsChanged();

@@ -81,6 +81,25 @@ private:
     QVariant currentFileForQml() const;
 };
 
+// The progress and the log as the window draws them. They are taken on the run's clock tick,
+// once a second, so a rip costs the frame the clock draws anyway, whatever the extractor
+// prints; the first of each, a new phase, a stall and the end are taken at once.
+struct ShownRun {
+    Q_GADGET
+    QML_VALUE_TYPE(shownRun)
+    Q_PROPERTY(RipProgress progress MEMBER progress)
+    Q_PROPERTY(QStringList tail MEMBER tail)
+    Q_PROPERTY(int tailLength READ tailLength)
+
+public:
+    RipProgress progress;
+    QStringList tail;
+
+    int tailLength() const { return int(tail.size()); }
+
+    friend bool operator==(const ShownRun &, const ShownRun &) = default;
+};
+
 // One fraction for the progress bar (may dip below 0 for a track number of 0).
 double displayProgress(const RipProgress &progress);
 

@@ -117,8 +117,9 @@ QString RipQueue::removeRefusal(qsizetype index) const {
 
 void RipQueue::currentMoved() {
     const std::optional<qsizetype> left = std::exchange(m_shownCurrent, currentIndex());
+    // Only a waiting row's removal hangs on whether the run is at it.
     for (const std::optional<qsizetype> &moved : {left, m_shownCurrent}) {
-        if (moved && *moved < m_items.size()) {
+        if (moved && *moved < m_items.size() && m_items[*moved].isWaiting()) {
             const QModelIndex row = index(int(*moved));
             emit dataChanged(row, row, {removableRole, removeRefusalRole});
         }

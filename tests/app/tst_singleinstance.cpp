@@ -28,13 +28,15 @@ const QString appPath = QStringLiteral(TOLVANE_APP_PATH);
 const QString serviceName = QStringLiteral("org.tolvane.Tolvane");
 constexpr int generousMs = 15000;
 
-// A launch of the real app, offscreen, on the bus at `busAddress`.
+// A launch of the real app, offscreen, on the bus at `busAddress`; with `platform` set, on that
+// window system plugin instead.
 class AppProcess {
 public:
     AppProcess(const QString &busAddress, const QStringList &arguments,
-               const QString &workingDir = {}, bool reportFirstFrame = false) {
+               const QString &workingDir = {}, bool reportFirstFrame = false,
+               const QString &platform = QStringLiteral("offscreen")) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         if (reportFirstFrame)
             env.insert(QStringLiteral("TOLVANE_REPORT_FIRST_FRAME"), QStringLiteral("1"));
@@ -158,10 +160,12 @@ void SingleInstanceTest::secondLaunchHandsItsFileOver() {
     QTRY_VERIFY_WITH_TIMEOUT(watcher.interface()->isServiceRegistered(serviceName), generousMs);
     QCOMPARE(extractor.launches().size(), 0);
 
-    // Named relative to the second launch's folder, as a shell passes it.
+    // Named relative to the second launch's folder, as a shell passes it. The hand-over makes
+    // nothing of a GUI: it needs no window system at all.
+    const QString noWindowSystem = QStringLiteral("tolvane-no-window-system");
     QElapsedTimer clock;
     clock.start();
-    AppProcess second(address, arguments, extractor.path({}), true);
+    AppProcess second(address, arguments, extractor.path({}), true, noWindowSystem);
     QVERIFY2(second.endsWell(), second.errors.constData());
     qInfo("the second launch ended after %lld ms", clock.elapsed());
     QVERIFY2(!second.errors.contains("first frame"), "the second launch drew a window");
@@ -173,7 +177,7 @@ void SingleInstanceTest::secondLaunchHandsItsFileOver() {
     QCOMPARE(first.process.state(), QProcess::Running);
 
     // A launch without files only raises the window.
-    AppProcess third(address, {});
+    AppProcess third(address, {}, {}, false, noWindowSystem);
     QVERIFY(third.process.waitForFinished(generousMs));
     QCOMPARE(third.process.exitCode(), 0);
     QCOMPARE(first.process.state(), QProcess::Running);

@@ -79,6 +79,7 @@ class RipQueueTest : public QObject {
 private slots:
     void addIgnoresBlanksAndWaitingDuplicates();
     void failedItemDoesNotStopTheQueue();
+    void eachItemChangeIsOneRowChange();
     void nameEndingInASpaceIsRipped();
     void stopThenStartRipsTheInterruptedDiscAgain();
     void retry_data();
@@ -167,6 +168,31 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
 }
 
 // A dropped file whose name ends in a space is that file, for the queue as for a single rip.
+// A row redraws once for each change of its item: the state and the job's format come as one.
+void RipQueueTest::eachItemChangeIsOneRowChange() {
+    DemoRig rig;
+    QVERIFY(rig.extractor.isValid());
+    RipQueue &queue = *rig.rip.queue();
+    queue.add({rig.extractor.makeFile(QStringLiteral("One.iso"), "image"),
+               rig.extractor.makeFile(QStringLiteral("Two.iso"), "image")});
+    QStringList changes;
+    connect(&queue, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex &first, const QModelIndex &last) {
+                QCOMPARE(first, last);
+                const QueueItem &item = queue.items()[first.row()];
+                changes << QStringLiteral("%1 %2 %3")
+                               .arg(first.row())
+                               .arg(item.stateName(), item.format.value_or(QStringLiteral("-")));
+            });
+    QSignalSpy finished(&queue, &RipQueue::finished);
+    queue.start();
+    QVERIFY(finished.wait(30000));
+    // A row the run reaches is checked first, and can no longer be removed then.
+    QCOMPARE(changes, (QStringList{QStringLiteral("0 waiting -"), QStringLiteral("0 ripping DSF"),
+                                   QStringLiteral("0 done DSF"), QStringLiteral("1 waiting -"),
+                                   QStringLiteral("1 ripping DSF"), QStringLiteral("1 done DSF")}));
+}
+
 void RipQueueTest::nameEndingInASpaceIsRipped() {
     DemoRig rig;
     QVERIFY(rig.extractor.isValid());

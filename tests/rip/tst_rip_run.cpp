@@ -346,18 +346,24 @@ void RipRunTest::floodIsShownOncePerFrame() {
     const RipJob &job = sim.job();
     ToldFields fields(job);
     QStringList staleAtPhase;
+    const auto shownNow = [&job] { return ShownRun{job.progress(), job.tail()}; };
     connect(&job, &RipJob::phaseChanged, this, [&] {
-        if (fields.told != fields.now())
+        if (fields.told != fields.now() || job.shown() != shownNow())
             staleAtPhase << kindOf(sim.rip);
     });
+    // What the window draws moves once a second, and at the first progress, line and phases.
+    QSignalSpy shownChanges(&job, &RipJob::shownChanged);
     QTRY_VERIFY_WITH_TIMEOUT(!sim.rip.isRunning(), 60000);
     const double seconds = clock.nsecsElapsed() / 1e9;
 
     QVERIFY2(
         fields.mostSignals() <= int(seconds * 60) + 6,
         qPrintable(QStringLiteral("%1 signals in %2 s").arg(fields.mostSignals()).arg(seconds)));
+    QVERIFY2(shownChanges.count() <= int(seconds) + 6,
+             qPrintable(QStringLiteral("%1 in %2 s").arg(shownChanges.count()).arg(seconds)));
     QCOMPARE(staleAtPhase, QStringList());
     QVERIFY(fields.told == fields.now());
+    QVERIFY(job.shown() == shownNow());
     QCOMPARE(job.progress().filePercent, 77);
     QCOMPARE(progressField(job, "totalPercent"), QVariant(66));
     QCOMPARE(progressField(job, "currentTrack").toInt(), 3);

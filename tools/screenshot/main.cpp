@@ -37,6 +37,7 @@
 #include <cstdio>
 
 #include "app/colorscheme.h"
+#include "app/renderer.h"
 #include "app/startup.h"
 #include "picturefont.h"
 #include "rip/ripcontroller.h"
@@ -123,7 +124,9 @@ bool renderScene(const QString &scenePath, const QString &outPath, const QSize &
 } // namespace
 
 int main(int argc, char *argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: on a display (xcb), the window may draw with OpenGL.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -156,6 +159,7 @@ int main(int argc, char *argv[]) {
     const QString language = parser.value(QStringLiteral("language"));
     tolvane::installTranslations(QLocale(language));
     tolvane::prepareProcess();
+    tolvane::chooseRenderer();
     SceneKit::registerForQml();
 
     const QStringList sizeParts = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));

@@ -12,11 +12,11 @@ ColumnLayout {
     required property RipJob job
     required property var summary
     required property color progressTint
-    readonly property var progress: job ? job.progress : null
-    readonly property real fraction: job ? job.progress.fraction : 0
+    readonly property var progress: job ? job.shown.progress : null
+    readonly property real fraction: job ? job.shown.progress.fraction : 0
     readonly property bool hasTrackCounter: job !== null && summary.trackText !== ""
-    readonly property bool hasFileCounter: job !== null && job.progress.totalPercent !== null
-                                           && job.progress.totalTracks !== null
+    readonly property bool hasFileCounter: job !== null && job.shown.progress.totalPercent !== null
+                                           && job.shown.progress.totalTracks !== null
 
     Layout.fillWidth: true
     spacing: Theme.spacingSection

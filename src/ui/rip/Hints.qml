@@ -11,7 +11,7 @@ import Tolvane
 ColumnLayout {
     id: root
     required property RipJob job
-    readonly property var progress: job ? job.progress : null
+    readonly property var progress: job ? job.shown.progress : null
     readonly property bool showsSilence: job !== null && job.isStalled
     readonly property bool showsStep: job !== null && job.stepText !== ""
     readonly property bool showsStopping: job !== null && job.isStopping

@@ -8,12 +8,13 @@ import Tolvane
 
 // The current job in one line: its phase symbol and title, a thin progress bar, the percentage,
 // the track and the time left, or the first line of its failure. Activating it brings the full
-// progress card into view.
+// progress card into view. Its progress moves with the clock's tick, as the card's does.
 PushButton {
     id: root
     required property RipJob job
-    readonly property var summary: RipFormatting.jobSummary(job.phase, job.progress, job.isRunning,
-                                                             job.isStalled, job.remainingSeconds)
+    readonly property var summary: RipFormatting.jobSummary(job.phase, job.shown.progress,
+                                                             job.isRunning, job.isStalled,
+                                                             job.remainingSeconds)
     readonly property var look: summary.look
     readonly property bool failed: look.showsFailure
     readonly property string percent: summary.percentText
@@ -66,7 +67,7 @@ PushButton {
             Layout.fillWidth: true
             Layout.minimumWidth: root.barMinimum
             implicitWidth: root.barMinimum
-            value: root.job.progress.fraction
+            value: root.job.shown.progress.fraction
             tint: Theme.tint(root.look.progressTint)
             Accessible.ignored: true
         }

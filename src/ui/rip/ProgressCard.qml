@@ -19,9 +19,9 @@ Card {
     readonly property RipJob job: controller.job
     readonly property var phase: job ? job.phase : null
     readonly property var written: job ? job.written : null
-    readonly property var tail: job ? job.tail : []
+    readonly property var tail: job ? job.shown.tail : []
     // Each reads the job itself: the values above may not have caught up with a new job yet.
-    readonly property var summary: job ? RipFormatting.jobSummary(job.phase, job.progress,
+    readonly property var summary: job ? RipFormatting.jobSummary(job.phase, job.shown.progress,
                                                                   job.isRunning, job.isStalled,
                                                                   job.remainingSeconds)
                                        : RipFormatting.idleJobSummary()
@@ -33,6 +33,11 @@ Card {
     // The phase is the card's name, so a reader hears each change of it: Ripping, Done, Failed.
     Accessible.role: Accessible.StatusBar
     Accessible.name: look.subtitle ? look.title + ". " + look.subtitle : look.title
+    // An opened box shows the newest lines, not those of the last tick.
+    onShowDetailsChanged: {
+        if (showDetails && job)
+            job.showNow()
+    }
 
     // In a queue of quick items the looks change faster than they could glide.
     PacedBehavior on phaseColor {

@@ -69,6 +69,10 @@ void RipViewSupport::setScanTarget(RipController *controller, const QStringList 
     controller->networkScan()->setTarget([subnets] { return subnets; }, quint16(port));
 }
 
+void RipViewSupport::holdClock(RipController *controller, int secondsAhead) {
+    paceRipClock(controller, 0, std::chrono::seconds(secondsAhead));
+}
+
 void RipViewSupport::moveClockAhead(RipController *controller, int seconds) {
     paceRipClock(controller, 1, std::chrono::seconds(seconds));
 }

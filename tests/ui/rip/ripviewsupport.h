@@ -47,6 +47,8 @@ public:
     Q_INVOKABLE bool dropFiles(QQuickItem *item, qreal x, qreal y, const QStringList &paths);
     // Sends the controller's scans to these subnet prefixes and port instead of the network.
     Q_INVOKABLE void setScanTarget(RipController *controller, const QStringList &subnets, int port);
+    // Stops the controller's clock this many seconds ahead of real time.
+    Q_INVOKABLE void holdClock(RipController *controller, int secondsAhead);
     // Moves the controller's clock this many seconds ahead of real time.
     Q_INVOKABLE void moveClockAhead(RipController *controller, int seconds);
     Q_INVOKABLE void setStallThreshold(RipController *controller, int seconds);

@@ -44,9 +44,9 @@ QtObject {
     }
     property Connections run: Connections {
         target: scene.ripController.job
-        function onProgressChanged() {
+        function onShownChanged() {
             const c = scene.ripController
-            if (c.queue.currentIndex !== scene.pictured || c.job.progress.fraction < 0.4
+            if (c.queue.currentIndex !== scene.pictured || c.job.shown.progress.fraction < 0.4
                     || scene.ready)
                 return
             Qt.callLater(() => scene.ready = true)

@@ -33,9 +33,9 @@ QtObject {
     }
     property Connections run: Connections {
         target: scene.ripController.job
-        function onProgressChanged() {
+        function onShownChanged() {
             const c = scene.ripController
-            if (c.queue.currentIndex !== 1 || c.job.progress.fraction < 0.4 || scene.ready)
+            if (c.queue.currentIndex !== 1 || c.job.shown.progress.fraction < 0.4 || scene.ready)
                 return
             // The card's own bindings on this change run after this handler.
             Qt.callLater(() => scene.ready = true)

@@ -52,9 +52,9 @@ QtObject {
     }
     property Connections run: Connections {
         target: scene.ripController.job
-        function onProgressChanged() {
+        function onShownChanged() {
             const c = scene.ripController
-            if (c.job.progress.totalPercent !== scene.shownTotal || !scene.optionsFolded
+            if (c.job.shown.progress.totalPercent !== scene.shownTotal || !scene.optionsFolded
                     || c.job.remainingSeconds === null)
                 return
             // The card's own bindings on this change run after this handler.

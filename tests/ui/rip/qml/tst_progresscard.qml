@@ -109,7 +109,7 @@ TestCase {
                 "steps": ["out Processing [01 - Intro.dsf] (1/4)\\n", "out Completed: 50%\\r",
                     "wait-signal", "exit 2"],
                 "kind": "ripping",
-                "waitFor": c => c.job.progress.filePercent === 50,
+                "waitFor": c => c.job.shown.progress.filePercent === 50,
                 "title": "Ripping",
                 "subtitle": null,
                 "icon": "waveform",
@@ -122,7 +122,7 @@ TestCase {
                 "steps": ["out Processing [02 - Aria.dsf] (2/4)\\n", "out Completed: 30%\\r",
                     "out Total: 40%\\r", "wait-signal", "exit 2"],
                 "kind": "ripping",
-                "waitFor": c => c.job.progress.totalPercent === 40,
+                "waitFor": c => c.job.shown.progress.totalPercent === 40,
                 "title": "Ripping",
                 "subtitle": "Concurrent ISO + track output",
                 "icon": "waveform",
@@ -135,7 +135,7 @@ TestCase {
                 "steps": ["out Processing [last.dsf] (1000/1000)\\n", "out Completed: 99%\\r",
                     "wait-signal", "exit 2"],
                 "kind": "ripping",
-                "waitFor": c => c.job.progress.filePercent === 99,
+                "waitFor": c => c.job.shown.progress.filePercent === 99,
                 "title": "Ripping",
                 "subtitle": null,
                 "icon": "waveform",
@@ -245,6 +245,36 @@ TestCase {
         compare(part("elapsedText").text, "0:00")
         // Ticks on by itself; a loaded machine may skip a second.
         tryVerify(() => /^0:0[1-9]$/.test(part("elapsedText").text), 5000)
+    }
+
+    // The card draws the progress and the log with the run's clock: the first of each at once,
+    // what follows when the clock moves on, all of the log when its box opens.
+    function test_progressAndLogMoveWithTheClock() {
+        Support.holdClock(card.controller, 0)
+        Run.startScripted(Support, card.controller,
+                          ["out Processing [01 - Intro.dsf] (1/2)\\n", "out first note\\n",
+                           "sleep 200", "out Completed: 50%\\r", "out second note\\n",
+                           "sleep 3000", "out third note\\n", "wait-signal", "exit 2"])
+        const job = card.controller.job
+        tryCompare(part("trackCounter"), "text", "Track 1 / 2")
+        tryCompare(part("rawMessages"), "title", "Raw messages (1)")
+        tryVerify(() => job.progress.filePercent === 50 && job.tail.length >= 2)
+        // Several ticks of the run's timer, the clock held.
+        wait(600)
+        compare(part("bigPercent").text, "0%")
+        compare(part("rawMessages").title, "Raw messages (1)")
+
+        Support.holdClock(card.controller, 1)
+        tryCompare(part("bigPercent"), "text", "25%")
+        compare(part("rawMessages").title, "Raw messages (2)")
+
+        tryVerify(() => job.tail.length === 3, 8000)
+        wait(600)
+        compare(part("rawMessages").title, "Raw messages (2)")
+        mouseClick(findChild(part("rawMessages"), "disclosureHeader"))
+        compare(part("rawMessages").title, "Raw messages (3)")
+        tryCompare(findChild(part("rawMessages"), "disclosureContent"), "visible", true)
+        compare(part("tailText").text, "first note\nsecond note\nthird note")
     }
 
     function test_silenceHintComesAndGoes() {
