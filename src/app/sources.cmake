@@ -7,6 +7,7 @@ target_sources(tolvane_core PRIVATE
     app/colorscheme.h app/colorscheme.cpp
     app/desktopnotifier.h app/desktopnotifier.cpp
     app/launcherentry.h app/launcherentry.cpp
+    app/workinhibitor.h app/workinhibitor.cpp
     app/desktopintegration.h app/desktopintegration.cpp
     app/sessionbus.h app/sessionbus.cpp
     app/singleinstance.h app/singleinstance.cpp

@@ -1,22 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
-// Desktop notifications and the launcher's progress, on a private session bus with a fake
-// notification service and a listener for the launcher signal.
+// Desktop notifications, the launcher's progress and the inhibition of sleep, on a private
+// session bus with a fake notification service, a listener for the launcher signal, and a fake
+// portal and logind that come and go.
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QDBusUnixFileDescriptor>
 #include <QElapsedTimer>
 #include <QTest>
 
 #include "app/desktopintegration.h"
 #include "app/desktopnotifier.h"
 #include "app/launcherentry.h"
+#include "app/workinhibitor.h"
 #include "privatebus.h"
 #include "simulatedextractor.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using tolvane::DesktopNotifier;
 using tolvane::LauncherEntry;
 using tolvane::Notification;
+using tolvane::WorkInhibitor;
 using Kind = RipPhase::Kind;
 
 namespace {
@@ -52,6 +61,87 @@ public slots:
     }
 };
 
+// One inhibition the fake portal granted: its request object, closed by the app to release it.
+class FakePortalRequest : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+
+public:
+    bool closed = false;
+
+public slots:
+    void Close() { closed = true; }
+};
+
+// The desktop portal's Inhibit; each grant is a request object of its own.
+class FakePortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
+
+public:
+    struct Call {
+        uint flags;
+        QString reason;
+        FakePortalRequest *request;
+    };
+    QList<Call> calls;
+
+    bool allClosed() const {
+        return std::all_of(calls.cbegin(), calls.cend(),
+                           [](const Call &call) { return call.request->closed; });
+    }
+
+public slots:
+    QDBusObjectPath Inhibit(const QString &window, uint flags, const QVariantMap &options) {
+        Q_UNUSED(window);
+        auto *request = new FakePortalRequest;
+        request->setParent(this);
+        const QString path =
+            QStringLiteral("/org/freedesktop/portal/desktop/request/t/%1").arg(calls.size());
+        QDBusConnection(QStringLiteral("service"))
+            .registerObject(path, request, QDBusConnection::ExportAllSlots);
+        calls.append({flags, options.value(QStringLiteral("reason")).toString(), request});
+        return QDBusObjectPath(path);
+    }
+};
+
+// logind's Manager.Inhibit: the lock is a pipe's write end, released when every copy of it is
+// closed, which the read end then tells.
+class FakeLogind : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public:
+    struct Call {
+        QString what, who, why, mode;
+        int readEnd;
+    };
+    QList<Call> calls;
+
+    ~FakeLogind() override {
+        for (const Call &call : calls)
+            ::close(call.readEnd);
+    }
+    static bool released(const Call &call) {
+        char byte;
+        return ::read(call.readEnd, &byte, 1) == 0;
+    }
+    bool allReleased() const { return std::all_of(calls.cbegin(), calls.cend(), released); }
+
+public slots:
+    QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why,
+                                    const QString &mode) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return {};
+        calls.append({what, who, why, mode, ends[0]});
+        // The reply carries a copy; this one goes at once.
+        const QDBusUnixFileDescriptor lock(ends[1]);
+        ::close(ends[1]);
+        return lock;
+    }
+};
+
 // Records the launcher entry's Update signals.
 class LauncherListener : public QObject {
     Q_OBJECT
@@ -83,13 +173,25 @@ private slots:
     void launcherUpdatesAtMostFiveTimesASecond();
     void withoutASessionBusNothingHappens();
     void ripQueueAndRepairTellTheDesktop();
+    void inhibitsThroughPortalElseLogind_data();
+    void inhibitsThroughPortalElseLogind();
+    void aReleaseBeforeTheAnswerWithdrawsTheGrant();
+    void ripQueueAndRepairKeepTheMachineAwake();
 
 private:
+    // Offers the fake portal and the fake logind on the private bus, or takes them away.
+    void offer(bool portal, bool logind);
+    QDBusConnection systemBus() const {
+        return QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("system"));
+    }
+
     QDBusConnection serviceBus() const { return QDBusConnection(QStringLiteral("service")); }
 
     PrivateSessionBus m_bus;
     FakeNotificationServer m_server;
     LauncherListener m_listener;
+    FakePortal *m_portal = nullptr;
+    FakeLogind *m_logind = nullptr;
     bool m_windowActive = false;
 };
 
@@ -102,6 +204,8 @@ void DesktopTest::initTestCase() {
     QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_server,
                                QDBusConnection::ExportAllSlots));
     QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    // The app's own logind fallback goes to the private bus, never to the machine's.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus.address().toUtf8());
     QVERIFY(bus.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
                         QStringLiteral("Update"), &m_listener, SLOT(record(QString, QVariantMap))));
 }
@@ -110,6 +214,27 @@ void DesktopTest::init() {
     m_server.calls.clear();
     m_listener.updates.clear();
     m_windowActive = false;
+    offer(false, false);
+}
+
+void DesktopTest::offer(bool portal, bool logind) {
+    QDBusConnection bus = serviceBus();
+    const auto place = [&bus](bool wanted, auto *&fake, const QString &service,
+                              const QString &path) {
+        delete fake;
+        fake = nullptr;
+        bus.unregisterObject(path);
+        bus.unregisterService(service);
+        if (!wanted)
+            return;
+        fake = new std::remove_reference_t<decltype(*fake)>;
+        QVERIFY(bus.registerObject(path, fake, QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(service));
+    };
+    place(portal, m_portal, QStringLiteral("org.freedesktop.portal.Desktop"),
+          QStringLiteral("/org/freedesktop/portal/desktop"));
+    place(logind, m_logind, QStringLiteral("org.freedesktop.login1"),
+          QStringLiteral("/org/freedesktop/login1"));
 }
 
 void DesktopTest::texts_data() {
@@ -286,6 +411,113 @@ void DesktopTest::ripQueueAndRepairTellTheDesktop() {
     fix.start();
     QTRY_COMPARE(m_server.calls.size(), 3);
     QCOMPARE(m_server.calls[2].summary, QStringLiteral("ISO repair failed"));
+}
+
+void DesktopTest::inhibitsThroughPortalElseLogind_data() {
+    QTest::addColumn<bool>("portal");
+    QTest::addColumn<bool>("logind");
+    QTest::newRow("portal") << true << true;
+    QTest::newRow("logind only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+void DesktopTest::inhibitsThroughPortalElseLogind() {
+    QFETCH(bool, portal);
+    QFETCH(bool, logind);
+    offer(portal, logind);
+    const auto granted = [this] {
+        return (m_portal ? m_portal->calls.size() : 0) + (m_logind ? m_logind->calls.size() : 0);
+    };
+    {
+        WorkInhibitor inhibitor(QDBusConnection::sessionBus(), [this] { return systemBus(); });
+        QElapsedTimer asking;
+        asking.start();
+        inhibitor.hold(QStringLiteral("Ripping Greatest Hits"));
+        QCOMPARE_LT(asking.elapsed(), neverWaitsMs);
+        if (!portal && !logind) {
+            QTest::qWait(200);
+            QCOMPARE(granted(), 0);
+            return;
+        }
+        QTRY_COMPARE(granted(), 1);
+        if (portal) {
+            QCOMPARE(m_portal->calls[0].flags, 4u | 8u);
+            QCOMPARE(m_portal->calls[0].reason, QStringLiteral("Ripping Greatest Hits"));
+            QTest::qWait(100);
+            QVERIFY(!m_portal->calls[0].request->closed);
+        } else {
+            const FakeLogind::Call &call = m_logind->calls[0];
+            QCOMPARE(call.what, QStringLiteral("sleep:idle"));
+            QCOMPARE(call.who, QStringLiteral("Tolvane"));
+            QCOMPARE(call.why, QStringLiteral("Ripping Greatest Hits"));
+            QCOMPARE(call.mode, QStringLiteral("block"));
+            QTRY_VERIFY(!FakeLogind::released(call));
+        }
+        // A release and a new hold: the first grant ends, a second one holds.
+        inhibitor.release();
+        inhibitor.hold(QStringLiteral("Repairing an image"));
+        QTRY_COMPARE(granted(), 2);
+        if (portal) {
+            QTRY_VERIFY(m_portal->calls[0].request->closed);
+            QCOMPARE(m_portal->calls[1].reason, QStringLiteral("Repairing an image"));
+        } else {
+            QTRY_VERIFY(FakeLogind::released(m_logind->calls[0]));
+            QTRY_VERIFY(!FakeLogind::released(m_logind->calls[1]));
+        }
+    }
+    // At quit the inhibitor goes, and with it the hold.
+    if (portal)
+        QTRY_VERIFY(m_portal->allClosed());
+    else
+        QTRY_VERIFY(m_logind->allReleased());
+}
+
+void DesktopTest::aReleaseBeforeTheAnswerWithdrawsTheGrant() {
+    offer(true, false);
+    WorkInhibitor inhibitor(QDBusConnection::sessionBus(), [this] { return systemBus(); });
+    inhibitor.hold(QStringLiteral("Ripping Greatest Hits"));
+    inhibitor.release();
+    QTRY_COMPARE(m_portal->calls.size(), 1);
+    QTRY_VERIFY(m_portal->calls[0].request->closed);
+}
+
+// The app's wiring: a rip holds with its album's or file's name, a queue run with its number
+// of discs, a repair with its own reason, each until its end, a failed one too.
+void DesktopTest::ripQueueAndRepairKeepTheMachineAwake() {
+    offer(true, false);
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    qputenv("TOLVANE_SIM_SECONDS", "0.3");
+    RipController rip;
+    FixISOController fix;
+    DesktopIntegration desktop;
+    desktop.setRipController(&rip);
+    desktop.setFixController(&fix);
+    rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    const QString image = extractor.makeFile(QStringLiteral("Greatest Hits.iso"));
+    rip.setInputPath(image);
+    rip.start();
+    QTRY_COMPARE(m_portal->calls.size(), 1);
+    QCOMPARE(m_portal->calls[0].reason, QStringLiteral("Ripping Greatest Hits.iso"));
+    QTRY_VERIFY_WITH_TIMEOUT(!rip.isRunning(), 15000);
+    QTRY_VERIFY(m_portal->allClosed());
+
+    rip.queue()->add({image, extractor.path(QStringLiteral("missing.iso"))});
+    rip.queue()->start();
+    QTRY_COMPARE(m_portal->calls.size(), 2);
+    QCOMPARE(m_portal->calls[1].reason, QStringLiteral("Ripping a queue of 2 discs"));
+    QTRY_VERIFY_WITH_TIMEOUT(!rip.queue()->running(), 15000);
+    QTRY_VERIFY(m_portal->allClosed());
+    QCOMPARE(m_portal->calls.size(), 2);
+    qunsetenv("TOLVANE_SIM_SECONDS");
+
+    fix.setInputPath(extractor.path(QStringLiteral("missing.bin")));
+    fix.setOutputPath(extractor.path(QStringLiteral("fixed.iso")));
+    fix.start();
+    QTRY_COMPARE(m_portal->calls.size(), 3);
+    QCOMPARE(m_portal->calls[2].reason, QStringLiteral("Repairing an image"));
+    QTRY_VERIFY(!fix.isRunning());
+    QTRY_VERIFY(m_portal->allClosed());
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)
