@@ -32,6 +32,24 @@
     </message>
 </context>
 <context>
+    <name>DesktopIntegration</name>
+    <message>
+        <source>Repairing an image</source>
+        <translation>Ein Abbild wird repariert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ripping a queue of %n disc(s)</source>
+        <translation>
+            <numerusform>Eine Warteschlange mit %n Disc wird gerippt</numerusform>
+            <numerusform>Eine Warteschlange mit %n Discs wird gerippt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ripping %1</source>
+        <translation>%1 wird gerippt</translation>
+    </message>
+</context>
+<context>
     <name>Disclosure</name>
     <message>
         <source>expanded</source>
@@ -319,6 +337,13 @@
     </message>
 </context>
 <context>
+    <name>FolderOpener</name>
+    <message>
+        <source>No file manager answered; the files are in %1</source>
+        <translation>Kein Dateimanager hat geantwortet; die Dateien liegen in %1</translation>
+    </message>
+</context>
+<context>
     <name>JobLine</name>
     <message>
         <source>Track %1 / %2</source>
@@ -386,6 +411,20 @@
     <message>
         <source>ISO repair failed</source>
         <translation>ISO-Reparatur fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished with %n damaged file(s)</source>
+        <translation>
+            <numerusform>Rippen abgeschlossen, %n Datei beschädigt</numerusform>
+            <numerusform>Rippen abgeschlossen, %n Dateien beschädigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished with %n replaced file(s)</source>
+        <translation>
+            <numerusform>Rippen abgeschlossen, %n Datei ersetzt</numerusform>
+            <numerusform>Rippen abgeschlossen, %n Dateien ersetzt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1111,13 @@
     <message>
         <source>ISO images to open: one becomes the source, several join the queue.</source>
         <translation>Zu öffnende ISO-Abbilder: eines wird zur Quelle, mehrere kommen in die Warteschlange.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::DesktopNotifier</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,14 @@ DesktopIntegration::DesktopIntegration(QObject *parent)
         m_ripInhibitor.setSessionBus(tolvane::SessionBus::connection());
         m_repairInhibitor.setSessionBus(tolvane::SessionBus::connection());
     });
+    // "Open folder" on a notice opens what its job wrote, as the window's button does.
+    connect(&m_notifier, &tolvane::DesktopNotifier::openFolderRequested, this,
+            [this](tolvane::Notification::Topic topic) {
+                if (topic == tolvane::Notification::Topic::repair && m_fix)
+                    m_fix->openOutputFolder();
+                else if (topic != tolvane::Notification::Topic::repair && m_rip)
+                    m_rip->openOutputFolder();
+            });
 }
 
 void DesktopIntegration::setRipController(RipController *rip) {
@@ -30,6 +38,7 @@ void DesktopIntegration::setRipController(RipController *rip) {
     m_rip = rip;
     inhibitWhileRipping();
     if (rip) {
+        rip->folderOpener()->setBus(&tolvane::SessionBus::connection);
         connect(rip, &RipController::jobChanged, this, &DesktopIntegration::followJob);
         connect(rip, &RipController::isRunningChanged, this,
                 &DesktopIntegration::inhibitWhileRipping);
@@ -53,6 +62,7 @@ void DesktopIntegration::setFixController(FixISOController *fix) {
     m_fix = fix;
     m_repairInhibitor.release();
     if (fix) {
+        fix->folderOpener()->setBus(&tolvane::SessionBus::connection);
         connect(fix, &FixISOController::progressChanged, this, [this, fix] {
             if (fix->isRunning())
                 m_launcher.setProgress(fix->progress());
@@ -91,7 +101,8 @@ void DesktopIntegration::jobPhaseChanged(const RipJob &job) {
     if (kind == RipPhase::Kind::idle || m_rip->queue()->running())
         return;
     m_launcher.clear();
-    m_notifier.ripEnded(kind, job.album() ? *job.album() : job.sourceText().displayName());
+    m_notifier.ripEnded(kind, job.album() ? *job.album() : job.sourceText().displayName(),
+                        job.written());
 }
 
 void DesktopIntegration::publishRipProgress() {

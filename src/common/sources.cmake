@@ -12,4 +12,5 @@ target_sources(tolvane_core PRIVATE
     common/setifchanged.h
     common/sizetext.h common/sizetext.cpp
     common/childprocess.h common/childprocess.cpp
+    common/folderopener.h common/folderopener.cpp
 )

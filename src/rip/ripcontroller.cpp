@@ -5,15 +5,14 @@
 
 #include "common/setifchanged.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 RipController::RipController(QObject *parent)
     : QObject(parent)
     , m_sourceCheck(new SourceCheck(this))
     , m_networkScan(new NetworkScan(this))
-    , m_queue(new RipQueue(this)) {
+    , m_queue(new RipQueue(this))
+    , m_folderOpener(new FolderOpener(this)) {
     updateDerived();
     connect(m_sourceCheck->extractor(), &ExtractorCheck::changed, this,
             &RipController::updateDerived);
@@ -288,7 +287,14 @@ void RipController::takePaths(const QStringList &paths) {
 
 void RipController::openOutputFolder() const {
     const RipSettings &settings = m_job ? m_job->settings() : m_settings;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ripWrittenFolder(settings)));
+    QStringList items = m_job && m_job->written() ? m_job->written()->paths : QStringList();
+    // A disc of a queue is one folder among the others': that folder is what is shown.
+    if (m_jobIsQueued) {
+        for (QString &item : items)
+            item = QFileInfo(item).path();
+        items.removeDuplicates();
+    }
+    m_folderOpener->show(items, ripWrittenFolder(settings));
 }
 
 void RipController::setClock(ExtractorRun::Clock clock) {

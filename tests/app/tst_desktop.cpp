@@ -10,12 +10,15 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusUnixFileDescriptor>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/desktopintegration.h"
 #include "app/desktopnotifier.h"
 #include "app/launcherentry.h"
 #include "app/workinhibitor.h"
+#include "common/folderopener.h"
 #include "privatebus.h"
 #include "simulatedextractor.h"
 
@@ -46,17 +49,19 @@ public:
         QString appName;
         uint replacesId;
         QString appIcon, summary, body;
+        QStringList actions;
         QVariantMap hints;
     };
     QList<Call> calls;
+    QStringList capabilities{QStringLiteral("body")};
 
 public slots:
+    QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon,
                 const QString &summary, const QString &body, const QStringList &actions,
                 const QVariantMap &hints, int expireTimeout) {
-        Q_UNUSED(actions);
         Q_UNUSED(expireTimeout);
-        calls.append({appName, replacesId, appIcon, summary, body, hints});
+        calls.append({appName, replacesId, appIcon, summary, body, actions, hints});
         return replacesId ? replacesId : 100 + calls.size();
     }
 };
@@ -142,6 +147,21 @@ public slots:
     }
 };
 
+// The file manager's ShowItems; it can be made to fail, as a missing one does.
+class FakeFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+
+public:
+    QList<QStringList> shown;
+
+public slots:
+    void ShowItems(const QStringList &uris, const QString &startupId) {
+        Q_UNUSED(startupId);
+        shown.append(uris);
+    }
+};
+
 // Records the launcher entry's Update signals.
 class LauncherListener : public QObject {
     Q_OBJECT
@@ -177,6 +197,11 @@ private slots:
     void inhibitsThroughPortalElseLogind();
     void aReleaseBeforeTheAnswerWithdrawsTheGrant();
     void ripQueueAndRepairKeepTheMachineAwake();
+    void doneRipsTellWhatTheyWrote_data();
+    void doneRipsTellWhatTheyWrote();
+    void openFolderActionWhereTheServerShowsActions();
+    void showsTheWrittenFilesElseFallsBack_data();
+    void showsTheWrittenFilesElseFallsBack();
 
 private:
     // Offers the fake portal and the fake logind on the private bus, or takes them away.
@@ -192,10 +217,12 @@ private:
     LauncherListener m_listener;
     FakePortal *m_portal = nullptr;
     FakeLogind *m_logind = nullptr;
+    FakeFileManager m_fileManager;
     bool m_windowActive = false;
 };
 
 void DesktopTest::initTestCase() {
+    qRegisterMetaType<Notification::Topic>();
     if (!m_bus.start())
         QSKIP("dbus-daemon is not installed");
     QVERIFY(!m_bus.address().isEmpty());
@@ -212,7 +239,9 @@ void DesktopTest::initTestCase() {
 
 void DesktopTest::init() {
     m_server.calls.clear();
+    m_server.capabilities = {QStringLiteral("body")};
     m_listener.updates.clear();
+    m_fileManager.shown.clear();
     m_windowActive = false;
     offer(false, false);
 }
@@ -518,6 +547,120 @@ void DesktopTest::ripQueueAndRepairKeepTheMachineAwake() {
     QCOMPARE(m_portal->calls[2].reason, QStringLiteral("Repairing an image"));
     QTRY_VERIFY(!fix.isRunning());
     QTRY_VERIFY(m_portal->allClosed());
+}
+
+void DesktopTest::doneRipsTellWhatTheyWrote_data() {
+    QTest::addColumn<std::optional<WrittenFiles>>("written");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<bool>("opensFolder");
+    const QString track = QStringLiteral("/music/Title/01 - Intro.dsf");
+    QTest::newRow("sound") << std::optional(WrittenFiles{2, 10, {track, track}, true})
+                           << QStringLiteral("Rip finished") << true;
+    QTest::newRow("one damaged") << std::optional(WrittenFiles{
+                                        2, 10, {track}, true, {{track, QStringLiteral("short")}}})
+                                 << QStringLiteral("Rip finished with 1 damaged file") << true;
+    WrittenFiles replaced{3, 10, {track}, true};
+    replaced.replaced = {track, track};
+    QTest::newRow("two replaced") << std::optional(replaced)
+                                  << QStringLiteral("Rip finished with 2 replaced files") << true;
+    QTest::newRow("nothing written")
+        << std::optional(WrittenFiles{}) << QStringLiteral("Rip finished") << false;
+}
+
+void DesktopTest::doneRipsTellWhatTheyWrote() {
+    QFETCH(std::optional<WrittenFiles>, written);
+    QFETCH(QString, summary);
+    QFETCH(bool, opensFolder);
+    const std::optional<Notification> notification =
+        Notification::forRip(Kind::done, QStringLiteral("Title"), written);
+    QVERIFY(notification);
+    QCOMPARE(notification->summary, summary);
+    QCOMPARE(notification->body, QStringLiteral("Title"));
+    QCOMPARE(notification->opensFolder, opensFolder);
+}
+
+// "Open folder" is offered only where the server shows actions, and choosing it on the last
+// notice of a topic asks for that topic's folder.
+void DesktopTest::openFolderActionWhereTheServerShowsActions() {
+    {
+        DesktopNotifier plain([] { return false; });
+        QTRY_VERIFY(plain.findChildren<QDBusPendingCallWatcher *>().isEmpty());
+        plain.queueEnded(QStringLiteral("2 ripped"));
+        QTRY_COMPARE(m_server.calls.size(), 1);
+        QVERIFY(m_server.calls[0].actions.isEmpty());
+    }
+    m_server.capabilities << QStringLiteral("actions");
+    DesktopNotifier notifier([] { return false; });
+    QSignalSpy opened(&notifier, &DesktopNotifier::openFolderRequested);
+    QTRY_VERIFY(notifier.findChildren<QDBusPendingCallWatcher *>().isEmpty());
+    notifier.repairEnded(false, QStringLiteral("Cannot write"));
+    QTRY_COMPARE(m_server.calls.size(), 2);
+    QVERIFY(m_server.calls[1].actions.isEmpty());
+    QTRY_VERIFY(notifier.findChildren<QDBusPendingCallWatcher *>().isEmpty());
+    // The next notice of the topic takes the place of the last, id 102.
+    notifier.repairEnded(true, QStringLiteral("/tmp/out/disc.iso"));
+    QTRY_COMPARE(m_server.calls.size(), 3);
+    QCOMPARE(m_server.calls[2].actions,
+             (QStringList{QStringLiteral("open-folder"), QStringLiteral("Open folder")}));
+    QTRY_VERIFY(notifier.findChildren<QDBusPendingCallWatcher *>().isEmpty());
+
+    const auto invoke = [this](uint id, const QString &action) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
+        signal << id << action;
+        QVERIFY(serviceBus().send(signal));
+    };
+    invoke(999, QStringLiteral("open-folder"));
+    invoke(102, QStringLiteral("default"));
+    invoke(102, QStringLiteral("open-folder"));
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened[0][0].value<Notification::Topic>(), Notification::Topic::repair);
+}
+
+void DesktopTest::showsTheWrittenFilesElseFallsBack_data() {
+    QTest::addColumn<bool>("fileManager");
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<bool>("unanswered");
+    QTest::newRow("file manager") << true << QStringLiteral("false") << false;
+    QTest::newRow("xdg-open") << false << QStringLiteral("true") << false;
+    QTest::newRow("xdg-open fails") << false << QStringLiteral("false") << true;
+    QTest::newRow("no xdg-open") << false << QStringLiteral("/nonexistent/xdg-open") << true;
+}
+
+void DesktopTest::showsTheWrittenFilesElseFallsBack() {
+    QFETCH(bool, fileManager);
+    QFETCH(QString, fallback);
+    QFETCH(bool, unanswered);
+    QDBusConnection bus = serviceBus();
+    const QString path = QStringLiteral("/org/freedesktop/FileManager1");
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    if (fileManager) {
+        QVERIFY(bus.registerObject(path, &m_fileManager, QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(service));
+    }
+    const auto unregister = qScopeGuard([&] {
+        bus.unregisterService(service);
+        bus.unregisterObject(path);
+    });
+    FolderOpener opener;
+    opener.setFallbackProgram(fallback);
+    QSignalSpy said(&opener, &FolderOpener::noticeChanged);
+    const QString folder = QStringLiteral("/music/Title ü");
+    opener.show({folder + QStringLiteral("/01.dsf"), folder + QStringLiteral("/02 #.dsf")}, folder);
+    if (unanswered) {
+        QTRY_COMPARE(opener.notice(),
+                     QStringLiteral("No file manager answered; the files are in ") + folder);
+        return;
+    }
+    if (fileManager) {
+        QTRY_COMPARE(m_fileManager.shown.size(), 1);
+        QCOMPARE(m_fileManager.shown[0],
+                 (QStringList{QStringLiteral("file:///music/Title%20%C3%BC/01.dsf"),
+                              QStringLiteral("file:///music/Title%20%C3%BC/02%20%23.dsf")}));
+    }
+    QTest::qWait(300);
+    QCOMPARE(said.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

@@ -147,10 +147,7 @@ ScreenPage {
                             Accessible.description: enabled ? "" : root.locked ? root.lockReason
                                                                                : qsTr("Not during a network scan")
                             onClicked: {
-                                // Open where the current image lies, when the source is one.
-                                const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
-                                if (folder.toString() !== "")
-                                    isoDialog.currentFolder = folder
+                                isoDialog.currentFolder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
                                 isoDialog.open()
                             }
                         }
@@ -213,7 +210,7 @@ ScreenPage {
         lockReason: root.lockReason
         onEdited: text => root.controller.outputDir = text
         onBrowse: {
-            outputDialog.currentFolder = DesktopFiles.fileUrl(root.controller.outputDir)
+            outputDialog.currentFolder = DesktopFiles.outputBrowseFolder(root.controller.outputDir)
             outputDialog.open()
         }
     }
