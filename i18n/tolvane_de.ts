@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Tolvane</source>
+        <translation>Über Tolvane</translation>
+    </message>
+    <message>
+        <source>Extractor</source>
+        <translation>Extraktor</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AboutTolvane</name>
+    <message>
+        <source>GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <translation>GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Start or stop</source>
+        <translation>Starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>Browse for an ISO image</source>
+        <translation>Ein ISO-Abbild wählen</translation>
+    </message>
+    <message>
+        <source>About Tolvane</source>
+        <translation>Über Tolvane</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Stop Queue</source>
@@ -531,6 +577,14 @@
         <source>Check findings (%1)</source>
         <translation>Prüfbefunde (%1)</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the extractor&apos;s arguments and these messages</source>
+        <translation>Kopiert die Argumente des Extraktors und diese Meldungen</translation>
+    </message>
 </context>
 <context>
     <name>QueueCard</name>
@@ -928,6 +982,10 @@
     <message>
         <source>Strip 2064-byte sectors</source>
         <translation>2064-Byte-Sektoren kürzen</translation>
+    </message>
+    <message>
+        <source>About Tolvane</source>
+        <translation>Über Tolvane</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@ target_sources(tolvane_core PRIVATE
     app/desktopnotifier.h app/desktopnotifier.cpp
     app/launcherentry.h app/launcherentry.cpp
     app/workinhibitor.h app/workinhibitor.cpp
+    app/abouttolvane.h app/abouttolvane.cpp
     app/desktopintegration.h app/desktopintegration.cpp
     app/sessionbus.h app/sessionbus.cpp
     app/singleinstance.h app/singleinstance.cpp
@@ -15,7 +16,9 @@ target_sources(tolvane_core PRIVATE
     app/filehandover.h app/filehandover.cpp
 )
 target_link_libraries(tolvane_core PUBLIC Qt6::DBus)
-qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml app/QuitQuestion.qml)
+qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml app/QuitQuestion.qml
+                      app/AboutDialog.qml)
+target_compile_definitions(tolvane_core PRIVATE TOLVANE_VERSION="${PROJECT_VERSION}")
 
 qt_add_executable(tolvane app/main.cpp)
 target_link_libraries(tolvane PRIVATE tolvane_core)

@@ -371,6 +371,15 @@ Card {
                 accessibleName: qsTr("Raw messages")
                 color: Theme.alpha(Theme.primary, 0.04)
             }
+            // For a bug report: the extractor's arguments and these messages.
+            BorderedButton {
+                objectName: "copyRawMessagesButton"
+                Layout.topMargin: 8
+                text: qsTr("Copy")
+                symbol: "doc.on.clipboard"
+                Accessible.description: qsTr("Copies the extractor's arguments and these messages")
+                onClicked: RipFormatting.copyRawMessages(root.job)
+            }
         }
     }
 }

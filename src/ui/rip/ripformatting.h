@@ -31,7 +31,14 @@ QString foundDevicesText(int count);
 // empty when it names none or the count is not known (0).
 QString trackSelectionWarning(const QString &selection, int trackCount);
 
+// What the raw messages' Copy puts on the clipboard for a bug report: the app and its version,
+// the extractor's arguments as a shell would take them, and the messages. In English, for
+// whoever reads the report.
+QString rawMessagesReport(const QStringList &arguments, const QStringList &tail);
+
 } // namespace tolvane
+
+class RipJob;
 
 // The rip screen's texts and choice lists, for QML.
 class RipFormatting : public QObject {
@@ -47,6 +54,8 @@ public:
     Q_INVOKABLE QString timeLeftText(int seconds) const;
     Q_INVOKABLE QString silenceText(int seconds) const;
     Q_INVOKABLE QString foundDevicesText(int count) const;
+    // Puts the report of the job's arguments and raw messages on the clipboard.
+    Q_INVOKABLE void copyRawMessages(const RipJob *job) const;
     Q_INVOKABLE QString trackSelectionWarning(const QString &selection, int trackCount) const;
     // {value, title, symbol} per format and {value, label, symbol} per channel choice, in order.
     Q_INVOKABLE QVariantList formats() const;

@@ -213,6 +213,22 @@ private slots:
         QCOMPARE(DesktopFiles::outputBrowseFolder(outputDir).toLocalFile(), folder);
     }
 
+    // The Copy of the raw messages: a shell takes the arguments back as they were.
+    void rawMessagesReport() {
+        const QString report = tolvane::rawMessagesReport(
+            {QStringLiteral("-i"), QStringLiteral("/music/Kind of Blue's.iso"),
+             QStringLiteral("-o"), QStringLiteral("/out/dsf"), QStringLiteral("-t"),
+             QStringLiteral("1,3 5"), QString()},
+            {QStringLiteral("Opening disc"), QStringLiteral("Error: no disc")});
+        const QStringList lines = report.split(u'\n');
+        QVERIFY(lines[0].startsWith(u"Tolvane "));
+        QCOMPARE(lines[1], QStringLiteral("sacd_extract -i '/music/Kind of Blue'\\''s.iso' -o "
+                                          "/out/dsf -t '1,3 5' ''"));
+        QCOMPARE(lines.mid(2),
+                 (QStringList{QStringLiteral("Raw messages:"), QStringLiteral("Opening disc"),
+                              QStringLiteral("Error: no disc"), QString()}));
+    }
+
     void foundDevices() {
         QCOMPARE(foundDevicesText(1), QStringLiteral("Found 1 device"));
         QCOMPARE(foundDevicesText(3), QStringLiteral("Found 3 devices"));
