@@ -30,9 +30,7 @@ QString extractorBannerLine(const QByteArray &output) {
 }
 
 AboutTolvane::AboutTolvane(QObject *parent)
-    : QObject(parent) {
-    refresh();
-}
+    : QObject(parent) {}
 
 AboutTolvane::~AboutTolvane() {
     if (m_asking) {

@@ -10,8 +10,9 @@
 #include <QStringList>
 
 // What the About dialog says: the name, version and licence, the extractor in use with its
-// banner line, and the keyboard shortcuts. Each refresh() looks for the extractor again and
-// asks it for its banner without waiting: the line follows when the extractor has printed it.
+// banner line, and the keyboard shortcuts. The extractor is looked for, and asked for its banner
+// without waiting, at each refresh() (the dialog's opening), never before: the window's start
+// runs nothing. The banner follows when the extractor has printed it.
 class AboutTolvane : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -259,6 +259,7 @@ void ExtractorTest::aboutNamesTheExtractorAndItsBanner() {
     {
         OnlyOnPath path(folder.path());
         AboutTolvane about;
+        about.refresh();
         QCOMPARE(about.extractorPath(), extractor.fileName());
         QTRY_COMPARE(about.extractorBanner(), u"sacd_extract 9.9 (test build)"_s);
         QCOMPARE(about.version(), QStringLiteral(TOLVANE_VERSION));
@@ -269,6 +270,7 @@ void ExtractorTest::aboutNamesTheExtractorAndItsBanner() {
     QTemporaryDir empty;
     OnlyOnPath nowhere(empty.path());
     AboutTolvane about;
+    about.refresh();
     QCOMPARE(about.extractorPath(), u"not found"_s);
     QTest::qWait(100);
     QCOMPARE(about.extractorBanner(), QString());
