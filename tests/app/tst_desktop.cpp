@@ -162,6 +162,20 @@ public slots:
     }
 };
 
+// The app's desktop wiring around real controllers, with the simulator as the extractor.
+struct WiredApp {
+    WiredApp() {
+        desktop.setRipController(&rip);
+        desktop.setFixController(&fix);
+        rip.setOutputDir(extractor.path(QStringLiteral("out")));
+    }
+
+    SimulatedExtractor extractor;
+    RipController rip;
+    FixISOController fix;
+    DesktopIntegration desktop;
+};
+
 // Records the launcher entry's Update signals.
 class LauncherListener : public QObject {
     Q_OBJECT
@@ -406,15 +420,10 @@ void DesktopTest::withoutASessionBusNothingHappens() {
 // The app's wiring, with real runs: a rip, a queue run and a repair each end in one
 // notification, and a rip's progress shows on the launcher until it ends.
 void DesktopTest::ripQueueAndRepairTellTheDesktop() {
-    SimulatedExtractor extractor;
+    WiredApp app;
+    auto &[extractor, rip, fix, desktop] = app;
     QVERIFY(extractor.isValid());
     qputenv("TOLVANE_SIM_SECONDS", "0.3");
-    RipController rip;
-    FixISOController fix;
-    DesktopIntegration desktop;
-    desktop.setRipController(&rip);
-    desktop.setFixController(&fix);
-    rip.setOutputDir(extractor.path(QStringLiteral("out")));
     const QString image = extractor.makeFile(QStringLiteral("Album.iso"));
     QVERIFY(!image.isEmpty());
     rip.setInputPath(image);
@@ -514,15 +523,10 @@ void DesktopTest::aReleaseBeforeTheAnswerWithdrawsTheGrant() {
 // of discs, a repair with its own reason, each until its end, a failed one too.
 void DesktopTest::ripQueueAndRepairKeepTheMachineAwake() {
     offer(true, false);
-    SimulatedExtractor extractor;
+    WiredApp app;
+    auto &[extractor, rip, fix, desktop] = app;
     QVERIFY(extractor.isValid());
     qputenv("TOLVANE_SIM_SECONDS", "0.3");
-    RipController rip;
-    FixISOController fix;
-    DesktopIntegration desktop;
-    desktop.setRipController(&rip);
-    desktop.setFixController(&fix);
-    rip.setOutputDir(extractor.path(QStringLiteral("out")));
     const QString image = extractor.makeFile(QStringLiteral("Greatest Hits.iso"));
     rip.setInputPath(image);
     rip.start();
