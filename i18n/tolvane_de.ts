@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Tolvane</source>
+        <translation>Über Tolvane</translation>
+    </message>
+    <message>
+        <source>Extractor</source>
+        <translation>Extraktor</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AboutTolvane</name>
+    <message>
+        <source>GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <translation>GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Start or stop</source>
+        <translation>Starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>Browse for an ISO image</source>
+        <translation>Ein ISO-Abbild wählen</translation>
+    </message>
+    <message>
+        <source>About Tolvane</source>
+        <translation>Über Tolvane</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>AfterRip</name>
     <message>
         <source>Writing checksums · %1 of %2</source>
@@ -36,6 +82,24 @@
     <message>
         <source>File %1%</source>
         <translation>Datei %1%</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message>
+        <source>Repairing an image</source>
+        <translation>Ein Abbild wird repariert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ripping a queue of %n disc(s)</source>
+        <translation>
+            <numerusform>Eine Warteschlange mit %n Disc wird gerippt</numerusform>
+            <numerusform>Eine Warteschlange mit %n Discs wird gerippt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ripping %1</source>
+        <translation>%1 wird gerippt</translation>
     </message>
 </context>
 <context>
@@ -107,6 +171,14 @@
     <message>
         <source>Raw messages</source>
         <translation>Rohausgabe</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the extractor&apos;s arguments and these messages</source>
+        <translation>Kopiert die Argumente des Extraktors und diese Meldungen</translation>
     </message>
 </context>
 <context>
@@ -369,6 +441,13 @@
     </message>
 </context>
 <context>
+    <name>FolderOpener</name>
+    <message>
+        <source>No file manager answered; the files are in %1</source>
+        <translation>Kein Dateimanager hat geantwortet; die Dateien liegen in %1</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>Stopping sacd_extract…</source>
@@ -439,6 +518,20 @@
     <message>
         <source>ISO repair failed</source>
         <translation>ISO-Reparatur fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished with %n damaged file(s)</source>
+        <translation>
+            <numerusform>Rippen abgeschlossen, %n Datei beschädigt</numerusform>
+            <numerusform>Rippen abgeschlossen, %n Dateien beschädigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished with %n replaced file(s)</source>
+        <translation>
+            <numerusform>Rippen abgeschlossen, %n Datei ersetzt</numerusform>
+            <numerusform>Rippen abgeschlossen, %n Dateien ersetzt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -891,6 +984,10 @@
         <source>Strip 2064-byte sectors</source>
         <translation>2064-Byte-Sektoren kürzen</translation>
     </message>
+    <message>
+        <source>About Tolvane</source>
+        <translation>Über Tolvane</translation>
+    </message>
 </context>
 <context>
     <name>SizeText</name>
@@ -1111,6 +1208,13 @@
     <message>
         <source>ISO images to open: one becomes the source, several join the queue.</source>
         <translation>Zu öffnende ISO-Abbilder: eines wird zur Quelle, mehrere kommen in die Warteschlange.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::DesktopNotifier</name>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>Ripping a queue of %n disc(s)</source>
+        <translation>
+            <numerusform>Ripping a queue of %n disc</numerusform>
+            <numerusform>Ripping a queue of %n discs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FileCheck</name>
     <message numerus="yes">
         <source>%n channel(s) where stereo was chosen</source>
@@ -35,6 +45,23 @@
         <translation>
             <numerusform>Found %n device</numerusform>
             <numerusform>Found %n devices</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message numerus="yes">
+        <source>Rip finished with %n damaged file(s)</source>
+        <translation>
+            <numerusform>Rip finished with %n damaged file</numerusform>
+            <numerusform>Rip finished with %n damaged files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished with %n replaced file(s)</source>
+        <translation>
+            <numerusform>Rip finished with %n replaced file</numerusform>
+            <numerusform>Rip finished with %n replaced files</numerusform>
         </translation>
     </message>
 </context>

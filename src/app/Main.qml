@@ -78,6 +78,16 @@ ApplicationWindow {
         onStopAndQuit: root.app.quitWhenStopped()
     }
 
+    AboutDialog {
+        id: aboutDialog
+        objectName: "aboutDialog"
+    }
+    Shortcut {
+        sequences: ["F1", "Ctrl+?"]
+        context: Qt.ApplicationShortcut
+        onActivated: aboutDialog.open()
+    }
+
     // Quitting closes the window, as its close button does, and so ends its work the same way.
     Shortcut {
         sequence: "Ctrl+Q"
@@ -111,6 +121,7 @@ ApplicationWindow {
             SplitView.maximumWidth: 280
             selection: root.selection
             onActivated: (section) => root.selection = section
+            onAboutRequested: aboutDialog.open()
         }
 
         Item {

@@ -12,6 +12,7 @@ Rectangle {
     id: root
     property string selection
     signal activated(string section)
+    signal aboutRequested()
 
     color: Theme.sidebarBackground
     onSelectionChanged: list.currentIndex = list.indexOf(selection)
@@ -32,6 +33,18 @@ Rectangle {
         }
     }
 
+    // Before the list in the Tab order: a Backtab from the screen reaches the list first.
+    BorderedButton {
+        id: aboutButton
+        objectName: "aboutButton"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        text: qsTr("About Tolvane")
+        symbol: "info.circle"
+        onClicked: root.aboutRequested()
+    }
+
     // The list sits in a control so that, like every other control, it knows whether focus
     // came from the keyboard (visualFocus); the control holds the focus and hands keys on.
     Control {
@@ -40,6 +53,7 @@ Rectangle {
         anchors.topMargin: 14
         anchors.leftMargin: 10
         anchors.rightMargin: 10
+        anchors.bottomMargin: aboutButton.height + 20
         padding: 0
         focus: true
         focusPolicy: Qt.TabFocus

@@ -8,12 +8,24 @@
 DesktopIntegration::DesktopIntegration(QObject *parent)
     : QObject(parent)
     , m_notifier({}, tolvane::SessionBus::connection())
-    , m_launcher(tolvane::SessionBus::connection()) {
+    , m_launcher(tolvane::SessionBus::connection())
+    , m_ripInhibitor(tolvane::SessionBus::connection())
+    , m_repairInhibitor(tolvane::SessionBus::connection()) {
     // A bus that answers late still gets the notices of the jobs that end after it.
     connect(&tolvane::SessionBus::instance(), &tolvane::SessionBus::answered, this, [this] {
         m_notifier.setBus(tolvane::SessionBus::connection());
         m_launcher.setBus(tolvane::SessionBus::connection());
+        m_ripInhibitor.setSessionBus(tolvane::SessionBus::connection());
+        m_repairInhibitor.setSessionBus(tolvane::SessionBus::connection());
     });
+    // "Open folder" on a notice opens what its job wrote, as the window's button does.
+    connect(&m_notifier, &tolvane::DesktopNotifier::openFolderRequested, this,
+            [this](tolvane::Notification::Topic topic) {
+                if (topic == tolvane::Notification::Topic::repair && m_fix)
+                    m_fix->openOutputFolder();
+                else if (topic != tolvane::Notification::Topic::repair && m_rip)
+                    m_rip->openOutputFolder();
+            });
 }
 
 void DesktopIntegration::setRipController(RipController *rip) {
@@ -24,9 +36,14 @@ void DesktopIntegration::setRipController(RipController *rip) {
         m_rip->queue()->disconnect(this);
     }
     m_rip = rip;
+    inhibitWhileRipping();
     if (rip) {
+        rip->folderOpener()->setBus(&tolvane::SessionBus::connection);
         connect(rip, &RipController::jobChanged, this, &DesktopIntegration::followJob);
+        connect(rip, &RipController::isRunningChanged, this,
+                &DesktopIntegration::inhibitWhileRipping);
         RipQueue *queue = rip->queue();
+        connect(queue, &RipQueue::runningChanged, this, &DesktopIntegration::inhibitWhileRipping);
         connect(queue, &RipQueue::dataChanged, this, &DesktopIntegration::publishRipProgress);
         // Each item of a run ends quietly; the run's end speaks for all of them.
         connect(queue, &RipQueue::finished, this, [this, queue] {
@@ -43,14 +60,20 @@ void DesktopIntegration::setFixController(FixISOController *fix) {
     if (m_fix)
         m_fix->disconnect(this);
     m_fix = fix;
+    m_repairInhibitor.release();
     if (fix) {
+        fix->folderOpener()->setBus(&tolvane::SessionBus::connection);
         connect(fix, &FixISOController::progressChanged, this, [this, fix] {
             if (fix->isRunning())
                 m_launcher.setProgress(fix->progress());
         });
         connect(fix, &FixISOController::isRunningChanged, this, [this, fix] {
-            if (!fix->isRunning())
+            if (fix->isRunning()) {
+                m_repairInhibitor.hold(tr("Repairing an image"));
+            } else {
+                m_repairInhibitor.release();
                 m_launcher.clear();
+            }
         });
         connect(fix, &FixISOController::repairEnded, this,
                 [this](bool succeeded, const QString &outputPathOrError) {
@@ -78,7 +101,8 @@ void DesktopIntegration::jobPhaseChanged(const RipJob &job) {
     if (kind == RipPhase::Kind::idle || m_rip->queue()->running())
         return;
     m_launcher.clear();
-    m_notifier.ripEnded(kind, job.album() ? *job.album() : job.sourceText().displayName());
+    m_notifier.ripEnded(kind, job.album() ? *job.album() : job.sourceText().displayName(),
+                        job.written());
 }
 
 void DesktopIntegration::publishRipProgress() {
@@ -89,4 +113,22 @@ void DesktopIntegration::publishRipProgress() {
         m_launcher.setProgress(queue->runProgress(fraction));
     else if (m_rip->isRunning())
         m_launcher.setProgress(fraction);
+}
+
+// A queue run holds the machine awake from its start to its end, a single rip while it runs.
+void DesktopIntegration::inhibitWhileRipping() {
+    if (!m_rip) {
+        m_ripInhibitor.release();
+    } else if (m_rip->queue()->running()) {
+        // The number of discs is the run's, taken once when it starts.
+        if (!m_ripInhibitor.isHeld())
+            m_ripInhibitor.hold(
+                tr("Ripping a queue of %n disc(s)", nullptr, m_rip->queue()->waitingCount()));
+    } else if (m_rip->isRunning() && m_rip->job()) {
+        const RipJob &job = *m_rip->job();
+        m_ripInhibitor.hold(
+            tr("Ripping %1").arg(job.album() ? *job.album() : job.sourceText().displayName()));
+    } else {
+        m_ripInhibitor.release();
+    }
 }

@@ -9,11 +9,13 @@
 
 #include "app/desktopnotifier.h"
 #include "app/launcherentry.h"
+#include "app/workinhibitor.h"
 #include "isofix/fixisocontroller.h"
 #include "rip/ripcontroller.h"
 
 // Tells the desktop about the window's work: a notification when a rip, a queue run or a
-// repair ends while the window is inactive, and the running job's progress on the launcher.
+// repair ends while the window is inactive, the running job's progress on the launcher, and
+// that the machine must stay awake while a rip, a queue run or a repair works.
 class DesktopIntegration : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,9 +41,12 @@ private:
     void followJob();
     void jobPhaseChanged(const RipJob &job);
     void publishRipProgress();
+    void inhibitWhileRipping();
 
     tolvane::DesktopNotifier m_notifier;
     tolvane::LauncherEntry m_launcher;
+    tolvane::WorkInhibitor m_ripInhibitor;
+    tolvane::WorkInhibitor m_repairInhibitor;
     QPointer<RipController> m_rip;
     QPointer<FixISOController> m_fix;
 };

@@ -21,28 +21,41 @@ const QString desktopEntry = QStringLiteral("org.tolvane.Tolvane");
 // -1 lets the desktop keep the notice as long as the user has set up: whoever walked away
 // from an unattended rip should still find it.
 constexpr int desktopDefaultTimeout = -1;
+const QString openFolderAction = QStringLiteral("open-folder");
 
 } // namespace
 
 std::optional<Notification> Notification::forRip(RipPhase::Kind kind,
-                                                 const QString &albumOrFileName) {
+                                                 const QString &albumOrFileName,
+                                                 const std::optional<WrittenFiles> &written) {
+    const bool wroteFiles = written && written->files > 0;
     switch (kind) {
     case RipPhase::Kind::done:
-        return Notification{Topic::rip, tr("Rip finished"), albumOrFileName};
+        if (written && !written->damaged.isEmpty())
+            return Notification{
+                Topic::rip,
+                tr("Rip finished with %n damaged file(s)", nullptr, int(written->damaged.size())),
+                albumOrFileName, true};
+        if (written && !written->replaced.isEmpty())
+            return Notification{
+                Topic::rip,
+                tr("Rip finished with %n replaced file(s)", nullptr, int(written->replaced.size())),
+                albumOrFileName, true};
+        return Notification{Topic::rip, tr("Rip finished"), albumOrFileName, wroteFiles};
     case RipPhase::Kind::failed:
-        return Notification{Topic::rip, tr("Rip failed"), albumOrFileName};
+        return Notification{Topic::rip, tr("Rip failed"), albumOrFileName, wroteFiles};
     default:
         return std::nullopt;
     }
 }
 
 Notification Notification::forQueue(const QString &summary) {
-    return {Topic::queue, tr("Queue finished"), summary};
+    return {Topic::queue, tr("Queue finished"), summary, true};
 }
 
 Notification Notification::forRepair(bool ok, const QString &outputPathOrError) {
     if (ok)
-        return {Topic::repair, tr("ISO repaired"), QFileInfo(outputPathOrError).fileName()};
+        return {Topic::repair, tr("ISO repaired"), QFileInfo(outputPathOrError).fileName(), true};
     return {Topic::repair, tr("ISO repair failed"), outputPathOrError};
 }
 
@@ -55,10 +68,43 @@ DesktopNotifier::DesktopNotifier(std::function<bool()> windowIsActive, const QDB
         m_windowIsActive = [] {
             return QGuiApplication::applicationState() == Qt::ApplicationActive;
         };
+    followServer();
 }
 
-void DesktopNotifier::ripEnded(RipPhase::Kind kind, const QString &albumOrFileName) {
-    if (const auto notification = Notification::forRip(kind, albumOrFileName))
+void DesktopNotifier::setBus(const QDBusConnection &bus) {
+    m_bus = bus;
+    followServer();
+}
+
+void DesktopNotifier::followServer() {
+    m_serverShowsActions = false;
+    if (!m_bus.isConnected())
+        return;
+    m_bus.connect(notificationsService, notificationsPath, notificationsService,
+                  QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(notificationsService, notificationsPath,
+                                       notificationsService, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        const QDBusPendingReply<QStringList> reply = *watcher;
+        m_serverShowsActions = reply.isValid() && reply.value().contains(QStringLiteral("actions"));
+        watcher->deleteLater();
+    });
+}
+
+void DesktopNotifier::actionInvoked(uint id, const QString &action) {
+    if (action != openFolderAction || id == 0)
+        return;
+    for (size_t topic = 0; topic < m_shownIds.size(); ++topic) {
+        if (m_shownIds[topic] == id)
+            emit openFolderRequested(static_cast<Notification::Topic>(topic));
+    }
+}
+
+void DesktopNotifier::ripEnded(RipPhase::Kind kind, const QString &albumOrFileName,
+                               const std::optional<WrittenFiles> &written) {
+    if (const auto notification = Notification::forRip(kind, albumOrFileName, written))
         notify(*notification);
 }
 
@@ -76,8 +122,11 @@ void DesktopNotifier::notify(const Notification &notification) {
     uint &shownId = m_shownIds[static_cast<size_t>(notification.topic)];
     QDBusMessage call = QDBusMessage::createMethodCall(
         notificationsService, notificationsPath, notificationsService, QStringLiteral("Notify"));
+    QStringList actions;
+    if (m_serverShowsActions && notification.opensFolder)
+        actions << openFolderAction << tr("Open folder");
     call << appName << QVariant::fromValue(shownId) << desktopEntry << notification.summary
-         << notification.body << QStringList()
+         << notification.body << actions
          << QVariantMap{{QStringLiteral("desktop-entry"), desktopEntry}} << desktopDefaultTimeout;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [&shownId, watcher] {

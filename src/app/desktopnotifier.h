@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "rip/ripoutput.h"
+#include "rip/writtenfiles.h"
 
 namespace tolvane {
 
@@ -27,10 +28,14 @@ public:
     Topic topic = Topic::rip;
     QString summary;
     QString body;
+    // Whether the notice offers "Open folder": there is a folder with the job's files.
+    bool opensFolder = false;
 
-    // "Rip finished" or "Rip failed" with the name as shown on screen; none for a rip that
-    // was cancelled or has not ended.
-    static std::optional<Notification> forRip(RipPhase::Kind kind, const QString &albumOrFileName);
+    // "Rip finished" or "Rip failed" with the name as shown on screen, "Rip finished with 1
+    // damaged file" (or replaced files) when what it wrote says so; none for a rip that was
+    // cancelled or has not ended.
+    static std::optional<Notification> forRip(RipPhase::Kind kind, const QString &albumOrFileName,
+                                              const std::optional<WrittenFiles> &written = {});
     // "Queue finished" with the queue's summary ("3 ripped, 1 failed").
     static Notification forQueue(const QString &summary);
     // "ISO repaired" with the output's file name, or "ISO repair failed" with the error text.
@@ -38,9 +43,9 @@ public:
 };
 
 // Tells the desktop (org.freedesktop.Notifications) that a job ended while the user looked
-// elsewhere: it sends only while windowIsActive() is false. Calls are asynchronous and never
-// wait; without a session bus, or when the desktop has no notification service, it does
-// nothing.
+// elsewhere: it sends only while windowIsActive() is false. Where the desktop shows actions, a
+// notice about files offers "Open folder". Calls are asynchronous and never wait; without a
+// session bus, or when the desktop has no notification service, it does nothing.
 class DesktopNotifier : public QObject {
     Q_OBJECT
 
@@ -52,21 +57,33 @@ public:
                              QObject *parent = nullptr);
 
     // A rip ended in `kind`: notifies for done and failed, not for cancelled.
-    void ripEnded(RipPhase::Kind kind, const QString &albumOrFileName);
+    void ripEnded(RipPhase::Kind kind, const QString &albumOrFileName,
+                  const std::optional<WrittenFiles> &written = {});
     // A queue run ended with `summary`.
     void queueEnded(const QString &summary);
     // A repair ended: ok with the output's path, else with the error text.
     void repairEnded(bool ok, const QString &outputPathOrError);
     // The bus to send on from now on.
-    void setBus(const QDBusConnection &bus) { m_bus = bus; }
+    void setBus(const QDBusConnection &bus);
     // Sends `notification` unless the window is active.
     void notify(const Notification &notification);
 
+signals:
+    // The user chose "Open folder" on the last notice of `topic`.
+    void openFolderRequested(tolvane::Notification::Topic topic);
+
+private slots:
+    void actionInvoked(uint id, const QString &action);
+
 private:
+    // Asks the desktop whether it shows actions, and listens for the chosen ones.
+    void followServer();
+
     std::function<bool()> m_windowIsActive;
     QDBusConnection m_bus;
     // The desktop's id of the last notification per topic, 0 before the first has been shown.
     std::array<uint, 3> m_shownIds{};
+    bool m_serverShowsActions = false;
 };
 
 } // namespace tolvane

@@ -8,6 +8,8 @@ target_sources(tolvane_app PRIVATE
     app/colorscheme.h app/colorscheme.cpp
     app/desktopnotifier.h app/desktopnotifier.cpp
     app/launcherentry.h app/launcherentry.cpp
+    app/workinhibitor.h app/workinhibitor.cpp
+    app/abouttolvane.h app/abouttolvane.cpp
     app/desktopintegration.h app/desktopintegration.cpp
     app/sessionbus.h app/sessionbus.cpp
     app/singleinstance.h app/singleinstance.cpp
@@ -16,7 +18,9 @@ target_sources(tolvane_app PRIVATE
     app/tolvaneapp.h app/tolvaneapp.cpp
 )
 target_link_libraries(tolvane_app PUBLIC Qt6::DBus)
-qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml app/QuitQuestion.qml)
+target_compile_definitions(tolvane_app PRIVATE TOLVANE_VERSION="${PROJECT_VERSION}")
+qt_target_qml_sources(tolvane_core QML_FILES app/Main.qml app/Sidebar.qml app/QuitQuestion.qml
+                      app/AboutDialog.qml)
 
 qt_add_executable(tolvane app/main.cpp)
 target_link_libraries(tolvane PRIVATE tolvane_core)

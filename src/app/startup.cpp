@@ -48,7 +48,12 @@ Q_COREAPP_STARTUP_FUNCTION(installEnglishPlurals)
 namespace tolvane {
 
 bool loadTranslation(QTranslator &translator, const QLocale &locale) {
-    return translator.load(locale, QStringLiteral("tolvane"), QStringLiteral("_"), catalogueFolder);
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" TOLVANE_TRANSLATIONS_FROM_BIN);
+    const auto load = [&](const QString &folder) {
+        return translator.load(locale, QStringLiteral("tolvane"), QStringLiteral("_"), folder);
+    };
+    return load(installed) || load(catalogueFolder);
 }
 
 void installTranslations(const QLocale &locale) {

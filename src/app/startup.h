@@ -12,7 +12,8 @@ namespace tolvane {
 // Process-wide set-up that must happen before any window exists.
 void prepareProcess();
 
-// Loads Tolvane's catalogue for the first of the locale's languages that has one.
+// Loads Tolvane's catalogue for the first of the locale's languages that has one: the installed
+// one beside the app's data, else the one embedded in the library.
 bool loadTranslation(QTranslator &translator, const QLocale &locale);
 
 // Installs Tolvane's and Qt's own catalogues for the locale, where there are any, for the

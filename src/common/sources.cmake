@@ -13,4 +13,7 @@ target_sources(tolvane_common PRIVATE
     common/setifchanged.h
     common/sizetext.h common/sizetext.cpp
     common/childprocess.h common/childprocess.cpp
+    common/folderopener.h common/folderopener.cpp
 )
+# The file manager is asked over the session bus to show a rip's files.
+target_link_libraries(tolvane_common PUBLIC Qt6::DBus)

@@ -7,10 +7,8 @@
 #include "common/sizetext.h"
 #include "common/tildeexpansion.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QUrl>
 
 #include <mutex>
 #include <utility>
@@ -102,6 +100,7 @@ FixISOController::FixISOController(QObject *parent)
 FixISOController::FixISOController(FixISOConversion conversion, QObject *parent)
     : QObject(parent)
     , m_conversion(std::move(conversion))
+    , m_folderOpener(new FolderOpener(this))
     , m_link(std::make_shared<ControllerLink>()) {
     m_link->controller = this;
     // About a frame: the screen cannot show reports any faster.
@@ -212,7 +211,7 @@ void FixISOController::applyPickedOutput(const QString &path) {
 }
 
 void FixISOController::openOutputFolder() const {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(m_runOutput).absolutePath()));
+    m_folderOpener->show({m_runOutput}, QFileInfo(m_runOutput).absolutePath());
 }
 
 void FixISOController::run(FixISOConversion conversion, QString input, QString output,

@@ -13,6 +13,7 @@
 #include <stop_token>
 #include <thread>
 
+#include "common/folderopener.h"
 #include "isofix/fixiso.h"
 
 // The blocking conversion a run performs; fixISO unless a test puts a gate around it.
@@ -34,6 +35,8 @@ class FixISOController : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(QString inputPath READ inputPath WRITE setInputPath NOTIFY inputPathChanged)
+    // Opens the folder of the repaired image, and says when nothing could.
+    Q_PROPERTY(FolderOpener *folderOpener READ folderOpener CONSTANT)
     Q_PROPERTY(QString outputPath READ outputPath WRITE setOutputPath NOTIFY outputPathChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
@@ -57,6 +60,7 @@ public:
     // Does not wait for a run: the run finishes its image on its own and drops its updates.
     ~FixISOController() override;
 
+    FolderOpener *folderOpener() const { return m_folderOpener; }
     QString inputPath() const { return m_inputPath; }
     void setInputPath(const QString &path);
     QString outputPath() const { return m_outputPath; }
@@ -122,6 +126,7 @@ private:
     QString m_writtenText;
     // The image the last run that passed its checks writes, `~` expanded.
     QString m_runOutput;
+    FolderOpener *const m_folderOpener;
     bool m_isRunning = false;
     std::stop_source m_currentTask{std::nostopstate};
     std::shared_ptr<ControllerLink> m_link;

@@ -7,15 +7,15 @@
 #include "rip/queuestore.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 RipController::RipController(QObject *parent)
     : QObject(parent)
     , m_sourceCheck(new SourceCheck(this))
     , m_networkScan(new NetworkScan(this))
-    , m_queue(new RipQueue(this)) {
+    , m_queue(new RipQueue(this))
+    , m_folderOpener(new FolderOpener(this)) {
     updateDerived();
     connect(m_sourceCheck->extractor(), &ExtractorCheck::changed, this,
             &RipController::updateDerived);
@@ -213,7 +213,18 @@ void RipController::takePaths(const QStringList &paths) {
 
 void RipController::openOutputFolder() const {
     const RipSettings &settings = m_job ? m_job->settings() : m_settings;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ripWrittenFolder(settings)));
+    QStringList items;
+    if (m_job && m_job->written()) {
+        for (const WrittenPath &written : m_job->written()->paths)
+            items << QFile::decodeName(written.path);
+    }
+    // A disc of a queue is one folder among the others': that folder is what is shown.
+    if (m_jobIsQueued) {
+        for (QString &item : items)
+            item = QFileInfo(item).path();
+        items.removeDuplicates();
+    }
+    m_folderOpener->show(items, ripWrittenFolder(settings));
 }
 
 void RipController::setClock(ExtractorRun::Clock clock) {

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QStringList>
 
+#include "common/folderopener.h"
 #include "common/setifchanged.h"
 #include "rip/ripavailability.h"
 #include "rip/ripjob.h"
@@ -40,6 +41,8 @@ class RipController : public QObject {
     Q_PROPERTY(SourceCheck *sourceCheck READ sourceCheck CONSTANT)
     Q_PROPERTY(NetworkScan *networkScan READ networkScan CONSTANT)
     Q_PROPERTY(RipQueue *queue READ queue CONSTANT)
+    // Opens the folder of what a rip wrote, and says when nothing could.
+    Q_PROPERTY(FolderOpener *folderOpener READ folderOpener CONSTANT)
     // The current or the most recent rip; null before the first Start.
     Q_PROPERTY(RipJob *job READ job NOTIFY jobChanged)
 
@@ -81,6 +84,7 @@ public:
     SourceCheck *sourceCheck() const { return m_sourceCheck; }
     NetworkScan *networkScan() const { return m_networkScan; }
     RipQueue *queue() const { return m_queue; }
+    FolderOpener *folderOpener() const { return m_folderOpener; }
     RipJob *job() const { return m_job; }
 
     // Setters change nothing while the settings are locked.
@@ -126,7 +130,8 @@ public:
     // Dropped, chosen or handed-over paths. While idle one file becomes the source and a
     // folder or several join the queue; while a job or the queue runs, all join the queue.
     Q_INVOKABLE void takePaths(const QStringList &paths);
-    // Opens the folder of the job shown, else the output folder, in the file manager.
+    // Shows in the file manager what the job shown wrote, selected: a single rip's files, a
+    // queued disc's folder; with nothing written, the job's or else the output folder.
     Q_INVOKABLE void openOutputFolder() const;
 
     // How each job keeps time and how patient it is, the running one included; tests shorten
@@ -182,6 +187,7 @@ private:
     SourceCheck *const m_sourceCheck;
     NetworkScan *const m_networkScan;
     RipQueue *const m_queue;
+    FolderOpener *const m_folderOpener;
     QPointer<RipJob> m_job;
     bool m_jobIsQueued = false;
     // Declared last: it writes what it still holds when the controller goes.

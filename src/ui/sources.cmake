@@ -12,6 +12,7 @@ target_sources(tolvane_ui PRIVATE
 # Qt Quick's accessible item, which the kit extends with the enabled state (Debian's
 # qt6-declarative-private-dev).
 target_link_libraries(tolvane_ui PRIVATE Qt6::QuickPrivate)
+target_compile_definitions(tolvane_ui PRIVATE TOLVANE_VERSION="${PROJECT_VERSION}")
 set_source_files_properties(ui/kit/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(tolvane_core QML_FILES
     ui/kit/Theme.qml

@@ -18,14 +18,15 @@ foreach(file bin/tolvane
              share/icons/hicolor/48x48/apps/org.tolvane.Tolvane.png
              share/icons/hicolor/128x128/apps/org.tolvane.Tolvane.png
              share/dbus-1/services/org.tolvane.Tolvane.service
-             share/man/man1/tolvane.1.gz)
+             share/man/man1/tolvane.1.gz
+             share/tolvane/translations/tolvane_de.qm)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
 file(READ ${prefix}/share/applications/org.tolvane.Tolvane.desktop entry)
 foreach(line "Exec=tolvane %F" "Icon=org.tolvane.Tolvane" "Type=Application" "DBusActivatable=true"
-             "MimeType=application/x-cd-image;application/x-iso9660-image;"
+             "MimeType=application/vnd.efi.iso;application/x-cd-image;application/x-iso9660-image;"
              "Categories=AudioVideo;Audio;\n" "Name[de]=" "Comment[de]=" "Keywords[de]="
              "X-GNOME-UsesNotifications=true")
     string(FIND "${entry}" "${line}" at)
@@ -68,6 +69,27 @@ execute_process(COMMAND ${APPSTREAMCLI} validate --strict --no-net --no-color
                 OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli validate: ${complaints}")
+endif()
+# Software centres learn the languages from the installed catalogues: German is among them.
+set(compose ${WORK_DIR}/compose)
+file(REMOVE_RECURSE ${compose})
+execute_process(COMMAND ${APPSTREAMCLI} compose --no-net --no-color --prefix=/
+                        --origin=tolvane --result-root=${compose} ${prefix}
+                OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE result)
+file(GLOB_RECURSE catalogs ${compose}/*.xml.gz)
+if(NOT result EQUAL 0 OR NOT catalogs)
+    message(FATAL_ERROR "appstreamcli compose: ${said}")
+endif()
+execute_process(COMMAND gzip -dc ${catalogs} OUTPUT_VARIABLE catalog)
+if(NOT catalog MATCHES "<lang[^>]*>de</lang>")
+    message(FATAL_ERROR "appstreamcli compose lists no German: ${catalog}")
+endif()
+# The installed app speaks German from the installed catalogue.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=de_DE.UTF-8 LANGUAGE=de
+                        ${prefix}/bin/tolvane --help
+                OUTPUT_VARIABLE help ERROR_VARIABLE help)
+if(NOT help MATCHES "Rippt Super Audio CDs")
+    message(FATAL_ERROR "the installed app does not speak German: ${help}")
 endif()
 file(READ ${prefix}/share/dbus-1/services/org.tolvane.Tolvane.service service)
 foreach(line "Name=org.tolvane.Tolvane" "Exec=${prefix}/bin/tolvane")

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/abouttolvane.h"
 #include "common/extractorlocation.h"
 #include "rip/ripcontroller.h"
 #include "simulatedextractor.h"
@@ -82,6 +83,7 @@ private slots:
     void ripAndSourceCheckRunACopyOnPath();
     void missingEverywhereNamesThePlacesInTheRawMessages();
     void missingExtractorHoldsBackAStartUntilOneIsThere();
+    void aboutNamesTheExtractorAndItsBanner();
 };
 
 void ExtractorTest::lookupOrder_data() {
@@ -241,6 +243,37 @@ void ExtractorTest::missingExtractorHoldsBackAStartUntilOneIsThere() {
     QVERIFY(check.placesLooked().isEmpty());
     QVERIFY(check.missingText().isEmpty());
     QVERIFY(rip.availability().canStart);
+}
+
+// The About texts: the extractor in use with the first line it prints, or "not found"; the
+// version and the shortcuts the window has.
+void ExtractorTest::aboutNamesTheExtractorAndItsBanner() {
+    QTemporaryDir folder;
+    QFile extractor(folder.filePath(u"sacd_extract"_s));
+    QVERIFY(extractor.open(QIODevice::WriteOnly));
+    extractor.write(
+        "#!/bin/sh\nprintf '\\n  sacd_extract 9.9 (test build)  \\nusage: sacd_extract -i\\n'\n"
+        "exit 1\n");
+    extractor.close();
+    QVERIFY(extractor.setPermissions(runnable));
+    {
+        OnlyOnPath path(folder.path());
+        AboutTolvane about;
+        about.refresh();
+        QCOMPARE(about.extractorPath(), extractor.fileName());
+        QTRY_COMPARE(about.extractorBanner(), u"sacd_extract 9.9 (test build)"_s);
+        QCOMPARE(about.version(), QStringLiteral(TOLVANE_VERSION));
+        QVERIFY(about.licence().contains(u"GPL-3.0-or-later"_s));
+        QVERIFY(about.shortcuts().contains(u"F1 · About Tolvane"_s));
+        QVERIFY(about.shortcuts().contains(u"Ctrl+Return · Start or stop"_s));
+    }
+    QTemporaryDir empty;
+    OnlyOnPath nowhere(empty.path());
+    AboutTolvane about;
+    about.refresh();
+    QCOMPARE(about.extractorPath(), u"not found"_s);
+    QTest::qWait(100);
+    QCOMPARE(about.extractorBanner(), QString());
 }
 
 QTEST_GUILESS_MAIN(ExtractorTest)

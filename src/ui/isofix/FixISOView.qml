@@ -55,7 +55,10 @@ ScreenPage {
         placeholder: qsTr("Faulty ISO file")
         path: root.controller.inputPath
         onEdited: (text) => root.controller.inputPath = text
-        onBrowse: openDialog.open()
+        onBrowse: {
+            openDialog.currentFolder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
+            openDialog.open()
+        }
     }
 
     FileFieldCard {
@@ -145,6 +148,14 @@ ScreenPage {
                     symbol: "folder"
                     onClicked: root.controller.openOutputFolder()
                 }
+            }
+            // Where the image is, when no file manager could show it; the path can be copied.
+            SelectableText {
+                objectName: "folderNotice"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: root.controller.folderOpener.notice
+                color: Theme.orange
             }
         }
     }

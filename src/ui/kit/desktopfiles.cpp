@@ -3,10 +3,12 @@
 
 #include "ui/kit/desktopfiles.h"
 
+#include "common/tildeexpansion.h"
 #include "source/sourcetext.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString DesktopFiles::localPath(const QUrl &url) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
@@ -27,7 +29,22 @@ QUrl DesktopFiles::folderOf(const QUrl &file) {
 }
 
 QUrl DesktopFiles::sourceBrowseFolder(const QString &source) {
-    return SourceText(source).browseFolder();
+    if (const QUrl folder = SourceText(source).browseFolder(); !folder.isEmpty())
+        return folder;
+    // Not GTK's "Recent": where a user's images are most likely kept.
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return QUrl::fromLocalFile(QFileInfo(music).isDir() ? music : QDir::homePath());
+}
+
+QUrl DesktopFiles::outputBrowseFolder(const QString &outputDir) {
+    QString folder = QDir::cleanPath(expandTilde(outputDir.trimmed()));
+    while (!folder.isEmpty() && QDir::isAbsolutePath(folder) && !QFileInfo(folder).isDir()) {
+        const QString above = QFileInfo(folder).path();
+        folder = above == folder ? QString() : above;
+    }
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(folder);
 }
 
 QStringList DesktopFiles::localFiles(const QList<QUrl> &urls, bool foldersToo) {

@@ -26,9 +26,12 @@ public:
     Q_INVOKABLE static QUrl savePreset(const QString &currentPath, const QString &suggestedName);
     // The folder that holds a local file.
     Q_INVOKABLE static QUrl folderOf(const QUrl &file);
-    // The folder an open dialog for the source starts in: that of the source when it is an
-    // absolute path, otherwise empty (the dialog's own default).
+    // The folder an open dialog for an image starts in: that of the source when it is an
+    // absolute path, otherwise the user's music folder when there is one, else home.
     Q_INVOKABLE static QUrl sourceBrowseFolder(const QString &source);
+    // The folder the output folder's dialog starts in: the output folder, or the nearest folder
+    // above it that exists, else home.
+    Q_INVOKABLE static QUrl outputBrowseFolder(const QString &outputDir);
     // The paths of dropped or chosen URLs when every one is a local regular file, or with
     // foldersToo a local folder; else none.
     Q_INVOKABLE static QStringList localFiles(const QList<QUrl> &urls, bool foldersToo = false);

@@ -12,6 +12,8 @@ ColumnLayout {
     required property var look
     required property var phase
     required property var tail
+    // The job whose arguments and messages Copy puts on the clipboard.
+    required property RipJob job
     property bool showDetails: false
 
     Layout.fillWidth: true
@@ -61,6 +63,15 @@ ColumnLayout {
             textColor: Theme.secondary
             accessibleName: qsTr("Raw messages")
             color: Theme.alpha(Theme.primary, 0.04)
+        }
+        // For a bug report: the extractor's arguments and these messages.
+        BorderedButton {
+            objectName: "copyRawMessagesButton"
+            Layout.topMargin: Theme.spacingMedium
+            text: qsTr("Copy")
+            symbol: "doc.on.clipboard"
+            Accessible.description: qsTr("Copies the extractor's arguments and these messages")
+            onClicked: RipFormatting.copyRawMessages(root.job)
         }
     }
 }

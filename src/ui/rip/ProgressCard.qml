@@ -76,6 +76,7 @@ Card {
         }
         FailureDetails {
             id: failureDetails
+            job: root.job
             look: root.look
             phase: root.phase
             tail: root.tail

@@ -47,10 +47,7 @@ ScreenPage {
         objectName: "sourceCard"
         controller: root.controller
         onBrowseRequested: {
-            // Open where the current image lies, when the source is one.
-            const folder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
-            if (folder.toString() !== "")
-                isoDialog.currentFolder = folder
+            isoDialog.currentFolder = DesktopFiles.sourceBrowseFolder(root.controller.inputPath)
             isoDialog.open()
         }
     }
@@ -76,7 +73,7 @@ ScreenPage {
         lockReason: root.lockReason
         onEdited: text => root.controller.outputDir = text
         onBrowse: {
-            outputDialog.currentFolder = DesktopFiles.fileUrl(root.controller.outputDir)
+            outputDialog.currentFolder = DesktopFiles.outputBrowseFolder(root.controller.outputDir)
             outputDialog.open()
         }
     }

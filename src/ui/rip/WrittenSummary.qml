@@ -69,6 +69,15 @@ ColumnLayout {
         }
     }
 
+    // Where the files are, when no file manager could show them; the path can be copied.
+    SelectableText {
+        objectName: "folderNotice"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: root.controller.folderOpener.notice
+        color: Theme.orange
+    }
+
     // Files that were there before the rip and that it overwrote; the names may wrap.
     RowLayout {
         Layout.fillWidth: true

@@ -3,10 +3,14 @@
 
 #include "ui/rip/ripformatting.h"
 
+#include "rip/ripjob.h"
 #include "rip/ripsettings.h"
 #include "ui/rip/riplooks.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +50,29 @@ QString silenceText(int seconds) {
 
 QString foundDevicesText(int count) {
     return QCoreApplication::translate("NetworkScan", "Found %n device(s)", nullptr, count);
+}
+
+namespace {
+
+// An argument as a POSIX shell reads it back: bare when it is plain, else in single quotes.
+QString shellQuoted(const QString &argument) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    if (plain.match(argument).hasMatch())
+        return argument;
+    QString quoted = argument;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+} // namespace
+
+QString rawMessagesReport(const QStringList &arguments, const QStringList &tail) {
+    QStringList words{QStringLiteral("sacd_extract")};
+    for (const QString &argument : arguments)
+        words << shellQuoted(argument);
+    QStringList lines{QStringLiteral("Tolvane " TOLVANE_VERSION), words.join(u' '),
+                      QStringLiteral("Raw messages:")};
+    return (lines + tail).join(u'\n') + u'\n';
 }
 
 QString trackSelectionWarning(const QString &selection, int trackCount) {
@@ -91,6 +118,12 @@ QString RipFormatting::silenceText(int seconds) const {
 
 QString RipFormatting::foundDevicesText(int count) const {
     return tolvane::foundDevicesText(count);
+}
+
+void RipFormatting::copyRawMessages(const RipJob *job) const {
+    if (job)
+        QGuiApplication::clipboard()->setText(
+            tolvane::rawMessagesReport(buildArgs(job->settings()), job->tail()));
 }
 
 QString RipFormatting::trackSelectionWarning(const QString &selection, int trackCount) const {

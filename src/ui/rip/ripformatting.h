@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "rip/ripjob.h"
 #include "rip/ripoutput.h"
 #include "ui/kit/kittext.h"
 #include "ui/rip/riplooks.h"
@@ -69,6 +70,11 @@ struct JobState {
 };
 JobSummary jobSummary(const JobState &job);
 
+// What the raw messages' Copy puts on the clipboard for a bug report: the app and its version,
+// the extractor's arguments as a shell would take them, and the messages. In English, for
+// whoever reads the report.
+QString rawMessagesReport(const QStringList &arguments, const QStringList &tail);
+
 } // namespace tolvane
 
 // The rip screen's texts and choice lists, for QML.
@@ -85,6 +91,8 @@ public:
     Q_INVOKABLE QString timeLeftText(int seconds) const;
     Q_INVOKABLE QString silenceText(int seconds) const;
     Q_INVOKABLE QString foundDevicesText(int count) const;
+    // Puts the report of the job's arguments and raw messages on the clipboard.
+    Q_INVOKABLE void copyRawMessages(const RipJob *job) const;
     Q_INVOKABLE QString trackSelectionWarning(const QString &selection, int trackCount) const;
     // Takes the job's values one by one, so that a binding follows each of them.
     // `remainingSeconds` is null while there is no estimate.

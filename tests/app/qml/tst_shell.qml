@@ -54,6 +54,23 @@ TestCase {
         compare(title(window), "Rip")
     }
 
+    // About opens from F1 and from the sidebar, and says the version and the extractor.
+    function test_aboutFromF1AndTheSidebar() {
+        const window = makeWindow()
+        const about = findChild(window.contentItem, "aboutDialog") ?? findChild(window, "aboutDialog")
+        verify(about)
+        keyClick(Qt.Key_F1)
+        tryCompare(about, "opened", true)
+        verify(findChild(about.contentItem, "aboutName").text.startsWith("Tolvane "))
+        verify(findChild(about.contentItem, "aboutExtractor").text.includes("sacd_extract"))
+        keyClick(Qt.Key_Escape)
+        tryCompare(about, "visible", false)
+        mouseClick(findChild(window.contentItem, "aboutButton"))
+        tryCompare(about, "opened", true)
+        mouseClick(findChild(about.contentItem, "aboutCloseButton"))
+        tryCompare(about, "visible", false)
+    }
+
     // Like every other control, the sidebar rings its current row when reached by Tab, not
     // when clicked.
     function test_sidebarShowsKeyboardFocus() {

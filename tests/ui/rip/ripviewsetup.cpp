@@ -13,6 +13,5 @@
 void prepareQuickTest() {
     usePictureFont();
     auto *support = new RipViewSupport(qApp);
-    support->catchOpenedFiles();
     qmlRegisterSingletonInstance("RipViewTest", 1, 0, "Support", support);
 }

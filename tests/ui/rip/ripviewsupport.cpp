@@ -3,9 +3,12 @@
 
 #include "ripviewsupport.h"
 
+#include "common/folderopener.h"
+
+#include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -104,16 +107,29 @@ bool RipViewSupport::dropFiles(QQuickItem *item, qreal x, qreal y, const QString
     return drop.isAccepted();
 }
 
-void RipViewSupport::catchOpenedFiles() {
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "fileOpened");
+void RipViewSupport::catchOpenedFolders(FolderOpener *opener, bool fallbackFails) {
+    const QString folder = makeTempDir();
+    m_openedFoldersLog = folder + QStringLiteral("/opened");
+    const QString recorder = folder + QStringLiteral("/record-folder");
+    writeFile(recorder, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexit %2\n")
+                            .arg(m_openedFoldersLog)
+                            .arg(fallbackFails ? 1 : 0));
+    QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    opener->setBus([] { return QDBusConnection(QStringLiteral("tolvane-test-no-bus")); });
+    opener->setFallbackProgram(recorder);
 }
 
-QStringList RipViewSupport::takeOpenedFiles() {
-    return std::exchange(m_openedFiles, {});
+QString RipViewSupport::clipboardText() const {
+    return QGuiApplication::clipboard()->text();
 }
 
-void RipViewSupport::fileOpened(const QUrl &url) {
-    m_openedFiles.append(url.toString());
+QStringList RipViewSupport::takeOpenedFolders() {
+    QFile log(m_openedFoldersLog);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList folders = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    log.remove();
+    return folders;
 }
 
 QStringList RipViewSupport::queueSources(RipQueue *queue) const {

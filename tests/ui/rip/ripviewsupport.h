@@ -15,6 +15,7 @@
 #include "loopbackplayers.h"
 #include "simulatedextractor.h"
 
+class FolderOpener;
 class QQuickItem;
 class RipController;
 class RipQueue;
@@ -54,17 +55,16 @@ public:
     Q_INVOKABLE void setStallThreshold(RipController *controller, int seconds);
     // The sources of the queue's items, in order.
     Q_INVOKABLE QStringList queueSources(RipQueue *queue) const;
-    // Catches the file URLs the screen asks the desktop to open, so no file manager starts.
-    void catchOpenedFiles();
-    // The file URLs opened since the last call, as text.
-    Q_INVOKABLE QStringList takeOpenedFiles();
-
-public slots:
-    void fileOpened(const QUrl &url);
+    // Catches the folders the opener shows, so no file manager starts: it finds no file manager
+    // on the bus and its fallback only records the folder, and fails when told to.
+    Q_INVOKABLE void catchOpenedFolders(FolderOpener *opener, bool fallbackFails = false);
+    Q_INVOKABLE QString clipboardText() const;
+    // The folders shown since the last call.
+    Q_INVOKABLE QStringList takeOpenedFolders();
 
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
     std::optional<SimulatedExtractor> m_extractor;
     LoopbackListeners m_listeners;
-    QStringList m_openedFiles;
+    QString m_openedFoldersLog;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/whitespace.h"
@@ -11,6 +13,32 @@
 using namespace tolvane;
 
 Q_DECLARE_METATYPE(JobState)
+
+namespace {
+
+// Sets an environment variable for its lifetime, and puts back what was there.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char *name, const QString &value)
+        : m_name(name)
+        , m_was(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value.toUtf8());
+    }
+    ~EnvironmentOverride() {
+        if (m_wasSet)
+            qputenv(m_name, m_was);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_was;
+    bool m_wasSet;
+};
+
+} // namespace
 
 class TestRipFormatting : public QObject {
     Q_OBJECT
@@ -144,13 +172,23 @@ private slots:
         QTest::newRow("padded") << QStringLiteral("  /discs/album.iso ")
                                 << QStringLiteral("/discs");
         QTest::newRow("at the root") << QStringLiteral("/album.iso") << QStringLiteral("/");
-        QTest::newRow("player address") << QStringLiteral("192.168.1.100:2002") << QString();
-        QTest::newRow("relative") << QStringLiteral("album.iso") << QString();
-        QTest::newRow("empty") << QString() << QString();
+        // No image to start from: the music folder where there is one, else home.
+        QTest::newRow("player address, music folder")
+            << QStringLiteral("192.168.1.100:2002") << QStringLiteral("HOME/Music");
+        QTest::newRow("relative, no music folder")
+            << QStringLiteral("album.iso") << QStringLiteral("HOME");
+        QTest::newRow("empty, music folder") << QString() << QStringLiteral("HOME/Music");
     }
     void isoFolder() {
         QFETCH(QString, source);
         QFETCH(QString, folder);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const EnvironmentOverride homeFolder("HOME", home.path());
+        const EnvironmentOverride noUserDirs("XDG_CONFIG_HOME", home.path());
+        if (folder.endsWith(u"/Music"))
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Music")));
+        folder.replace(QStringLiteral("HOME"), home.path());
         QCOMPARE(DesktopFiles::sourceBrowseFolder(source).toLocalFile(), folder);
     }
 
@@ -204,6 +242,45 @@ private slots:
         QCOMPARE(summary.failureLine, failureLine);
         QCOMPARE(summary.look, phaseLook(job.phase, job.progress.totalPercent.has_value()));
         QCOMPARE(summary.percentText, tolvane::percentText(job.progress.fraction()));
+    }
+
+    // The output folder's dialog starts in the folder, or the nearest one above it that exists.
+    void outputFolder_data() {
+        QTest::addColumn<QString>("outputDir");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("exists") << QStringLiteral("HOME/rips") << QStringLiteral("HOME/rips");
+        QTest::newRow("with a tilde") << QStringLiteral("~/rips/") << QStringLiteral("HOME/rips");
+        QTest::newRow("not yet made")
+            << QStringLiteral("HOME/rips/new/deeper") << QStringLiteral("HOME/rips");
+        QTest::newRow("relative") << QStringLiteral("rips") << QStringLiteral("HOME");
+        QTest::newRow("empty") << QString() << QStringLiteral("HOME");
+    }
+    void outputFolder() {
+        QFETCH(QString, outputDir);
+        QFETCH(QString, folder);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const EnvironmentOverride homeFolder("HOME", home.path());
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("rips")));
+        outputDir.replace(QStringLiteral("HOME"), home.path());
+        folder.replace(QStringLiteral("HOME"), home.path());
+        QCOMPARE(DesktopFiles::outputBrowseFolder(outputDir).toLocalFile(), folder);
+    }
+
+    // The Copy of the raw messages: a shell takes the arguments back as they were.
+    void rawMessagesReport() {
+        const QString report = tolvane::rawMessagesReport(
+            {QStringLiteral("-i"), QStringLiteral("/music/Kind of Blue's.iso"),
+             QStringLiteral("-o"), QStringLiteral("/out/dsf"), QStringLiteral("-t"),
+             QStringLiteral("1,3 5"), QString()},
+            {QStringLiteral("Opening disc"), QStringLiteral("Error: no disc")});
+        const QStringList lines = report.split(u'\n');
+        QVERIFY(lines[0].startsWith(u"Tolvane "));
+        QCOMPARE(lines[1], QStringLiteral("sacd_extract -i '/music/Kind of Blue'\\''s.iso' -o "
+                                          "/out/dsf -t '1,3 5' ''"));
+        QCOMPARE(lines.mid(2),
+                 (QStringList{QStringLiteral("Raw messages:"), QStringLiteral("Opening disc"),
+                              QStringLiteral("Error: no disc"), QString()}));
     }
 
     void foundDevices() {

@@ -327,13 +327,26 @@ TestCase {
         verify(!shown("timeLeftText"))
     }
 
-    function test_openFolderOpensTheOutputFolder() {
-        Support.takeOpenedFiles()
+    // Without a file manager on the bus the folder goes to xdg-open; when that fails too, the
+    // card says where the files are.
+    function test_openFolderOpensTheOutputFolder_data() {
+        return [{tag: "xdg-open", fails: false}, {tag: "nothing answers", fails: true}]
+    }
+    function test_openFolderOpensTheOutputFolder(row) {
+        Support.catchOpenedFolders(card.controller.folderOpener, row.fails)
         Run.startScripted(Support, card.controller, [])
         tryVerify(() => card.controller.job.written !== null)
         verify(shown("openFolderButton"))
+        verify(!shown("folderNotice"))
         mouseClick(part("openFolderButton"))
-        compare(Support.takeOpenedFiles(), ["file://" + card.controller.outputDir])
+        let opened = []
+        tryVerify(() => (opened = opened.concat(Support.takeOpenedFolders())).length > 0)
+        compare(opened, [card.controller.outputDir])
+        if (row.fails)
+            tryCompare(part("folderNotice"), "text",
+                       "No file manager answered; the files are in " + card.controller.outputDir)
+        wait(100)
+        compare(shown("folderNotice"), row.fails)
     }
 
     // A done rip that wrote nothing warns as the queue row does.
@@ -424,5 +437,23 @@ TestCase {
         compare(lines.length, 80)
         compare(lines[0], "message 1")
         compare(lines[79], "message 80")
+    }
+
+    // Copy puts the arguments the rip ran with and every raw message on the clipboard.
+    function test_copyRawMessagesForABugReport() {
+        Run.startScripted(Support, card.controller, ["out first words\\n", "out last words\\n"])
+        tryVerify(() => card.controller.job.phase.kind === "done")
+        mouseClick(findChild(part("rawMessages"), "disclosureHeader"))
+        tryCompare(findChild(part("rawMessages"), "disclosureContent"), "visible", true)
+        // The button takes the click once the opening box has revealed it.
+        tryVerify(() => {
+            mouseClick(part("copyRawMessagesButton"))
+            return Support.clipboardText() !== ""
+        })
+        const lines = Support.clipboardText().split("\n")
+        verify(lines[0].startsWith("Tolvane "))
+        verify(lines[1].startsWith("sacd_extract "))
+        verify(lines[1].includes(" -o " + card.controller.outputDir))
+        compare(lines.slice(2, 5), ["Raw messages:", "first words", "last words"])
     }
 }
