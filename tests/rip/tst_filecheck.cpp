@@ -7,6 +7,7 @@
 #include "simulatedextractor.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -89,6 +90,16 @@ private:
     SimulatedExtractor m_extractor;
     QByteArrayList m_names;
 };
+
+// Every file under the folder, hidden ones too, by its path inside it.
+QStringList filesUnder(const QString &folder) {
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
 
 struct Patch {
     qint64 offset = 0;
@@ -379,9 +390,9 @@ void FileCheckTest::stopDuringHashingLeavesNoManifest() {
                                       stop.request_stop();
                               });
     QCOMPARE(outcome.kind, ManifestOutcome::Kind::stopped);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-             QStringList({QStringLiteral("01 - Opening.dsf"), QStringLiteral("02 - Close.dsf"),
-                          QStringLiteral("Disc.sha256")}));
+    QCOMPARE(filesUnder(folder), QStringList({QStringLiteral("Disc.sha256"),
+                                              QStringLiteral("Test Pressing/01 - Opening.dsf"),
+                                              QStringLiteral("Test Pressing/02 - Close.dsf")}));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("older\n"));
 }
@@ -506,8 +517,9 @@ void FileCheckTest::stopWhileHashingLeavesNoManifest() {
     rip.stop();
     QVERIFY(ended.wait(30000));
     QVERIFY(rip.job()->stepText().isEmpty());
-    QCOMPARE(QDir(demo.output()).entryList(QDir::Files | QDir::Hidden),
-             QStringList({QStringLiteral("01 - Opening.dsf"), QStringLiteral("02 - Close.dsf")}));
+    QCOMPARE(filesUnder(demo.output()),
+             QStringList({QStringLiteral("Test Pressing/01 - Opening.dsf"),
+                          QStringLiteral("Test Pressing/02 - Close.dsf")}));
 }
 
 // A queue row carries its damaged files, and the summary counts the disc apart.
@@ -520,7 +532,8 @@ void FileCheckTest::queueCountsDamagedDiscs() {
     rip.queue()->start();
     QTRY_VERIFY_WITH_TIMEOUT(rip.queue()->hasFinished() && !rip.queue()->running(), 30000);
     const QueueItem &item = rip.queue()->items().first();
-    QCOMPARE(item.damaged(), QStringList{demo.output() + QStringLiteral("/01 - Opening.dsf")});
+    QCOMPARE(item.damaged(),
+             QStringList{demo.output() + QStringLiteral("/Test Pressing/01 - Opening.dsf")});
     const QModelIndex row = rip.queue()->index(0);
     QCOMPARE(row.data(rip.queue()->roleNames().key("damaged")).toStringList(), item.damaged());
     QCOMPARE(row.data(rip.queue()->roleNames().key("writtenKind")).toString(),

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -428,15 +430,16 @@ void SimulatorTest::demoRip_data() {
     QTest::addColumn<QStringList>("expectedFiles");
     QTest::addColumn<bool>("reportsTotal");
 
-    const QString first = QStringLiteral("01 - Opening - Close");
-    const QString second = QStringLiteral("02 - (Second)");
+    // Each disc's tracks go into a folder named for the album; an image alone stays on top.
     const QString album = QStringLiteral("Test Pressing");
+    const QString first = album + u"/01 - Opening - Close";
+    const QString second = album + u"/02 - (Second)";
     QTest::newRow("DSF") << QStringList{QStringLiteral("-s")}
                          << QStringList{first + u".dsf", second + u".dsf"} << false;
     QTest::newRow("DSDIFF") << QStringList{QStringLiteral("-p")}
                             << QStringList{first + u".dff", second + u".dff"} << false;
     QTest::newRow("edit master") << QStringList{QStringLiteral("-e")}
-                                 << QStringList{album + u".dff"} << false;
+                                 << QStringList{album + u'/' + album + u".dff"} << false;
     QTest::newRow("ISO") << QStringList{QStringLiteral("-I")} << QStringList{album + u".iso"}
                          << false;
     QTest::newRow("ISO + DSF") << QStringList{QStringLiteral("-s"), QStringLiteral("-w")}
@@ -445,6 +448,16 @@ void SimulatorTest::demoRip_data() {
     QTest::newRow("one selected track")
         << QStringList{QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("2")}
         << QStringList{second + u".dsf"} << false;
+    const QString artistFolder = QStringLiteral("The Fixtures - Test Pressing");
+    QTest::newRow("artist in folder") << QStringList{QStringLiteral("-s"), QStringLiteral("-A")}
+                                      << QStringList{artistFolder + u"/01 - Opening - Close.dsf",
+                                                     artistFolder + u"/02 - (Second).dsf"}
+                                      << false;
+    QTest::newRow("artist in folder, image on top")
+        << QStringList{QStringLiteral("-p"), QStringLiteral("-w"), QStringLiteral("-A")}
+        << QStringList{artistFolder + u"/01 - Opening - Close.dff",
+                       artistFolder + u"/02 - (Second).dff", album + u".iso"}
+        << true;
 }
 
 void SimulatorTest::demoRip() {
@@ -465,7 +478,9 @@ void SimulatorTest::demoRip() {
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 
-    QStringList written = QDir(outputDir).entryList(QDir::Files);
+    QStringList written;
+    for (QDirIterator it(outputDir, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        written.append(QDir(outputDir).relativeFilePath(it.next()));
     written.sort();
     QStringList expected = expectedFiles;
     expected.sort();
@@ -473,7 +488,8 @@ void SimulatorTest::demoRip() {
 
     const QByteArray out = process.readAllStandardOutput();
     const qsizetype fileCount = expectedFiles.size() - (reportsTotal ? 1 : 0);
-    const QByteArray firstLine = "Processing [" + expectedFiles.first().toUtf8() + "] (1/" +
+    const QByteArray firstLine = "Processing [" +
+                                 QFileInfo(expectedFiles.first()).fileName().toUtf8() + "] (1/" +
                                  QByteArray::number(fileCount) + ")\n";
     QVERIFY(out.contains(firstLine));
     QVERIFY(out.contains("Completed: 100%\r"));
