@@ -58,6 +58,9 @@ public:
         // before SIGKILL.
         std::chrono::milliseconds interruptGrace{5000};
         std::chrono::milliseconds terminateGrace{3000};
+        // Once the extractor has exited, how long what it left running in its process group
+        // may take after SIGTERM before SIGKILL, and after SIGKILL before the run ends anyway.
+        std::chrono::milliseconds leftoverGrace{2000};
     };
     void setTuning(const Tuning &tuning);
 
@@ -69,8 +72,8 @@ public:
     void fail(const QString &message, const QStringList &log = {});
     // Ends a run that was stopped before its launch.
     void cancelBeforeLaunch();
-    // Sends the running child the interrupt signal; one that outlives its grace gets SIGTERM,
-    // and one that outlives that too SIGKILL.
+    // Sends the running child's process group the interrupt signal; one that outlives its
+    // grace gets SIGTERM, and one that outlives that too SIGKILL. Stop never ends as done.
     void interrupt();
     // Stop has been asked for and the child has not exited yet.
     bool isStopping() const { return m_stopStage != StopStage::none; }
@@ -106,6 +109,12 @@ private:
     void endStop();
     void readAvailableOutput();
     void handleExit(QProcess *process, int exitCode, QProcess::ExitStatus status);
+    // The extractor has exited: what it left in its group is ended before the run ends.
+    void endLeftovers();
+    void escalateLeftovers();
+    void checkLeftovers();
+    // The same, waiting here, for a run that goes with its owner.
+    void endLeftoversNow();
     void handleLaunchError(QProcess *process, QProcess::ProcessError error);
     void cutLines(QStringView text);
     void processLine(QStringView line);
@@ -131,6 +140,19 @@ private:
     enum class StopStage { none, interrupted, terminated, killed };
     StopStage m_stopStage = StopStage::none;
     QTimer m_stopGrace;
+    // The child's process group, which outlives the child while anything it started runs; 0
+    // when there is none.
+    qint64 m_processGroup = 0;
+    // How the child exited, while the run waits for its group to empty.
+    struct Exit {
+        qint32 exitCode = 0;
+        bool bySignal = false;
+    };
+    std::optional<Exit> m_exit;
+    // The last signal sent to what the child left behind.
+    StopStage m_leftoverStage = StopStage::none;
+    QTimer m_leftoverGrace;
+    QTimer m_groupCheck;
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
 

@@ -246,11 +246,12 @@ void appendTail(QStringList &tail, const QString &line) {
 }
 
 RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail, ExitContext context) {
+    if (context.stopRequested)
+        return RipPhase::cancelled();
     if (exitCode == 0 && !context.bySignal)
         return RipPhase::done(lastElapsedText(tail));
     const bool stopStatus = exitCode == 2 || exitCode == 15 || exitCode == -15;
-    if ((stopStatus && (context.bySignal || context.stopRequested)) ||
-        (context.bySignal && context.stopRequested))
+    if (stopStatus && context.bySignal)
         return RipPhase::cancelled();
     constexpr qsizetype messageLines = 6;
     QStringList shown;

@@ -129,10 +129,11 @@ struct ExitContext {
     bool stopRequested = false;
 };
 
-// The end phase for the extractor's exit status: 0 done; 2, 15 or -15 cancelled when a stop
-// was asked for or a signal ended it, and any signal death that a stop asked for; else failed
-// with the tail's last lines, each bounded for display. A usage error exits with 2 too, and
-// must not read as the user's Stop.
+// The end phase for the extractor's exit status: cancelled whatever the status once a stop was
+// asked for (an extractor that finishes its file and exits 0 on SIGINT has not ripped the
+// disc); else 0 done, 2, 15 or -15 cancelled when a signal ended it, and failed with the
+// tail's last lines, each bounded for display. A usage error exits with 2 too, and must not
+// read as the user's Stop.
 RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail, ExitContext context = {});
 
 // Decodes the extractor's output as UTF-8 chunk by chunk. A character split between chunks is

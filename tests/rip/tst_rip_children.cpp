@@ -10,9 +10,12 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -66,6 +69,8 @@ private slots:
     void extractorStartsWithDefaultSignals();
     void extractorEndsWithAKilledApp_data();
     void extractorEndsWithAKilledApp();
+    void runEndsWithItsWholeTree_data();
+    void runEndsWithItsWholeTree();
 };
 
 // Without this a Stop's SIGINT would reach a child that ignores it, and a stop would wait the
@@ -129,6 +134,70 @@ void RipChildrenTest::extractorEndsWithAKilledApp() {
     QCOMPARE(::kill(pid_t(host.processId()), SIGKILL), 0);
     QVERIFY(host.waitForFinished());
     QTRY_VERIFY_WITH_TIMEOUT(hasEnded(child), 5000);
+}
+
+void RipChildrenTest::runEndsWithItsWholeTree_data() {
+    QTest::addColumn<QByteArray>("writerSetUp");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<RipPhase::Kind>("phase");
+    // A shell's background job starts deaf to SIGINT, so only SIGTERM or SIGKILL ends it.
+    QTest::newRow("Stop, a writer deaf to SIGINT")
+        << QByteArray() << true << RipPhase::Kind::cancelled;
+    QTest::newRow("Stop, a writer deaf to SIGTERM too")
+        << QByteArray("trap '' TERM;") << true << RipPhase::Kind::cancelled;
+    QTest::newRow("the extractor fails, its writer writes on")
+        << QByteArray() << false << RipPhase::Kind::failed;
+}
+
+// A wrapper or helper the extractor forked must not write on after the row reads Cancelled or
+// Failed: the run ends only once its whole process group has gone.
+void RipChildrenTest::runEndsWithItsWholeTree() {
+    QFETCH(QByteArray, writerSetUp);
+    QFETCH(bool, stop);
+    QFETCH(RipPhase::Kind, phase);
+    SimulatedExtractor extractor;
+    const QByteArray out = QFile::encodeName(extractor.path(QStringLiteral("out")));
+    const QByteArray writerPid = QFile::encodeName(extractor.path(QStringLiteral("writer")));
+    const QByteArray waitAtEnd = stop ? "sleep 30\n" : "echo 'cannot write' >&2\nexit 1\n";
+    const QString program = extractor.makeFile(QStringLiteral("forking"),
+                                               "#!/bin/sh\nmkdir -p '" + out + "'\nsh -c '" +
+                                                   writerSetUp + " echo $$ > \"" + writerPid +
+                                                   "\"; i=0; while :; do i=$((i+1)); : > \"" + out +
+                                                   "/$i.dsf\"; sleep 0.01; done' &\n"
+                                                   "while [ ! -e '" +
+                                                   out +
+                                                   "/1.dsf' ]; do sleep 0.01; done\n"
+                                                   "echo 'Processing [1.dsf] (1/1)'\n" +
+                                                   waitAtEnd);
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    ExtractorRun run;
+    ExtractorRun::Tuning tuning;
+    tuning.leftoverGrace = std::chrono::milliseconds(200);
+    run.setTuning(tuning);
+    std::optional<bool> writerEndedAtTheEnd;
+    pid_t writer = 0;
+    connect(&run, &ExtractorRun::ended, this, [&] {
+        QFile file(QString::fromLocal8Bit(writerPid));
+        if (file.open(QIODevice::ReadOnly))
+            writer = pid_t(file.readAll().trimmed().toInt());
+        writerEndedAtTheEnd = writer > 0 && hasEnded(writer);
+    });
+    run.begin();
+    run.launch(program, {});
+    QVERIFY(run.isRunning());
+    if (stop) {
+        QTRY_COMPARE(run.phase().kind, RipPhase::Kind::ripping);
+        run.interrupt();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(writerEndedAtTheEnd.has_value(), 20000);
+    const auto endWriter = qScopeGuard([writer] {
+        if (writer > 0)
+            ::kill(writer, SIGKILL);
+    });
+    QVERIFY(*writerEndedAtTheEnd);
+    QCOMPARE(run.phase().kind, phase);
+    QVERIFY(!run.isRunning());
 }
 
 QTEST_GUILESS_MAIN(RipChildrenTest)

@@ -557,8 +557,11 @@ void RipLogicTest::phaseAfterExit_data() {
         << 15 << true << false << tenLines << RipPhase::cancelled();
     QTest::newRow("SIGKILL after Stop is cancelled")
         << 9 << true << true << tenLines << RipPhase::cancelled();
-    QTest::newRow("1 after Stop is the extractor's failure")
-        << 1 << false << true << tenLines << lastSix;
+    // A Stop is never done, and what goes wrong on the way out is no failure of the rip.
+    QTest::newRow("0 after Stop is cancelled")
+        << 0 << false << true << tenLines << RipPhase::cancelled();
+    QTest::newRow("1 after Stop is cancelled")
+        << 1 << false << true << tenLines << RipPhase::cancelled();
     QTest::newRow("1 after ten lines gives the last six")
         << 1 << false << false << tenLines << lastSix;
     QTest::newRow("fewer than six lines gives them all")

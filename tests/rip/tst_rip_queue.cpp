@@ -67,6 +67,7 @@ private slots:
     void addIgnoresBlanksAndWaitingDuplicates();
     void failedItemDoesNotStopTheQueue();
     void nameEndingInASpaceIsRipped();
+    void stopThenStartRipsTheInterruptedDiscAgain_data();
     void stopThenStartRipsTheInterruptedDiscAgain();
     void retry_data();
     void retry();
@@ -174,14 +175,22 @@ void RipQueueTest::nameEndingInASpaceIsRipped() {
     QCOMPARE(ripped, disc);
 }
 
+void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain_data() {
+    QTest::addColumn<QByteArray>("script");
+    const QByteArray ripping = "out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\n";
+    QTest::newRow("dies by the interrupt") << ripping + "sleep 20000\n";
+    // It finishes the file it writes and exits 0: the disc is still not ripped.
+    QTest::newRow("exits 0 on the interrupt") << ripping + "wait-signal\nexit 0\n";
+}
+
 // The action button's Stop, and Ctrl+Return, stop the queue during its run; the interrupted
 // disc waits at its place, and the next start rips it first.
 void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain() {
+    QFETCH(QByteArray, script);
     SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
     RipController rip;
-    playOnRip(extractor, rip,
-              "out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n");
+    playOnRip(extractor, rip, script);
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     const QString first = extractor.makeFile(QStringLiteral("a.iso"), "image");
     const QString second = extractor.makeFile(QStringLiteral("b.iso"), "image");

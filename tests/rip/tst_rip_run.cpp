@@ -437,9 +437,11 @@ void RipRunTest::exitStatus_data() {
     }
     QTest::newRow("dies by the interrupt of Stop")
         << QByteArray("out ready\\n\nsleep 20000\n") << true << cancelled;
-    QTest::newRow("exit 1 after Stop is a failure")
-        << QByteArray("out ready\\n\nwait-signal\nexit 1\n") << true
-        << failedPhase(QStringLiteral("ready"), 1);
+    // Whatever the extractor does on its way out, a stopped rip has not ripped the disc.
+    QTest::newRow("exit 0 after Stop: the current file finished, the disc not")
+        << QByteArray("out ready\\n\nwait-signal\nexit 0\n") << true << cancelled;
+    QTest::newRow("exit 1 after Stop")
+        << QByteArray("out ready\\n\nwait-signal\nexit 1\n") << true << cancelled;
 }
 
 void RipRunTest::exitStatus() {
