@@ -142,6 +142,7 @@ void ExtractorRun::cancelBeforeLaunch() {
 void ExtractorRun::reset() {
     m_readBuffer.clear();
     m_outputDecoder.resetState();
+    m_finishedFiles.clear();
     setProgress(RipProgress{});
     setStartDate(std::nullopt);
     if (!m_tail.isEmpty()) {
@@ -333,6 +334,7 @@ void ExtractorRun::processLine(QStringView line) {
     if (trimmed.isEmpty())
         return;
     const LineFacts facts = parseLine(trimmed);
+    noteFinishedFile(facts);
     if (facts.showsRipping() || facts.totalPercent) {
         RipProgress progress = m_progress;
         applyLineFacts(progress, facts);
@@ -345,6 +347,14 @@ void ExtractorRun::processLine(QStringView line) {
         m_tailAnnounced = false;
         scheduleAnnouncement();
     }
+}
+
+void ExtractorRun::noteFinishedFile(const LineFacts &facts) {
+    const std::optional<QString> &current = m_progress.currentFile;
+    if (!current)
+        return;
+    if ((facts.processing && facts.processing->file != *current) || facts.completedPercent == 100)
+        m_finishedFiles.insert(*current);
 }
 
 void ExtractorRun::finish(qint32 exitCode, bool bySignal) {

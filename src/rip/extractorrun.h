@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QProcess>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -42,6 +43,9 @@ public:
     // The log and the progress as last announced: what the screen shows.
     const QStringList &tail() const { return m_announcedTail; }
     const RipProgress &progress() const { return m_announcedProgress; }
+    // The names of the files the extractor said it finished in this run: it reported 100 % of
+    // the file, or went on to the next one.
+    const QSet<QString> &finishedFiles() const { return m_finishedFiles; }
     // Whole seconds since begin() by the monotonic clock, while the child runs.
     int elapsedSeconds() const { return m_elapsedSeconds; }
     int silentSeconds() const { return m_silentSeconds; }
@@ -118,6 +122,7 @@ private:
     void handleLaunchError(QProcess *process, QProcess::ProcessError error);
     void cutLines(QStringView text);
     void processLine(QStringView line);
+    void noteFinishedFile(const LineFacts &facts);
     void finish(qint32 exitCode, bool bySignal);
     // Brings the clock, the silence and the estimate up to date; clears them when no child
     // runs.
@@ -128,6 +133,7 @@ private:
     std::optional<QDateTime> m_startDate;
     QStringList m_tail;
     RipProgress m_progress;
+    QSet<QString> m_finishedFiles;
     // What the change signals last told: the fields above are always the newest.
     RipProgress m_announcedProgress;
     QStringList m_announcedTail;

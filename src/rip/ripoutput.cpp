@@ -264,3 +264,21 @@ RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail, ExitContext co
                                              : RipPhase::tr("sacd_extract exited with code %1");
     return RipPhase::failed(message.arg(exitCode), exitCode);
 }
+
+bool isBannerLine(QStringView line) {
+    constexpr QStringView program = u"sacd_extract";
+    if (line.startsWith(u"Enhanced by"))
+        return true;
+    return line.startsWith(program) && !line.sliced(program.size()).startsWith(u':');
+}
+
+QString failureLine(const RipPhase &phase, const QStringList &tail) {
+    if (phase.kind != RipPhase::Kind::failed)
+        return {};
+    const QStringList messageLines = phase.message.split(QLatin1Char('\n'));
+    if (phase.exitCode == -1)
+        return messageLines.constFirst();
+    const auto telling = std::find_if(tail.crbegin(), tail.crend(),
+                                      [](const QString &line) { return !isBannerLine(line); });
+    return telling != tail.crend() ? *telling : messageLines.constLast();
+}

@@ -107,7 +107,8 @@ void QueueItem::finish(const RipJob &job) {
         state = State::failed;
         break;
     }
-    message = phase.message;
+    // A row has room for the one telling line of a failure.
+    message = phase.kind == RipPhase::Kind::failed ? job.failureLine() : phase.message;
     exitCode = phase.exitCode;
     elapsed = phase.elapsed;
     written = job.written();

@@ -114,7 +114,12 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
                extractor.makeFile(QStringLiteral("Empty.iso"), "image"),
                extractor.makeFile(QStringLiteral("Broken.iso"), "image"),
                extractor.path(QStringLiteral("missing.iso"))});
-    const QList<QByteArray> scripts = {{}, "exit 0\n", "err cannot open disc\nexit 3\n", {}};
+    // The broken disc's row tells the error, not the banner that came first.
+    const QList<QByteArray> scripts = {{},
+                                       "exit 0\n",
+                                       "out sacd_extract 0.9 (a banner)\\n\nout Enhanced by its "
+                                       "makers\\n\nerr cannot open disc\nexit 3\n",
+                                       {}};
     connect(&queue, &RipQueue::currentIndexChanged, this, [&] {
         if (const std::optional<qsizetype> index = queue.currentIndex();
             index && !scripts[*index].isEmpty())

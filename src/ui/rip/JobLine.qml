@@ -7,7 +7,7 @@ import QtQuick.Layouts
 import Tolvane
 
 // The current job in one line: its phase symbol and title, a thin progress bar, the percentage,
-// the track and the time left, or the first line of its failure. Activating it brings the full
+// the track and the time left, or the line that tells why it failed. Activating it brings the full
 // progress card into view.
 PushButton {
     id: root
@@ -23,7 +23,7 @@ PushButton {
     readonly property string timeLeft: job.isRunning && !job.isStalled
                                        && job.remainingSeconds !== null
                                        ? RipFormatting.timeLeftText(job.remainingSeconds) : ""
-    readonly property string failureLine: failed ? job.phase.message.split("\n")[0] : ""
+    readonly property string failureLine: failed ? job.failureLine : ""
     readonly property color phaseColor: Theme.tint(look.color)
     // Where the line is short, the time left goes first, then the track: the title, the bar
     // and the percentage always show.

@@ -226,7 +226,8 @@ Card {
             id: writtenRow
             objectName: "writtenRow"
             tooNarrow: width < writtenText.implicitWidth + spacing + openFolderButton.implicitWidth
-            visible: root.look.showsWrittenFiles
+            // A failed or stopped rip shows what it left behind.
+            visible: root.look.showsWrittenFiles || root.written !== null
             spacing: 10
             // A line that names damaged files can be long: it wraps, its symbol on the first line.
             RowLayout {
