@@ -517,6 +517,10 @@ void FileCheckTest::stopWhileHashingLeavesNoManifest() {
     rip.stop();
     QVERIFY(ended.wait(30000));
     QVERIFY(rip.job()->stepText().isEmpty());
+    // A Stop is never done, even after the extractor's own end; what was counted shows.
+    QCOMPARE(rip.job()->phase().kind, RipPhase::Kind::cancelled);
+    QVERIFY(rip.job()->written());
+    QCOMPARE(rip.job()->written()->files, 2);
     QCOMPARE(filesUnder(demo.output()),
              QStringList({QStringLiteral("Test Pressing/01 - Opening.dsf"),
                           QStringLiteral("Test Pressing/02 - Close.dsf")}));
