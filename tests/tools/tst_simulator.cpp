@@ -44,6 +44,8 @@ private slots:
     void demoRip_data();
     void demoRip();
     void demoRipInterrupted();
+    void albumFolderIsASafeName_data();
+    void albumFolderIsASafeName();
     void demoRipRefusesBadSettings_data();
     void demoRipRefusesBadSettings();
 
@@ -496,6 +498,45 @@ void SimulatorTest::demoRip() {
     QCOMPARE(out.contains("Total: 100%\r"), reportsTotal);
     QVERIFY(QString::fromUtf8(out).contains(
         QRegularExpression(QStringLiteral("\n\\[elapsed: \\d\\d:\\d\\d:\\d\\d\\]\n$"))));
+}
+
+void SimulatorTest::albumFolderIsASafeName_data() {
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("separators, brackets and controls")
+        << QByteArray("Title: ../Live/At [Home]\x01\nArtist: AC/DC\n") << QStringList{}
+        << QStringLiteral("..-Live-At (Home) ");
+    QTest::newRow("with the artist")
+        << QByteArray("Title: ../Live/At [Home]\nArtist: AC/DC\n")
+        << QStringList{QStringLiteral("-A")} << QStringLiteral("AC-DC - ..-Live-At (Home)");
+    QTest::newRow("no artist named: the album alone")
+        << QByteArray("Title: Solo\n") << QStringList{QStringLiteral("-A")}
+        << QStringLiteral("Solo");
+    const QString longTitle(200, QChar(0xe9));
+    QTest::newRow("too long: cut between whole characters") << "Title: " + longTitle.toUtf8() + '\n'
+                                                            << QStringList{} << longTitle.left(119);
+}
+
+// The album names the folder, but never a path outside the output folder nor a name the file
+// system refuses.
+void SimulatorTest::albumFolderIsASafeName() {
+    QFETCH(QByteArray, description);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    const QString disc = writeFile(QStringLiteral("disc.txt"),
+                                   "#tolvane-sim-disc\n" + description + "Track 1: One\n");
+    const QString outputDir = m_dir->filePath(QStringLiteral("safe"));
+    QProcess process;
+    start(process,
+          QStringList{QStringLiteral("-s")} + arguments +
+              QStringList{QStringLiteral("-o"), outputDir, QStringLiteral("-i"), disc},
+          {}, "0");
+    finish(process);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QDir(outputDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{folder});
+    QVERIFY(QFileInfo::exists(outputDir + u'/' + folder + QStringLiteral("/01 - One.dsf")));
 }
 
 void SimulatorTest::demoRipInterrupted() {
