@@ -119,6 +119,7 @@ void RipJob::launch(const QString &extractor) {
 }
 
 void RipJob::stop() {
+    m_stopRequested = m_stopRequested || m_isRunning;
     if (std::exchange(m_launchPending, false)) {
         m_worker.request_stop();
         m_run->cancelBeforeLaunch();

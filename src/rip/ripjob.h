@@ -94,6 +94,9 @@ public:
     // interrupted; after-rip steps are cut short. Whatever it stops, the job ends cancelled.
     Q_INVOKABLE void stop();
 
+    // stop() was called while the job ran.
+    bool stopRequested() const { return m_stopRequested; }
+
     // The folder the extractor writes into; empty for a rip that only prints.
     QString writtenFolder() const;
 
@@ -133,6 +136,7 @@ private:
     bool m_started = false;
     bool m_launched = false;
     bool m_stoppedAfterRun = false;
+    bool m_stopRequested = false;
     bool m_isRunning = false;
     bool m_launchPending = false;
     FolderSnapshot m_before;

@@ -440,9 +440,11 @@ void RipQueue::jobEnded() {
     job->disconnect(this);
     m_ripping = false;
     QueueItem &item = m_items[*m_current];
-    // Stopped with the queue, the disc has yet to be ripped, however the extractor took the
-    // stop: the next start begins with it. One that was done meanwhile stays done.
-    if (m_stopRequested && job->phase().kind != RipPhase::Kind::done) {
+    // Stopped with the queue, or on its own, the disc has yet to be ripped, however the
+    // extractor took the stop: the next start begins with it, and this run ends. One that was
+    // done meanwhile stays done.
+    if ((m_stopRequested || job->stopRequested()) && job->phase().kind != RipPhase::Kind::done) {
+        m_stopRequested = true;
         item = waitingItem(item.source);
     } else {
         item.finish(*job);

@@ -182,16 +182,20 @@ void RipQueueTest::nameEndingInASpaceIsRipped() {
 
 void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain_data() {
     QTest::addColumn<QByteArray>("script");
+    // The job's own Stop instead of the queue's.
+    QTest::addColumn<bool>("stopTheJob");
     const QByteArray ripping = "out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\n";
-    QTest::newRow("dies by the interrupt") << ripping + "sleep 20000\n";
+    QTest::newRow("dies by the interrupt") << ripping + "sleep 20000\n" << false;
     // It finishes the file it writes and exits 0: the disc is still not ripped.
-    QTest::newRow("exits 0 on the interrupt") << ripping + "wait-signal\nexit 0\n";
+    QTest::newRow("exits 0 on the interrupt") << ripping + "wait-signal\nexit 0\n" << false;
+    QTest::newRow("the job stopped, exits 0") << ripping + "wait-signal\nexit 0\n" << true;
 }
 
 // The action button's Stop, and Ctrl+Return, stop the queue during its run; the interrupted
 // disc waits at its place, and the next start rips it first.
 void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain() {
     QFETCH(QByteArray, script);
+    QFETCH(bool, stopTheJob);
     SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
     RipController rip;
@@ -204,7 +208,10 @@ void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain() {
     QTRY_COMPARE(rip.job() ? rip.job()->progress().filePercent : 0, 12);
     QCOMPARE(rip.queue()->currentIndexForQml(), QVariant(0));
     QVERIFY(rip.availability().canStart);
-    rip.stop();
+    if (stopTheJob)
+        rip.job()->stop();
+    else
+        rip.stop();
     QTRY_VERIFY(!rip.queue()->running());
     QVERIFY(!rip.isRunning());
     QCOMPARE(statesOf(*rip.queue()),
