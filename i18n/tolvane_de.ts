@@ -1187,6 +1187,18 @@
             <numerusform>%n bereits vorhandene Dateien ersetzt: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2, incomplete)</source>
+        <translation>%1 (%2, unvollständig)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Left behind: %1</source>
+        <translation>Zurückgelassen: %1</translation>
+    </message>
 </context>
 <context>
     <name>WrittenSummary</name>

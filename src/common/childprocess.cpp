@@ -3,8 +3,12 @@
 
 #include "common/childprocess.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -26,15 +30,59 @@ void restoreDefaultSignals() {
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+// The process group and the state of a /proc/PID/stat line; the command name in brackets
+// may hold spaces and brackets of its own, so the fields are counted from its last ')'.
+struct StatFields {
+    char state = '?';
+    qint64 group = 0;
+};
+
+StatFields statFields(const QByteArray &line) {
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return {};
+    // After the name: state, parent, process group.
+    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+    if (fields.size() < 3 || fields[0].isEmpty())
+        return {};
+    return {fields[0].at(0), fields[2].toLongLong()};
+}
+
 } // namespace
 
-void endWithParent(QProcess &process) {
+void endWithParent(QProcess &process, ChildGroup group) {
     const pid_t parent = ::getpid();
-    process.setChildProcessModifier([parent] {
+    const bool ownGroup = group == ChildGroup::own;
+    process.setChildProcessModifier([parent, ownGroup] {
         restoreDefaultSignals();
+        if (ownGroup)
+            ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         // A parent that died before the prctl sends nothing; the child then has a new parent.
         if (::getppid() != parent)
             ::_exit(127);
     });
+}
+
+void signalProcessGroup(qint64 group, int signal) {
+    if (group > 0)
+        ::kill(-pid_t(group), signal);
+}
+
+bool processGroupHasLiveMembers(qint64 group) {
+    if (group <= 0 || (::kill(-pid_t(group), 0) != 0 && errno == ESRCH))
+        return false;
+    const QStringList processes =
+        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes) {
+        if (!process.front().isDigit())
+            continue;
+        QFile stat(QStringLiteral("/proc/") + process + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const StatFields fields = statFields(stat.readAll());
+        if (fields.group == group && fields.state != 'Z' && fields.state != 'X')
+            return true;
+    }
+    return false;
 }

@@ -13,6 +13,11 @@ void CountWrittenStep::run(const AfterRipInput &input, WrittenFiles &written,
     written = writtenSince(input.before, snapshotRipOutput(input.folder, stop));
 }
 
+void NoteLeftBehindStep::run(const AfterRipInput &input, WrittenFiles &written,
+                             const std::stop_token &, const AfterRipReport &) {
+    written.leftBehind = leftFiles(written.paths, input.finishedFiles);
+}
+
 void CheckFilesStep::run(const AfterRipInput &input, WrittenFiles &written,
                          const std::stop_token &stop, const AfterRipReport &) {
     for (const WrittenPath &file : std::as_const(written.paths)) {

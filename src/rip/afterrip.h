@@ -6,6 +6,7 @@
 #include "rip/ripsettings.h"
 #include "rip/writtenfiles.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ struct AfterRipInput {
     RipSettings settings;
     // The album the check of the source found.
     std::optional<QString> album;
+    // The names of the files the extractor said it finished.
+    QSet<QString> finishedFiles = {};
 };
 
 // What a step at work has to say, for the progress card ("Writing checksums · 3 of 7"); called
@@ -38,6 +41,14 @@ public:
 
 // Counts the rip output files that are new or changed since before the launch.
 class CountWrittenStep : public AfterRipStep {
+public:
+    void run(const AfterRipInput &input, WrittenFiles &written, const std::stop_token &stop,
+             const AfterRipReport &report) override;
+};
+
+// Names what a failed or stopped rip left behind, after the count: each file with its size,
+// and which of them the extractor never finished. Whether a file is whole is not checked.
+class NoteLeftBehindStep : public AfterRipStep {
 public:
     void run(const AfterRipInput &input, WrittenFiles &written, const std::stop_token &stop,
              const AfterRipReport &report) override;

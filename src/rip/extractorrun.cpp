@@ -7,6 +7,9 @@
 #include "common/setifchanged.h"
 #include "common/whitespace.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <cmath>
 #include <csignal>
 #include <sys/types.h>
@@ -22,6 +25,9 @@ constexpr int launchConfirmationMs = 1000;
 
 // The least time between two announcements of the progress: a frame of a 60 Hz screen.
 constexpr int announcementIntervalMs = 17;
+
+// How often the run looks whether what the extractor left behind has ended.
+constexpr int groupCheckMs = 20;
 
 std::chrono::milliseconds steadyNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -41,19 +47,24 @@ ExtractorRun::ExtractorRun(QObject *parent)
     connect(&m_announcement, &QTimer::timeout, this, &ExtractorRun::announceProgress);
     m_stopGrace.setSingleShot(true);
     connect(&m_stopGrace, &QTimer::timeout, this, &ExtractorRun::escalateStop);
+    m_leftoverGrace.setSingleShot(true);
+    connect(&m_leftoverGrace, &QTimer::timeout, this, &ExtractorRun::escalateLeftovers);
+    m_groupCheck.setInterval(groupCheckMs);
+    connect(&m_groupCheck, &QTimer::timeout, this, &ExtractorRun::checkLeftovers);
 }
 
 ExtractorRun::~ExtractorRun() {
-    if (!m_process)
-        return;
-    // The extractor may close the files it is writing; it must not call back meanwhile.
-    m_process->disconnect(this);
-    signalChild(SIGINT);
-    if (!m_process->waitForFinished(extractorShutdownGraceMs)) {
-        m_process->kill();
-        m_process->waitForFinished();
+    if (m_process) {
+        // The extractor may close the files it is writing; it must not call back meanwhile.
+        m_process->disconnect(this);
+        signalChild(SIGINT);
+        if (!m_process->waitForFinished(extractorShutdownGraceMs)) {
+            signalChild(SIGKILL);
+            m_process->waitForFinished();
+        }
+        delete m_process;
     }
-    delete m_process;
+    endLeftoversNow();
 }
 
 void ExtractorRun::setTuning(const Tuning &tuning) {
@@ -144,6 +155,7 @@ void ExtractorRun::cancelBeforeLaunch() {
 void ExtractorRun::reset() {
     m_readBuffer.clear();
     m_outputDecoder.resetState();
+    m_finishedFiles.clear();
     setProgress(RipProgress{});
     setStartDate(std::nullopt);
     if (!m_tail.isEmpty()) {
@@ -171,8 +183,9 @@ void ExtractorRun::launch(const QString &extractor, const QStringList &args) {
     process->setArguments(args);
     // The extractor never reads a question's answer from Tolvane: it gets end-of-file at once.
     process->setStandardInputFile(QProcess::nullDevice());
-    // A killed Tolvane must not leave the extractor writing on for init.
-    endWithParent(*process);
+    // A killed Tolvane must not leave the extractor writing on for init; a Stop must reach
+    // whatever it starts.
+    endWithParent(*process, ChildGroup::own);
     connect(process, &QProcess::readyRead, this, [this, process] {
         if (process == m_process)
             readAvailableOutput();
@@ -186,6 +199,7 @@ void ExtractorRun::launch(const QString &extractor, const QStringList &args) {
     m_process = process;
     m_stopRequested = false;
     process->start(QIODevice::ReadOnly);
+    m_processGroup = process->processId();
     // QProcess reports a failed exec from the event loop; waiting for it here keeps a launch
     // that fails from showing as a run for one turn. A failure inside the wait goes through
     // handleLaunchError, which drops the process.
@@ -195,11 +209,8 @@ void ExtractorRun::launch(const QString &extractor, const QStringList &args) {
 }
 
 void ExtractorRun::signalChild(int signal) {
-    if (!m_process || m_process->state() == QProcess::NotRunning)
-        return;
-    const qint64 pid = m_process->processId();
-    if (pid > 0)
-        ::kill(pid_t(pid), signal);
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        signalProcessGroup(m_processGroup, signal);
 }
 
 // SIGINT stays the first word: the extractor may close the files it writes. A child deaf to it
@@ -257,13 +268,63 @@ void ExtractorRun::handleExit(QProcess *process, int exitCode, QProcess::ExitSta
     m_readBuffer.finish([this](QStringView line) { processLine(line); });
     m_process = nullptr;
     process->deleteLater();
-    finish(exitCode, status == QProcess::CrashExit);
+    m_stopGrace.stop();
+    m_exit = Exit{exitCode, status == QProcess::CrashExit};
+    endLeftovers();
+}
+
+// A helper the extractor forked, or a wrapper's child, could write on after the row reads
+// Cancelled or Failed: the run ends only once nothing of its group is alive.
+void ExtractorRun::endLeftovers() {
+    if (!processGroupHasLiveMembers(m_processGroup)) {
+        checkLeftovers();
+        return;
+    }
+    signalProcessGroup(m_processGroup, SIGTERM);
+    m_leftoverStage = StopStage::terminated;
+    m_leftoverGrace.start(m_tuning.leftoverGrace);
+    m_groupCheck.start();
+}
+
+// After SIGKILL the run waits one more grace at most: a process stuck in the kernel cannot
+// hold the window's rip up for ever.
+void ExtractorRun::escalateLeftovers() {
+    if (m_leftoverStage == StopStage::terminated) {
+        signalProcessGroup(m_processGroup, SIGKILL);
+        m_leftoverStage = StopStage::killed;
+        m_leftoverGrace.start(m_tuning.leftoverGrace);
+        return;
+    }
+    m_processGroup = 0;
+    checkLeftovers();
+}
+
+void ExtractorRun::checkLeftovers() {
+    if (!m_exit || processGroupHasLiveMembers(m_processGroup))
+        return;
+    m_groupCheck.stop();
+    m_leftoverGrace.stop();
+    m_leftoverStage = StopStage::none;
+    m_processGroup = 0;
+    const Exit exit = *std::exchange(m_exit, std::nullopt);
+    finish(exit.exitCode, exit.bySignal);
+}
+
+void ExtractorRun::endLeftoversNow() {
+    if (!processGroupHasLiveMembers(m_processGroup))
+        return;
+    signalProcessGroup(m_processGroup, SIGTERM);
+    QDeadlineTimer grace(m_tuning.leftoverGrace);
+    while (!grace.hasExpired() && processGroupHasLiveMembers(m_processGroup))
+        QThread::msleep(groupCheckMs);
+    signalProcessGroup(m_processGroup, SIGKILL);
 }
 
 void ExtractorRun::handleLaunchError(QProcess *process, QProcess::ProcessError error) {
     if (process != m_process || error != QProcess::FailedToStart)
         return;
     m_process = nullptr;
+    m_processGroup = 0;
     process->deleteLater();
     setRunning(false);
     setPhase(RipPhase::failed(process->errorString(), -1));
@@ -286,6 +347,7 @@ void ExtractorRun::processLine(QStringView line) {
     if (trimmed.isEmpty())
         return;
     const LineFacts facts = parseLine(trimmed);
+    noteFinishedFile(facts);
     if (facts.showsRipping() || facts.totalPercent) {
         RipProgress progress = m_progress;
         applyLineFacts(progress, facts);
@@ -298,6 +360,14 @@ void ExtractorRun::processLine(QStringView line) {
         m_tailAnnounced = false;
         scheduleAnnouncement();
     }
+}
+
+void ExtractorRun::noteFinishedFile(const LineFacts &facts) {
+    const std::optional<QString> &current = m_progress.currentFile;
+    if (!current)
+        return;
+    if ((facts.processing && facts.processing->file != *current) || facts.completedPercent == 100)
+        m_finishedFiles.insert(*current);
 }
 
 void ExtractorRun::finish(qint32 exitCode, bool bySignal) {

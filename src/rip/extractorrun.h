@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QProcess>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -46,6 +47,9 @@ public:
     const ShownRun &shown() const { return m_shown; }
     // Takes what the window draws now, for a view that starts to show more of it.
     void showNow();
+    // The names of the files the extractor said it finished in this run: it reported 100 % of
+    // the file, or went on to the next one.
+    const QSet<QString> &finishedFiles() const { return m_finishedFiles; }
     // Whole seconds since begin() by the monotonic clock, while the child runs.
     int elapsedSeconds() const { return m_elapsedSeconds; }
     int silentSeconds() const { return m_silentSeconds; }
@@ -64,6 +68,9 @@ public:
         std::chrono::milliseconds terminateGrace{3000};
         // How often a running rip's silence and time left are brought up to date.
         std::chrono::milliseconds timingsTick{250};
+        // Once the extractor has exited, how long what it left running in its process group
+        // may take after SIGTERM before SIGKILL, and after SIGKILL before the run ends anyway.
+        std::chrono::milliseconds leftoverGrace{2000};
     };
     void setTuning(const Tuning &tuning);
 
@@ -75,8 +82,8 @@ public:
     void fail(const QString &message, const QStringList &log = {});
     // Ends a run that was stopped before its launch.
     void cancelBeforeLaunch();
-    // Sends the running child the interrupt signal; one that outlives its grace gets SIGTERM,
-    // and one that outlives that too SIGKILL.
+    // Sends the running child's process group the interrupt signal; one that outlives its
+    // grace gets SIGTERM, and one that outlives that too SIGKILL. Stop never ends as done.
     void interrupt();
     // Stop has been asked for and the child has not exited yet.
     bool isStopping() const { return m_stopStage != StopStage::none; }
@@ -114,9 +121,16 @@ private:
     void endStop();
     void readAvailableOutput();
     void handleExit(QProcess *process, int exitCode, QProcess::ExitStatus status);
+    // The extractor has exited: what it left in its group is ended before the run ends.
+    void endLeftovers();
+    void escalateLeftovers();
+    void checkLeftovers();
+    // The same, waiting here, for a run that goes with its owner.
+    void endLeftoversNow();
     void handleLaunchError(QProcess *process, QProcess::ProcessError error);
     void cutLines(QStringView text);
     void processLine(QStringView line);
+    void noteFinishedFile(const LineFacts &facts);
     void finish(qint32 exitCode, bool bySignal);
     // Brings the clock, the silence and the estimate up to date; clears them when no child
     // runs.
@@ -127,6 +141,7 @@ private:
     std::optional<QDateTime> m_startDate;
     QStringList m_tail;
     RipProgress m_progress;
+    QSet<QString> m_finishedFiles;
     // What the change signals last told: the fields above are always the newest.
     RipProgress m_announcedProgress;
     QStringList m_announcedTail;
@@ -140,6 +155,19 @@ private:
     enum class StopStage { none, interrupted, terminated, killed };
     StopStage m_stopStage = StopStage::none;
     QTimer m_stopGrace;
+    // The child's process group, which outlives the child while anything it started runs; 0
+    // when there is none.
+    qint64 m_processGroup = 0;
+    // How the child exited, while the run waits for its group to empty.
+    struct Exit {
+        qint32 exitCode = 0;
+        bool bySignal = false;
+    };
+    std::optional<Exit> m_exit;
+    // The last signal sent to what the child left behind.
+    StopStage m_leftoverStage = StopStage::none;
+    QTimer m_leftoverGrace;
+    QTimer m_groupCheck;
     OutputDecoder m_outputDecoder;
     LineCutter m_readBuffer;
 

@@ -86,7 +86,8 @@ void QueueItem::finish(const RipOutcome &outcome) {
         state = State::failed;
         break;
     }
-    message = phase.message;
+    // A row has room for the one telling line of a failure.
+    message = phase.kind == RipPhase::Kind::failed ? outcome.failureLine : phase.message;
     exitCode = phase.exitCode;
     elapsed = phase.elapsed;
     written = outcome.written;

@@ -21,6 +21,10 @@ struct RipOutcome {
     // The album the check found on the source, and the display name of the format written.
     std::optional<QString> album;
     QString format;
+    // The one line that says why a failed rip failed; empty unless failed.
+    QString failureLine = {};
+    // Stop was asked of the job, by the queue or on its own.
+    bool stopRequested = false;
 
     friend bool operator==(const RipOutcome &, const RipOutcome &) = default;
 };

@@ -127,9 +127,11 @@ void QueueRun::jobEnded(const RipOutcome &outcome) {
     m_ripping = false;
     QueueItem item = currentItem();
     m_heldItem.reset();
-    // Stopped with the queue, the disc has yet to be ripped, however the extractor took the
-    // stop: the next start begins with it. One that was done meanwhile stays done.
-    if (m_stopRequested && outcome.phase.kind != RipPhase::Kind::done) {
+    // Stopped with the queue, or on its own, the disc has yet to be ripped, however the
+    // extractor took the stop: the next start begins with it, and this run ends. One that was
+    // done meanwhile stays done.
+    if ((m_stopRequested || outcome.stopRequested) && outcome.phase.kind != RipPhase::Kind::done) {
+        m_stopRequested = true;
         item = QueueItem::waitingFor(item.source);
     } else {
         item.finish(outcome);

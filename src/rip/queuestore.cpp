@@ -53,6 +53,24 @@ QList<FileFinding> findingsFromJson(const QJsonValue &value) {
     return findings;
 }
 
+QJsonArray leftFilesToJson(const QList<LeftFile> &files) {
+    QJsonArray array;
+    for (const LeftFile &file : files)
+        array.append(QJsonObject{{QStringLiteral("path"), file.path},
+                                 {QStringLiteral("bytes"), file.bytes},
+                                 {QStringLiteral("incomplete"), file.incomplete}});
+    return array;
+}
+
+QList<LeftFile> leftFilesFromJson(const QJsonValue &value) {
+    QList<LeftFile> files;
+    for (const QJsonValue &file : value.toArray())
+        files.append({file[QLatin1String("path")].toString(),
+                      file[QLatin1String("bytes")].toInteger(),
+                      file[QLatin1String("incomplete")].toBool()});
+    return files;
+}
+
 QStringList stringsFromJson(const QJsonValue &value) {
     QStringList strings;
     for (const QJsonValue &string : value.toArray())
@@ -104,7 +122,8 @@ QJsonObject writtenToJson(const WrittenFiles &written) {
         {QStringLiteral("damaged"), findingsToJson(written.damaged)},
         {QStringLiteral("unexpectedChannels"), findingsToJson(written.unexpectedChannels)},
         {QStringLiteral("counted"), written.counted},
-        {QStringLiteral("replaced"), QJsonArray::fromStringList(written.replaced)}};
+        {QStringLiteral("replaced"), QJsonArray::fromStringList(written.replaced)},
+        {QStringLiteral("leftBehind"), leftFilesToJson(written.leftBehind)}};
     putOptional(object, "manifestError", written.manifestError);
     return object;
 }
@@ -121,6 +140,7 @@ WrittenFiles writtenFromJson(const QJsonObject &object) {
     written.manifestError = optionalString(object, "manifestError");
     written.counted = object.value(QStringLiteral("counted")).toBool(true);
     written.replaced = stringsFromJson(object.value(QStringLiteral("replaced")));
+    written.leftBehind = leftFilesFromJson(object.value(QStringLiteral("leftBehind")));
     return written;
 }
 

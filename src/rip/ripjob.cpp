@@ -21,6 +21,8 @@ RipJob::RipJob(const RipSettings &settings, std::optional<QString> album,
     , m_run(new ExtractorRun(this)) {
     m_run->setTuning(tuning);
     m_afterRipSteps.push_back(std::make_unique<CountWrittenStep>());
+    m_leftBehindSteps.push_back(std::make_unique<CountWrittenStep>());
+    m_leftBehindSteps.push_back(std::make_unique<NoteLeftBehindStep>());
     relayRun();
 }
 
@@ -58,7 +60,10 @@ void RipJob::addAfterRipStep(std::unique_ptr<AfterRipStep> step) {
 }
 
 RipOutcome RipJob::outcome() const {
-    return {phase(), m_written, m_album, displayName(m_settings.format)};
+    RipOutcome outcome{phase(), m_written, m_album, displayName(m_settings.format)};
+    outcome.failureLine = failureLine();
+    outcome.stopRequested = stopRequested();
+    return outcome;
 }
 
 QString RipJob::writtenFolder() const {
@@ -117,10 +122,12 @@ void RipJob::recordFolderThenLaunch(const QString &extractor) {
 void RipJob::launch(const QString &extractor) {
     const QStringList args = buildArgs(m_settings);
     qCInfo(ripLog).noquote() << "launching" << extractor << args.join(QLatin1Char(' '));
+    m_launched = true;
     m_run->launch(extractor, args);
 }
 
 void RipJob::stop() {
+    m_stopRequested = m_stopRequested || m_isRunning;
     if (std::exchange(m_launchPending, false)) {
         m_worker.request_stop();
         m_run->cancelBeforeLaunch();
@@ -130,46 +137,61 @@ void RipJob::stop() {
         m_run->interrupt();
         return;
     }
-    // After-rip steps end early and report nothing.
+    // After-rip steps end early; what was counted shows, unchecked.
+    if (m_isRunning && m_run->phase().kind == RipPhase::Kind::done &&
+        !std::exchange(m_stoppedAfterRun, true))
+        emit phaseChanged();
     m_worker.request_stop();
 }
 
 void RipJob::runEnded() {
     const RipPhase &phase = m_run->phase();
     qCInfo(ripLog).noquote() << "ended" << phase.kindText() << phase.exitCode << source();
-    if (phase.kind == RipPhase::Kind::done && !writtenFolder().isEmpty())
-        runAfterRipSteps();
-    else
+    // A child that ran may have left files, whatever its end; exit code -1 means none ran.
+    const bool childRan = m_launched && phase.exitCode != -1;
+    if (writtenFolder().isEmpty() || (phase.kind != RipPhase::Kind::done && !childRan))
         end();
+    else if (phase.kind == RipPhase::Kind::done)
+        runAfterRipSteps(m_afterRipSteps, false);
+    else
+        runAfterRipSteps(m_leftBehindSteps, true);
 }
 
-// The steps run one after another on a worker thread, and what they found comes back whole.
-void RipJob::runAfterRipSteps() {
-    AfterRipInput input{writtenFolder(), std::move(m_before), m_settings, m_album};
-    m_worker = std::jthread([this, input = std::move(input)](std::stop_token stop) {
-        const AfterRipReport report = [this](const QString &text) {
+// The steps run one after another on a worker thread, and what they found comes back whole. A
+// stop shows what the count found, if it got to its end, without what the later steps found.
+void RipJob::runAfterRipSteps(const std::vector<std::unique_ptr<AfterRipStep>> &steps,
+                              bool leftBehind) {
+    AfterRipInput input{writtenFolder(), std::move(m_before), m_settings, m_album,
+                        m_run->finishedFiles()};
+    m_worker =
+        std::jthread([this, &steps, leftBehind, input = std::move(input)](std::stop_token stop) {
+            const AfterRipReport report = [this](const QString &text) {
+                QMetaObject::invokeMethod(
+                    this, [this, text] { setStepText(text); }, Qt::QueuedConnection);
+            };
+            WrittenFiles written;
+            std::size_t stepsDone = 0;
+            for (const std::unique_ptr<AfterRipStep> &step : steps) {
+                step->run(input, written, stop, report);
+                if (stop.stop_requested())
+                    break;
+                ++stepsDone;
+            }
+            // The count is the first step.
+            const bool shown =
+                stepsDone > 0 && (!leftBehind || (written.counted && !written.paths.isEmpty()));
             QMetaObject::invokeMethod(
-                this, [this, text] { setStepText(text); }, Qt::QueuedConnection);
-        };
-        WrittenFiles written;
-        for (const std::unique_ptr<AfterRipStep> &step : m_afterRipSteps) {
-            step->run(input, written, stop, report);
-            if (stop.stop_requested())
-                break;
-        }
-        const bool complete = !stop.stop_requested();
-        QMetaObject::invokeMethod(
-            this,
-            [this, written, complete] {
-                setStepText(QString());
-                if (complete) {
-                    m_written = written;
-                    emit writtenChanged();
-                }
-                end();
-            },
-            Qt::QueuedConnection);
-    });
+                this,
+                [this, written, shown] {
+                    setStepText(QString());
+                    if (shown) {
+                        m_written = written;
+                        emit writtenChanged();
+                    }
+                    end();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void RipJob::refuseStart() {

@@ -43,6 +43,9 @@ class RipJob : public QObject {
     Q_PROPERTY(QStringList tail READ tail NOTIFY tailChanged)
     // The progress and the log as the window draws them: once a second, with the clock.
     Q_PROPERTY(ShownRun shown READ shown NOTIFY shownChanged)
+    // The one line that says why a failed rip failed, for the job line and the queue row;
+    // empty unless failed. The log is complete when the phase changes.
+    Q_PROPERTY(QString failureLine READ failureLine NOTIFY phaseChanged)
     // What a done rip wrote into the output folder; null until counted.
     Q_PROPERTY(QVariant written READ writtenForQml NOTIFY writtenChanged)
     // What the after-rip step at work says ("Writing checksums · 3 of 7"); empty otherwise.
@@ -65,7 +68,8 @@ public:
     const RipSettings &settings() const { return m_settings; }
     const std::optional<QString> &album() const { return m_album; }
 
-    const RipPhase &phase() const { return m_run->phase(); }
+    // A Stop is never done: a job stopped while its steps ran after a done rip is cancelled.
+    RipPhase phase() const { return m_stoppedAfterRun ? RipPhase::cancelled() : m_run->phase(); }
     bool isRunning() const { return m_isRunning; }
     bool isStopping() const { return m_run->isStopping(); }
     const RipProgress &progress() const { return m_run->progress(); }
@@ -75,6 +79,7 @@ public:
     const ShownRun &shown() const { return m_run->shown(); }
     // A view that starts to show more (the raw messages opened) shows the newest at once.
     Q_INVOKABLE void showNow() { m_run->showNow(); }
+    QString failureLine() const { return ::failureLine(phase(), tail()); }
     const std::optional<WrittenFiles> &written() const { return m_written; }
     QVariant writtenForQml() const;
     const QString &stepText() const { return m_stepText; }
@@ -84,7 +89,8 @@ public:
     // How the rip went, or goes so far, as a value that outlives the job.
     RipOutcome outcome() const;
 
-    // Appends a step to those that follow a done rip; the first one counts what it wrote.
+    // Appends a step to those that follow a done rip; the first one counts what it wrote. A
+    // failed or stopped rip only counts what it left behind.
     void addAfterRipStep(std::unique_ptr<AfterRipStep> step);
     void setTuning(const ExtractorRun::Tuning &tuning) { m_run->setTuning(tuning); }
 
@@ -93,8 +99,11 @@ public:
     // A Start that found no source: it fails, and what this job showed stays on screen.
     void refuseStart();
     // Before the launch the job ends cancelled without a child; a running extractor is
-    // interrupted; after-rip steps are cut short.
+    // interrupted; after-rip steps are cut short. Whatever it stops, the job ends cancelled.
     Q_INVOKABLE void stop();
+
+    // stop() was called while the job ran.
+    bool stopRequested() const { return m_stopRequested; }
 
     // The folder the extractor writes into; empty for a rip that only prints.
     QString writtenFolder() const;
@@ -121,7 +130,9 @@ private:
     void recordFolderThenLaunch(const QString &extractor);
     void launch(const QString &extractor);
     void runEnded();
-    void runAfterRipSteps();
+    // The steps in order; `leftBehind` for a failed or stopped rip, whose count is only shown
+    // when it found files.
+    void runAfterRipSteps(const std::vector<std::unique_ptr<AfterRipStep>> &steps, bool leftBehind);
     void end();
     void setStepText(const QString &text);
 
@@ -130,7 +141,11 @@ private:
     const std::optional<QString> m_album;
     ExtractorRun *const m_run;
     std::vector<std::unique_ptr<AfterRipStep>> m_afterRipSteps;
+    std::vector<std::unique_ptr<AfterRipStep>> m_leftBehindSteps;
     bool m_started = false;
+    bool m_launched = false;
+    bool m_stoppedAfterRun = false;
+    bool m_stopRequested = false;
     bool m_isRunning = false;
     bool m_launchPending = false;
     FolderSnapshot m_before;

@@ -246,11 +246,12 @@ void appendTail(QStringList &tail, const QString &line) {
 }
 
 RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail, ExitContext context) {
+    if (context.stopRequested)
+        return RipPhase::cancelled();
     if (exitCode == 0 && !context.bySignal)
         return RipPhase::done(lastElapsedText(tail));
     const bool stopStatus = exitCode == 2 || exitCode == 15 || exitCode == -15;
-    if ((stopStatus && (context.bySignal || context.stopRequested)) ||
-        (context.bySignal && context.stopRequested))
+    if (stopStatus && context.bySignal)
         return RipPhase::cancelled();
     constexpr qsizetype messageLines = 6;
     QStringList shown;
@@ -262,4 +263,22 @@ RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail, ExitContext co
     const QString message = context.bySignal ? RipPhase::tr("sacd_extract was killed by signal %1")
                                              : RipPhase::tr("sacd_extract exited with code %1");
     return RipPhase::failed(message.arg(exitCode), exitCode);
+}
+
+bool isBannerLine(QStringView line) {
+    constexpr QStringView program = u"sacd_extract";
+    if (line.startsWith(u"Enhanced by"))
+        return true;
+    return line.startsWith(program) && !line.sliced(program.size()).startsWith(u':');
+}
+
+QString failureLine(const RipPhase &phase, const QStringList &tail) {
+    if (phase.kind != RipPhase::Kind::failed)
+        return {};
+    const QStringList messageLines = phase.message.split(QLatin1Char('\n'));
+    if (phase.exitCode == -1)
+        return messageLines.constFirst();
+    const auto telling = std::find_if(tail.crbegin(), tail.crend(),
+                                      [](const QString &line) { return !isBannerLine(line); });
+    return telling != tail.crend() ? *telling : messageLines.constLast();
 }

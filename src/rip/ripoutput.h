@@ -148,11 +148,22 @@ struct ExitContext {
     bool stopRequested = false;
 };
 
-// The end phase for the extractor's exit status: 0 done; 2, 15 or -15 cancelled when a stop
-// was asked for or a signal ended it, and any signal death that a stop asked for; else failed
-// with the tail's last lines, each bounded for display. A usage error exits with 2 too, and
-// must not read as the user's Stop.
+// The end phase for the extractor's exit status: cancelled whatever the status once a stop was
+// asked for (an extractor that finishes its file and exits 0 on SIGINT has not ripped the
+// disc); else 0 done, 2, 15 or -15 cancelled when a signal ended it, and failed with the
+// tail's last lines, each bounded for display. A usage error exits with 2 too, and must not
+// read as the user's Stop.
 RipPhase phaseAfterExit(qint32 exitCode, const QStringList &tail, ExitContext context = {});
+
+// Whether a log line is the extractor's banner, which names the program and its makers: it
+// begins with "Enhanced by", or with "sacd_extract" not followed by the colon of an error.
+bool isBannerLine(QStringView line);
+
+// The line that says best why a rip failed, for the places that show one line: for a run
+// whose child ran, the newest log line that is not the banner (progress lines are not in the
+// log), else the newest line of the message; for one that never started (exit code -1), the
+// message's first line. Empty unless the phase is failed.
+QString failureLine(const RipPhase &phase, const QStringList &tail);
 
 // Decodes the extractor's output as UTF-8 chunk by chunk. A character split between chunks is
 // carried over; finish() turns one that the end of the output cut short into U+FFFD.

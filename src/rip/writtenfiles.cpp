@@ -24,6 +24,8 @@ namespace {
 constexpr qsizetype namedDamage = 2;
 // How many names the replaced files' text shows before it says how many more there are.
 constexpr qsizetype namedReplacedFiles = 3;
+// The same for the files a failed or stopped rip left behind.
+constexpr qsizetype namedLeftFiles = 3;
 
 QString findingText(const FileFinding &finding) {
     return QFileInfo(finding.path).fileName() + u": " + finding.reason;
@@ -34,6 +36,8 @@ QString findingText(const FileFinding &finding) {
 WrittenFiles::Kind WrittenFiles::kind() const {
     if (!counted)
         return Kind::uncounted;
+    if (!leftBehind.isEmpty())
+        return Kind::warning;
     if (files == 0)
         return Kind::nothing;
     if (!damaged.isEmpty())
@@ -78,6 +82,8 @@ QString WrittenFiles::text() const {
         return QCoreApplication::translate(
             "WrittenFiles",
             "Files not counted: the output folder holds more than 1,000,000 entries");
+    if (!leftBehind.isEmpty())
+        return leftBehindText();
     if (files == 0)
         return QCoreApplication::translate("WrittenFiles",
                                            "The extractor reported success but wrote no files");
@@ -122,6 +128,25 @@ QString WrittenFiles::replacedText() const {
                                        "Replaced %n file(s) that was already there: %1", nullptr,
                                        int(replaced.size()))
         .arg(shown);
+}
+
+QString WrittenFiles::leftBehindText() const {
+    if (leftBehind.isEmpty())
+        return {};
+    QStringList named;
+    for (qsizetype i = 0; i < std::min(leftBehind.size(), namedLeftFiles); ++i) {
+        const LeftFile &file = leftBehind[i];
+        const QString size = decimalSizeText(file.bytes);
+        named << (file.incomplete
+                      ? QCoreApplication::translate("WrittenFiles", "%1 (%2, incomplete)")
+                      : QCoreApplication::translate("WrittenFiles", "%1 (%2)"))
+                     .arg(QFileInfo(file.path).fileName(), size);
+    }
+    QString shown = named.join(QStringLiteral(", "));
+    if (const int more = int(leftBehind.size() - named.size()); more > 0)
+        shown =
+            QCoreApplication::translate("WrittenFiles", "%1 and %n more", nullptr, more).arg(shown);
+    return QCoreApplication::translate("WrittenFiles", "Left behind: %1").arg(shown);
 }
 
 bool hasSuffix(QByteArrayView name, QByteArrayView suffix) {
@@ -231,4 +256,18 @@ WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &af
               [](const WrittenPath &a, const WrittenPath &b) { return a.path < b.path; });
     written.replaced.sort();
     return written;
+}
+
+QList<LeftFile> leftFiles(const QList<WrittenPath> &paths, const QSet<QString> &finishedNames) {
+    QList<LeftFile> incomplete;
+    QList<LeftFile> finished;
+    for (const WrittenPath &written : paths) {
+        struct stat status {};
+        if (::lstat(written.path.constData(), &status) != 0)
+            continue;
+        const QString path = shownPath(written.path);
+        const bool isFinished = finishedNames.contains(QFileInfo(path).fileName());
+        (isFinished ? finished : incomplete).append({path, qint64(status.st_size), !isFinished});
+    }
+    return incomplete + finished;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -43,6 +45,16 @@ struct WrittenPath {
 // A path as the screen shows it; bytes that are not UTF-8 show as U+FFFD.
 QString shownPath(const QByteArray &path);
 
+// A file that a rip which did not end done left in the output folder.
+struct LeftFile {
+    QString path;
+    qint64 bytes = 0;
+    // The extractor never said it finished the file.
+    bool incomplete = false;
+
+    friend bool operator==(const LeftFile &, const LeftFile &) = default;
+};
+
 // What a rip left in its output folder: the files of the kinds a rip writes that are new or
 // changed since just before its launch, which of them were there before and were
 // overwritten, and what the steps after the rip found in them.
@@ -56,6 +68,7 @@ struct WrittenFiles {
     Q_PROPERTY(bool wroteNothing READ wroteNothing)
     Q_PROPERTY(QString text READ text)
     Q_PROPERTY(QString replacedText READ replacedText)
+    Q_PROPERTY(QString leftBehindText READ leftBehindText)
     Q_PROPERTY(bool checked MEMBER checked)
     // The damaged files' paths; empty when all are sound.
     Q_PROPERTY(QStringList damaged READ damagedPaths)
@@ -87,6 +100,9 @@ public:
     // The paths (as shown) of files that were there before the rip and that it changed, in
     // path order.
     QStringList replaced = {};
+    // What a failed or stopped rip left: every file it wrote, the incomplete ones first; empty
+    // after a done rip.
+    QList<LeftFile> leftBehind = {};
 
     Kind kind() const;
     // A count that came to nothing: the extractor said it was done but wrote no file.
@@ -96,10 +112,13 @@ public:
     QStringList details() const;
     // "3 files · 1.2 GB".
     QString countText() const;
-    // What the progress card and a queue row say after a done rip: the count, checked or
-    // not, the damaged files, that nothing was written, or that the folder was too big to
-    // count.
+    // What the progress card and a queue row say after a rip: the count, checked or not, the
+    // damaged files, that nothing was written, or that the folder was too big to count; after a
+    // failed or stopped one, what it left behind.
     QString text() const;
+    // "Left behind: 05 - Serenade.dsf (516 kB, incomplete)"; the first few files, then how many
+    // more. Empty when the rip left nothing behind.
+    QString leftBehindText() const;
     // "Replaced 2 files that were already there: 01 - Aria.dsf, 02 - Duet.dsf"; the first few
     // names, then how many more. Empty when nothing was replaced.
     QString replacedText() const;
@@ -133,3 +152,7 @@ FolderSnapshot snapshotRipOutput(const QString &folder, std::stop_token stop = {
 // The files of `after` that are not in `before` or differ from their stamp there; uncounted
 // when either walk was incomplete.
 WrittenFiles writtenSince(const FolderSnapshot &before, const FolderSnapshot &after);
+
+// Each of `paths` with its size, incomplete unless its file name is among `finishedNames`; the
+// incomplete ones first, each group in path order. A file gone meanwhile is left out.
+QList<LeftFile> leftFiles(const QList<WrittenPath> &paths, const QSet<QString> &finishedNames);

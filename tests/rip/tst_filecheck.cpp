@@ -8,6 +8,7 @@
 #include "simulatedextractor.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +102,16 @@ private:
     SimulatedExtractor m_extractor;
     QByteArrayList m_names;
 };
+
+// Every file under the folder, hidden ones too, by its path inside it.
+QStringList filesUnder(const QString &folder) {
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
 
 struct Patch {
     qint64 offset = 0;
@@ -440,9 +451,9 @@ void FileCheckTest::stopDuringHashingLeavesNoManifest() {
                                       stop.request_stop();
                               });
     QCOMPARE(outcome.kind, ManifestOutcome::Kind::stopped);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-             QStringList({QStringLiteral("01 - Opening.dsf"), QStringLiteral("02 - Close.dsf"),
-                          QStringLiteral("Disc.sha256")}));
+    QCOMPARE(filesUnder(folder), QStringList({QStringLiteral("Disc.sha256"),
+                                              QStringLiteral("Test Pressing/01 - Opening.dsf"),
+                                              QStringLiteral("Test Pressing/02 - Close.dsf")}));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("older\n"));
 }
@@ -516,7 +527,8 @@ void FileCheckTest::swappedBetweenWalkAndCheck() {
     settings.outputDir = demo.output();
     settings.writeManifest = true;
     RipJob job(settings, QStringLiteral("Test Pressing"), {});
-    const QByteArray track = QFile::encodeName(demo.output() + QStringLiteral("/02 - Close.dsf"));
+    const QByteArray track =
+        QFile::encodeName(demo.output() + QStringLiteral("/Test Pressing/02 - Close.dsf"));
     QElapsedTimer sinceSwap;
     std::atomic<bool> swapped = false;
     job.addAfterRipStep(std::make_unique<ActionStep>([&] {
@@ -556,9 +568,12 @@ void FileCheckTest::swappedBetweenWalkAndCheck() {
 // under the very bytes of its name.
 void FileCheckTest::nameThatIsNotUtf8() {
     const QString folder = m_dir->filePath(QStringLiteral("rip"));
-    QCOMPARE(ripWithSimulator(m_simulator, {QStringLiteral("-s")}, folder, twoTracks).size(), 2);
-    const QByteArray latin1 = QFile::encodeName(folder) + "/02 - Caf\xe9.dsf";
-    QCOMPARE(::rename(QFile::encodeName(folder + QStringLiteral("/02 - Close.dsf")), latin1), 0);
+    const QStringList files =
+        ripWithSimulator(m_simulator, {QStringLiteral("-s")}, folder, twoTracks);
+    QCOMPARE(files.size(), 2);
+    const QString close = files.filter(QStringLiteral("/02 - Close.dsf")).value(0);
+    const QByteArray latin1 = QFile::encodeName(QFileInfo(close).path()) + "/02 - Caf\xe9.dsf";
+    QCOMPARE(::rename(QFile::encodeName(close), latin1), 0);
 
     const WrittenFiles written = afterRip(folder, QStringLiteral("Test Pressing"));
     QCOMPARE(written.files, 2);
@@ -592,7 +607,8 @@ void FileCheckTest::secondDiscKeepsTheFirstsEntries() {
 
     const auto [accepted, said] = sha256sumCheck(folder, manifest);
     QVERIFY2(accepted, said.constData());
-    QCOMPARE(said, QByteArray("02 - Close.dsf: OK\n01 - Opening.dsf: OK\n02 - Finale.dsf: OK\n"));
+    QCOMPARE(said, QByteArray("Test Pressing/02 - Close.dsf: OK\nTest Pressing/01 - Opening.dsf: "
+                              "OK\nTest Pressing/02 - Finale.dsf: OK\n"));
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.sha256"), QStringLiteral(".*")},
                                     QDir::Files | QDir::Hidden),
              QStringList{manifest});
@@ -685,8 +701,13 @@ void FileCheckTest::stopWhileHashingLeavesNoManifest() {
     rip.stop();
     QVERIFY(ended.wait(30000));
     QVERIFY(rip.job()->stepText().isEmpty());
-    QCOMPARE(QDir(demo.output()).entryList(QDir::Files | QDir::Hidden),
-             QStringList({QStringLiteral("01 - Opening.dsf"), QStringLiteral("02 - Close.dsf")}));
+    // A Stop is never done, even after the extractor's own end; what was counted shows.
+    QCOMPARE(rip.job()->phase().kind, RipPhase::Kind::cancelled);
+    QVERIFY(rip.job()->written());
+    QCOMPARE(rip.job()->written()->files, 2);
+    QCOMPARE(filesUnder(demo.output()),
+             QStringList({QStringLiteral("Test Pressing/01 - Opening.dsf"),
+                          QStringLiteral("Test Pressing/02 - Close.dsf")}));
 }
 
 // A queue row carries its damaged files, and the summary counts the disc apart.
@@ -699,7 +720,8 @@ void FileCheckTest::queueCountsDamagedDiscs() {
     rip.queue()->start();
     QTRY_VERIFY_WITH_TIMEOUT(rip.queue()->hasFinished() && !rip.queue()->running(), 30000);
     const QueueItem &item = rip.queue()->items().first();
-    QCOMPARE(item.damaged(), QStringList{demo.output() + QStringLiteral("/01 - Opening.dsf")});
+    QCOMPARE(item.damaged(),
+             QStringList{demo.output() + QStringLiteral("/Test Pressing/01 - Opening.dsf")});
     const QModelIndex row = rip.queue()->index(0);
     QCOMPARE(row.data(rip.queue()->roleNames().key("damaged")).toStringList(), item.damaged());
     QCOMPARE(row.data(rip.queue()->roleNames().key("writtenKind")).toString(),

@@ -10,9 +10,12 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -57,6 +60,40 @@ private:
     sigset_t m_mask{};
 };
 
+// An extractor, a shell script, that forks a writer making a file every 10 ms (deaf to SIGINT,
+// as a shell's background job is, and set up further by `writerSetUp`), and then runs `end`
+// once the writer's first file is there. Empty when it could not be made.
+QString forkingExtractor(const SimulatedExtractor &extractor, const QByteArray &writerSetUp,
+                         const QByteArray &end) {
+    const QByteArray out = QFile::encodeName(extractor.path(QStringLiteral("out")));
+    const QByteArray writerPid = QFile::encodeName(extractor.path(QStringLiteral("writer")));
+    const QString program = extractor.makeFile(QStringLiteral("forking"),
+                                               "#!/bin/sh\nmkdir -p '" + out + "'\nsh -c '" +
+                                                   writerSetUp + " echo $$ > \"" + writerPid +
+                                                   "\"; i=0; while :; do i=$((i+1)); : > \"" + out +
+                                                   "/$i.dsf\"; sleep 0.01; done' &\n"
+                                                   "while [ ! -e '" +
+                                                   out +
+                                                   "/1.dsf' ]; do sleep 0.01; done\n"
+                                                   "echo 'Processing [1.dsf] (1/1)'\n" +
+                                                   end);
+    const bool executable =
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return executable ? program : QString();
+}
+
+// The writer's process id, once it has written it; 0 before.
+pid_t writerOf(const SimulatedExtractor &extractor) {
+    QFile file(extractor.path(QStringLiteral("writer")));
+    return file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : 0;
+}
+
+ExtractorRun::Tuning quickLeftovers() {
+    ExtractorRun::Tuning tuning;
+    tuning.leftoverGrace = std::chrono::milliseconds(200);
+    return tuning;
+}
+
 } // namespace
 
 class RipChildrenTest : public QObject {
@@ -66,6 +103,9 @@ private slots:
     void extractorStartsWithDefaultSignals();
     void extractorEndsWithAKilledApp_data();
     void extractorEndsWithAKilledApp();
+    void runEndsWithItsWholeTree_data();
+    void runEndsWithItsWholeTree();
+    void closingEndsTheWholeTree();
 };
 
 // Without this a Stop's SIGINT would reach a child that ignores it, and a stop would wait the
@@ -129,6 +169,75 @@ void RipChildrenTest::extractorEndsWithAKilledApp() {
     QCOMPARE(::kill(pid_t(host.processId()), SIGKILL), 0);
     QVERIFY(host.waitForFinished());
     QTRY_VERIFY_WITH_TIMEOUT(hasEnded(child), 5000);
+}
+
+void RipChildrenTest::runEndsWithItsWholeTree_data() {
+    QTest::addColumn<QByteArray>("writerSetUp");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<RipPhase::Kind>("phase");
+    // A shell's background job starts deaf to SIGINT, so only SIGTERM or SIGKILL ends it.
+    QTest::newRow("Stop, a writer deaf to SIGINT")
+        << QByteArray() << true << RipPhase::Kind::cancelled;
+    QTest::newRow("Stop, a writer deaf to SIGTERM too")
+        << QByteArray("trap '' TERM;") << true << RipPhase::Kind::cancelled;
+    QTest::newRow("the extractor fails, its writer writes on")
+        << QByteArray() << false << RipPhase::Kind::failed;
+}
+
+// A wrapper or helper the extractor forked must not write on after the row reads Cancelled or
+// Failed: the run ends only once its whole process group has gone.
+void RipChildrenTest::runEndsWithItsWholeTree() {
+    QFETCH(QByteArray, writerSetUp);
+    QFETCH(bool, stop);
+    QFETCH(RipPhase::Kind, phase);
+    SimulatedExtractor extractor;
+    const QString program = forkingExtractor(
+        extractor, writerSetUp, stop ? "sleep 30\n" : "echo 'cannot write' >&2\nexit 1\n");
+    QVERIFY(!program.isEmpty());
+    ExtractorRun run;
+    run.setTuning(quickLeftovers());
+    std::optional<bool> writerEndedAtTheEnd;
+    pid_t writer = 0;
+    connect(&run, &ExtractorRun::ended, this, [&] {
+        writer = writerOf(extractor);
+        writerEndedAtTheEnd = writer > 0 && hasEnded(writer);
+    });
+    run.begin();
+    run.launch(program, {});
+    QVERIFY(run.isRunning());
+    if (stop) {
+        QTRY_COMPARE(run.phase().kind, RipPhase::Kind::ripping);
+        run.interrupt();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(writerEndedAtTheEnd.has_value(), 20000);
+    const auto endWriter = qScopeGuard([writer] {
+        if (writer > 0)
+            ::kill(writer, SIGKILL);
+    });
+    QVERIFY(*writerEndedAtTheEnd);
+    QCOMPARE(run.phase().kind, phase);
+    QVERIFY(!run.isRunning());
+}
+
+// Quitting mid-rip takes the extractor's helpers along too.
+void RipChildrenTest::closingEndsTheWholeTree() {
+    SimulatedExtractor extractor;
+    const QString program = forkingExtractor(extractor, "trap '' TERM;", "sleep 30\n");
+    QVERIFY(!program.isEmpty());
+    pid_t writer = 0;
+    {
+        ExtractorRun run;
+        run.setTuning(quickLeftovers());
+        run.begin();
+        run.launch(program, {});
+        QTRY_COMPARE(run.phase().kind, RipPhase::Kind::ripping);
+        writer = writerOf(extractor);
+        QVERIFY(writer > 0 && !hasEnded(writer));
+    }
+    const bool ended = hasEnded(writer);
+    if (!ended)
+        ::kill(writer, SIGKILL);
+    QVERIFY(ended);
 }
 
 QTEST_GUILESS_MAIN(RipChildrenTest)

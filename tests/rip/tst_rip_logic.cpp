@@ -120,6 +120,8 @@ private slots:
     void longLinesBoundedForDisplay();
     void phaseAfterExit_data();
     void phaseAfterExit();
+    void failureLine_data();
+    void failureLine();
     void decimalSizeText_data();
     void decimalSizeText();
     void countsOnlyFilesWrittenSinceTheStart();
@@ -557,8 +559,11 @@ void RipLogicTest::phaseAfterExit_data() {
         << 15 << true << false << tenLines << RipPhase::cancelled();
     QTest::newRow("SIGKILL after Stop is cancelled")
         << 9 << true << true << tenLines << RipPhase::cancelled();
-    QTest::newRow("1 after Stop is the extractor's failure")
-        << 1 << false << true << tenLines << lastSix;
+    // A Stop is never done, and what goes wrong on the way out is no failure of the rip.
+    QTest::newRow("0 after Stop is cancelled")
+        << 0 << false << true << tenLines << RipPhase::cancelled();
+    QTest::newRow("1 after Stop is cancelled")
+        << 1 << false << true << tenLines << RipPhase::cancelled();
     QTest::newRow("1 after ten lines gives the last six")
         << 1 << false << false << tenLines << lastSix;
     QTest::newRow("fewer than six lines gives them all")
@@ -601,6 +606,48 @@ void RipLogicTest::trackPastDisc() {
     QFETCH(qint64, trackCount);
     QFETCH(std::optional<qint64>, past);
     QCOMPARE(::trackPastDisc(selection, trackCount), past);
+}
+
+void RipLogicTest::failureLine_data() {
+    QTest::addColumn<RipPhase>("phase");
+    QTest::addColumn<QStringList>("tail");
+    QTest::addColumn<QString>("line");
+    const QStringList banner{
+        QStringLiteral("sacd_extract (Tolvane extractor simulator): a made-up disc"),
+        QStringLiteral("Enhanced by the Tolvane test tools")};
+    const QString cannotWrite =
+        QStringLiteral("sacd_extract: cannot write /music/05 - Serenade.dsf");
+    const auto failed = [](const QStringList &tail) {
+        return RipPhase::failed(tail.join(u'\n'), 1);
+    };
+    QTest::newRow("the banner first, the error last")
+        << failed(banner + QStringList{cannotWrite}) << banner + QStringList{cannotWrite}
+        << cannotWrite;
+    QTest::newRow("the banner after the error") << failed(QStringList{cannotWrite} + banner)
+                                                << QStringList{cannotWrite} + banner << cannotWrite;
+    QTest::newRow("the newest of several")
+        << failed({QStringLiteral("retrying sector 17"), QStringLiteral("giving up")})
+        << QStringList{QStringLiteral("retrying sector 17"), QStringLiteral("giving up")}
+        << QStringLiteral("giving up");
+    QTest::newRow("nothing but the banner: its newest line")
+        << failed(banner) << banner << banner.constLast();
+    QTest::newRow("no output: the exit")
+        << RipPhase::failed(QStringLiteral("sacd_extract exited with code 1"), 1) << QStringList{}
+        << QStringLiteral("sacd_extract exited with code 1");
+    // The log is then where Tolvane looked, not what an extractor said.
+    QTest::newRow("never started: the message")
+        << RipPhase::failed(QStringLiteral("sacd_extract was not found"), -1)
+        << QStringList{QStringLiteral("Looked in /usr/libexec/tolvane")}
+        << QStringLiteral("sacd_extract was not found");
+    QTest::newRow("not failed") << RipPhase::cancelled() << banner << QString();
+}
+
+// The job line and a queue row have room for one line: the one that says why.
+void RipLogicTest::failureLine() {
+    QFETCH(RipPhase, phase);
+    QFETCH(QStringList, tail);
+    QFETCH(QString, line);
+    QCOMPARE(::failureLine(phase, tail), line);
 }
 
 void RipLogicTest::decimalSizeText_data() {

@@ -81,6 +81,7 @@ private slots:
     void failedItemDoesNotStopTheQueue();
     void eachItemChangeIsOneRowChange();
     void nameEndingInASpaceIsRipped();
+    void stopThenStartRipsTheInterruptedDiscAgain_data();
     void stopThenStartRipsTheInterruptedDiscAgain();
     void retry_data();
     void retry();
@@ -127,7 +128,12 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
                extractor.makeFile(QStringLiteral("Empty.iso"), "image"),
                extractor.makeFile(QStringLiteral("Broken.iso"), "image"),
                extractor.path(QStringLiteral("missing.iso"))});
-    const QList<QByteArray> scripts = {{}, "exit 0\n", "err cannot open disc\nexit 3\n", {}};
+    // The broken disc's row tells the error, not the banner that came first.
+    const QList<QByteArray> scripts = {{},
+                                       "exit 0\n",
+                                       "out sacd_extract 0.9 (a banner)\\n\nout Enhanced by its "
+                                       "makers\\n\nerr cannot open disc\nexit 3\n",
+                                       {}};
     connect(&queue, &RipQueue::currentIndexChanged, this, [&] {
         if (const std::optional<qsizetype> index = queue.currentIndex();
             index && !scripts[*index].isEmpty())
@@ -213,14 +219,26 @@ void RipQueueTest::nameEndingInASpaceIsRipped() {
     QCOMPARE(ripped, disc);
 }
 
+void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain_data() {
+    QTest::addColumn<QByteArray>("script");
+    // The job's own Stop instead of the queue's.
+    QTest::addColumn<bool>("stopTheJob");
+    const QByteArray ripping = "out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\n";
+    QTest::newRow("dies by the interrupt") << ripping + "sleep 20000\n" << false;
+    // It finishes the file it writes and exits 0: the disc is still not ripped.
+    QTest::newRow("exits 0 on the interrupt") << ripping + "wait-signal\nexit 0\n" << false;
+    QTest::newRow("the job stopped, exits 0") << ripping + "wait-signal\nexit 0\n" << true;
+}
+
 // The action button's Stop, and Ctrl+Return, stop the queue during its run; the interrupted
 // disc waits at its place, and the next start rips it first.
 void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain() {
+    QFETCH(QByteArray, script);
+    QFETCH(bool, stopTheJob);
     SimulatedExtractor extractor(SimulatedExtractor::Launches::Logged);
     QVERIFY(extractor.isValid());
     WatchedController rip;
-    playOnRip(extractor, rip,
-              "out Processing [a.dsf] (1/3)\\n\nout Completed: 12%\\r\nsleep 20000\n");
+    playOnRip(extractor, rip, script);
     rip.setOutputDir(extractor.path(QStringLiteral("out")));
     const QString first = extractor.makeFile(QStringLiteral("a.iso"), "image");
     const QString second = extractor.makeFile(QStringLiteral("b.iso"), "image");
@@ -229,7 +247,10 @@ void RipQueueTest::stopThenStartRipsTheInterruptedDiscAgain() {
     QTRY_COMPARE(rip.job() ? rip.job()->progress().filePercent : 0, 12);
     QCOMPARE(rip.queue()->currentIndexForQml(), QVariant(0));
     QVERIFY(rip.availability().canStart);
-    rip.stop();
+    if (stopTheJob)
+        rip.job()->stop();
+    else
+        rip.stop();
     QTRY_VERIFY(!rip.queue()->running());
     QVERIFY(!rip.isRunning());
     QCOMPARE(statesOf(*rip.queue()),

@@ -55,6 +55,11 @@ QList<QueueItem> everyOutcome() {
     uncounted.written = WrittenFiles{.counted = false};
     QueueItem failed = item(u"192.168.1.20:2002"_s, State::failed);
     failed.message = u"Cannot connect\nto the player"_s;
+    failed.written = WrittenFiles{
+        .files = 1,
+        .bytes = 516000,
+        .paths = {{"/music/out/05 - Serenade.dsf", {516000, 1700000000000000000, 43, 2049}}},
+        .leftBehind = {{u"/music/out/05 - Serenade.dsf"_s, 516000, true}}};
     failed.exitCode = -1;
     QueueItem skipped = item(u"/music/gone.iso"_s, State::skipped);
     skipped.message = u"File not found"_s;

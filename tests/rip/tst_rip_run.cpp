@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -139,6 +140,8 @@ private slots:
     void exitStatus();
     void stopInterruptsTheChild();
     void stopWithoutChildDoesNothing();
+    void unfinishedRipNamesWhatItLeft_data();
+    void unfinishedRipNamesWhatItLeft();
     void stopOutlastsADeafChild_data();
     void stopOutlastsADeafChild();
     void closingMidRipInterruptsTheChild();
@@ -443,9 +446,11 @@ void RipRunTest::exitStatus_data() {
     }
     QTest::newRow("dies by the interrupt of Stop")
         << QByteArray("out ready\\n\nsleep 20000\n") << true << cancelled;
-    QTest::newRow("exit 1 after Stop is a failure")
-        << QByteArray("out ready\\n\nwait-signal\nexit 1\n") << true
-        << failedPhase(QStringLiteral("ready"), 1);
+    // Whatever the extractor does on its way out, a stopped rip has not ripped the disc.
+    QTest::newRow("exit 0 after Stop: the current file finished, the disc not")
+        << QByteArray("out ready\\n\nwait-signal\nexit 0\n") << true << cancelled;
+    QTest::newRow("exit 1 after Stop")
+        << QByteArray("out ready\\n\nwait-signal\nexit 1\n") << true << cancelled;
 }
 
 void RipRunTest::exitStatus() {
@@ -502,6 +507,53 @@ void RipRunTest::stopOutlastsADeafChild() {
     QTRY_VERIFY_WITH_TIMEOUT(!sim.rip.isRunning(), 15000);
     QCOMPARE(stopping, (QList<bool>{true, false}));
     QCOMPARE(kindOf(sim.rip), QStringLiteral("cancelled"));
+}
+
+void RipRunTest::unfinishedRipNamesWhatItLeft_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<QByteArray>("end");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("failureLine");
+    QTest::newRow("stopped, the extractor finishes nothing more and exits 0")
+        << true << QByteArray("out ready\\n\nwait-signal\nexit 0\n") << QStringLiteral("cancelled")
+        << QString();
+    QTest::newRow("failed writing the second track")
+        << false << QByteArray("err sacd_extract: cannot write 02 - Serenade.dsf\\n\nexit 1\n")
+        << QStringLiteral("failed")
+        << QStringLiteral("sacd_extract: cannot write 02 - Serenade.dsf");
+}
+
+// A rip that did not end done lists what it wrote, unchecked, with the file it had not finished
+// named first.
+void RipRunTest::unfinishedRipNamesWhatItLeft() {
+    QFETCH(bool, stop);
+    QFETCH(QByteArray, end);
+    QFETCH(QString, kind);
+    QFETCH(QString, failureLine);
+    SimulatedRip sim;
+    const QString first = sim.path(QStringLiteral("out/01 - Aria.dsf"));
+    const QString second = sim.path(QStringLiteral("out/02 - Serenade.dsf"));
+    sim.start("args " + QFile::encodeName(first) +
+              "\nout Processing [01 - Aria.dsf] (1/2)\\n\nout Completed: 100%\\r\nargs " +
+              QFile::encodeName(second) + "\nout Processing [02 - Serenade.dsf] (2/2)\\n\n" + end);
+    if (stop) {
+        QTRY_COMPARE(sim.job().tail(), QStringList{QStringLiteral("ready")});
+        sim.rip.stop();
+    }
+    QTRY_VERIFY(!sim.rip.isRunning());
+    QCOMPARE(kindOf(sim.rip), kind);
+    QCOMPARE(sim.job().failureLine(), failureLine);
+    QVERIFY(sim.job().written());
+    const WrittenFiles &written = *sim.job().written();
+    QStringList paths;
+    for (const WrittenPath &path : written.paths)
+        paths << shownPath(path.path);
+    QCOMPARE(paths, (QStringList{first, second}));
+    QVERIFY(!written.checked);
+    QCOMPARE(written.leftBehind, (QList<LeftFile>{{second, QFileInfo(second).size(), true},
+                                                  {first, QFileInfo(first).size(), false}}));
+    QVERIFY2(written.text().startsWith(QStringLiteral("Left behind: 02 - Serenade.dsf (")),
+             qPrintable(written.text()));
 }
 
 void RipRunTest::stopWithoutChildDoesNothing() {

@@ -44,6 +44,8 @@ private slots:
     void walkBound();
     void replacedText_data();
     void replacedText();
+    void leftBehind_data();
+    void leftBehind();
 };
 
 void RipWrittenTest::walkBound_data() {
@@ -116,6 +118,59 @@ void RipWrittenTest::replacedText() {
     for (int i = 1; i <= replaced; ++i)
         written.replaced << QStringLiteral("/music/Album/%1 - Aria.dsf").arg(i, 2, 10, QChar(u'0'));
     QCOMPARE(written.replacedText(), text);
+}
+
+void RipWrittenTest::leftBehind_data() {
+    QTest::addColumn<QString>("language");
+    // Each file as "name:bytes", with a "+" before the name when the extractor finished it.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the file it was writing")
+        << QStringLiteral("en") << QStringList{QStringLiteral("05 - Serenade.dsf:516000")}
+        << QStringLiteral("Left behind: 05 - Serenade.dsf (516.0 kB, incomplete)");
+    QTest::newRow("finished ones after the incomplete one")
+        << QStringLiteral("en")
+        << QStringList{QStringLiteral("+01 - Aria.dsf:1400000"),
+                       QStringLiteral("02 - Serenade.dsf:999")}
+        << QStringLiteral(
+               "Left behind: 02 - Serenade.dsf (999 bytes, incomplete), 01 - Aria.dsf (1.4 MB)");
+    QTest::newRow("then how many more")
+        << QStringLiteral("en")
+        << QStringList{QStringLiteral("+01.dsf:1"), QStringLiteral("+02.dsf:1"),
+                       QStringLiteral("+03.dsf:1"), QStringLiteral("04.dsf:1"),
+                       QStringLiteral("+05.dsf:1")}
+        << QStringLiteral("Left behind: 04.dsf (1 byte, incomplete), 01.dsf (1 byte), 02.dsf (1 "
+                          "byte) and 2 more");
+    QTest::newRow("German")
+        << QStringLiteral("de") << QStringList{QStringLiteral("05 - Serenade.dsf:516000")}
+        << QStringLiteral("Zur\u00fcckgelassen: 05 - Serenade.dsf (516.0 kB, unvollst\u00e4ndig)");
+}
+
+// A failed or stopped rip names the files it left, sizes read from the disk, and which of them
+// the extractor never finished.
+void RipWrittenTest::leftBehind() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, files);
+    QFETCH(QString, text);
+    const Language catalogue(language);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QList<WrittenPath> paths;
+    QSet<QString> finished;
+    for (const QString &file : std::as_const(files)) {
+        const QString name = file.section(u':', 0, 0).remove(u'+');
+        QFile written(dir.filePath(name));
+        QVERIFY(written.open(QIODevice::WriteOnly) &&
+                written.resize(file.section(u':', 1).toLongLong()));
+        paths << WrittenPath{QFile::encodeName(written.fileName())};
+        if (file.startsWith(u'+'))
+            finished.insert(name);
+    }
+    paths << WrittenPath{QFile::encodeName(dir.filePath(QStringLiteral("gone meanwhile.dsf")))};
+    const WrittenFiles written{.leftBehind = leftFiles(paths, finished)};
+    QCOMPARE(written.leftBehind.size(), files.size());
+    QCOMPARE(written.text(), text);
+    QCOMPARE(written.kind(), WrittenFiles::Kind::warning);
 }
 
 QTEST_GUILESS_MAIN(RipWrittenTest)

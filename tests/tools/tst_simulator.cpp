@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -42,6 +44,8 @@ private slots:
     void demoRip_data();
     void demoRip();
     void demoRipInterrupted();
+    void albumFolderIsASafeName_data();
+    void albumFolderIsASafeName();
     void demoRipRefusesBadSettings_data();
     void demoRipRefusesBadSettings();
 
@@ -428,15 +432,16 @@ void SimulatorTest::demoRip_data() {
     QTest::addColumn<QStringList>("expectedFiles");
     QTest::addColumn<bool>("reportsTotal");
 
-    const QString first = QStringLiteral("01 - Opening - Close");
-    const QString second = QStringLiteral("02 - (Second)");
+    // Each disc's tracks go into a folder named for the album; an image alone stays on top.
     const QString album = QStringLiteral("Test Pressing");
+    const QString first = album + u"/01 - Opening - Close";
+    const QString second = album + u"/02 - (Second)";
     QTest::newRow("DSF") << QStringList{QStringLiteral("-s")}
                          << QStringList{first + u".dsf", second + u".dsf"} << false;
     QTest::newRow("DSDIFF") << QStringList{QStringLiteral("-p")}
                             << QStringList{first + u".dff", second + u".dff"} << false;
     QTest::newRow("edit master") << QStringList{QStringLiteral("-e")}
-                                 << QStringList{album + u".dff"} << false;
+                                 << QStringList{album + u'/' + album + u".dff"} << false;
     QTest::newRow("ISO") << QStringList{QStringLiteral("-I")} << QStringList{album + u".iso"}
                          << false;
     QTest::newRow("ISO + DSF") << QStringList{QStringLiteral("-s"), QStringLiteral("-w")}
@@ -445,6 +450,16 @@ void SimulatorTest::demoRip_data() {
     QTest::newRow("one selected track")
         << QStringList{QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("2")}
         << QStringList{second + u".dsf"} << false;
+    const QString artistFolder = QStringLiteral("The Fixtures - Test Pressing");
+    QTest::newRow("artist in folder") << QStringList{QStringLiteral("-s"), QStringLiteral("-A")}
+                                      << QStringList{artistFolder + u"/01 - Opening - Close.dsf",
+                                                     artistFolder + u"/02 - (Second).dsf"}
+                                      << false;
+    QTest::newRow("artist in folder, image on top")
+        << QStringList{QStringLiteral("-p"), QStringLiteral("-w"), QStringLiteral("-A")}
+        << QStringList{artistFolder + u"/01 - Opening - Close.dff",
+                       artistFolder + u"/02 - (Second).dff", album + u".iso"}
+        << true;
 }
 
 void SimulatorTest::demoRip() {
@@ -465,7 +480,9 @@ void SimulatorTest::demoRip() {
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 
-    QStringList written = QDir(outputDir).entryList(QDir::Files);
+    QStringList written;
+    for (QDirIterator it(outputDir, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        written.append(QDir(outputDir).relativeFilePath(it.next()));
     written.sort();
     QStringList expected = expectedFiles;
     expected.sort();
@@ -473,13 +490,53 @@ void SimulatorTest::demoRip() {
 
     const QByteArray out = process.readAllStandardOutput();
     const qsizetype fileCount = expectedFiles.size() - (reportsTotal ? 1 : 0);
-    const QByteArray firstLine = "Processing [" + expectedFiles.first().toUtf8() + "] (1/" +
+    const QByteArray firstLine = "Processing [" +
+                                 QFileInfo(expectedFiles.first()).fileName().toUtf8() + "] (1/" +
                                  QByteArray::number(fileCount) + ")\n";
     QVERIFY(out.contains(firstLine));
     QVERIFY(out.contains("Completed: 100%\r"));
     QCOMPARE(out.contains("Total: 100%\r"), reportsTotal);
     QVERIFY(QString::fromUtf8(out).contains(
         QRegularExpression(QStringLiteral("\n\\[elapsed: \\d\\d:\\d\\d:\\d\\d\\]\n$"))));
+}
+
+void SimulatorTest::albumFolderIsASafeName_data() {
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("separators, brackets and controls")
+        << QByteArray("Title: ../Live/At [Home]\x01\nArtist: AC/DC\n") << QStringList{}
+        << QStringLiteral("..-Live-At (Home) ");
+    QTest::newRow("with the artist")
+        << QByteArray("Title: ../Live/At [Home]\nArtist: AC/DC\n")
+        << QStringList{QStringLiteral("-A")} << QStringLiteral("AC-DC - ..-Live-At (Home)");
+    QTest::newRow("no artist named: the album alone")
+        << QByteArray("Title: Solo\n") << QStringList{QStringLiteral("-A")}
+        << QStringLiteral("Solo");
+    const QString longTitle(200, QChar(0xe9));
+    QTest::newRow("too long: cut between whole characters") << "Title: " + longTitle.toUtf8() + '\n'
+                                                            << QStringList{} << longTitle.left(119);
+}
+
+// The album names the folder, but never a path outside the output folder nor a name the file
+// system refuses.
+void SimulatorTest::albumFolderIsASafeName() {
+    QFETCH(QByteArray, description);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+    const QString disc = writeFile(QStringLiteral("disc.txt"),
+                                   "#tolvane-sim-disc\n" + description + "Track 1: One\n");
+    const QString outputDir = m_dir->filePath(QStringLiteral("safe"));
+    QProcess process;
+    start(process,
+          QStringList{QStringLiteral("-s")} + arguments +
+              QStringList{QStringLiteral("-o"), outputDir, QStringLiteral("-i"), disc},
+          {}, "0");
+    finish(process);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QDir(outputDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{folder});
+    QVERIFY(QFileInfo::exists(outputDir + u'/' + folder + QStringLiteral("/01 - One.dsf")));
 }
 
 void SimulatorTest::demoRipInterrupted() {

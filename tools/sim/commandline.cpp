@@ -54,6 +54,9 @@ std::optional<Invocation> parseCommandLine(int argc, char **argv) {
         case 'e':
             invocation.editMaster = true;
             break;
+        case 'A':
+            invocation.artistInFolder = true;
+            break;
         case 't':
             invocation.trackSelection = optarg;
             break;

@@ -142,9 +142,12 @@ std::optional<std::size_t> damagedFileNumber() {
     return std::size_t(number);
 }
 
-// What a rip writes: the files announced in progress lines, and an image written beside them.
+// What a rip writes: the files announced in progress lines, in the album's folder unless the
+// rip is an image alone, and an image written at the top beside that folder.
 struct RipPlan {
     std::vector<std::string> announcedFiles;
+    // Empty when the announced files go straight into the output folder.
+    std::string trackFolder;
     std::string imageBesideTracks;
 };
 
@@ -156,6 +159,8 @@ RipPlan planRip(const Invocation &invocation, const Disc &disc,
         plan.announcedFiles.push_back(albumFile + ".iso");
         return plan;
     }
+    // Each disc's tracks in a folder of their own, so two discs never write into each other.
+    plan.trackFolder = albumFolderFor(disc, invocation.artistInFolder);
     if (invocation.isoWithTracks)
         plan.imageBesideTracks = albumFile + ".iso";
     if (invocation.editMaster) {
@@ -246,9 +251,11 @@ struct RipJob {
 
 constexpr std::uint64_t defaultImageBytes = 1024 * 2048;
 
-// Writes one file of the rip, cut short when it is the one to damage; complains on failure.
-bool writeRipFile(const RipJob &job, const std::string &name, bool damage) {
-    const std::string path = job.directory + "/" + name;
+// Writes one file of the rip into `folder` (a path under the output folder, or empty), cut
+// short when it is the one to damage; complains on failure.
+bool writeRipFile(const RipJob &job, const std::string &folder, const std::string &name,
+                  bool damage) {
+    const std::string path = job.directory + (folder.empty() ? "" : "/" + folder) + "/" + name;
     bool written = false;
     if (name.ends_with(".iso")) {
         written = writeSacdImage(path, job.pictureBytes.value_or(defaultImageBytes));
@@ -288,8 +295,10 @@ std::optional<RipJob> prepareRip(const Invocation &invocation, const Disc &disc)
                // An edit master holds every selected track in one file.
                samplesPerSecond * (invocation.editMaster ? tracks->size() : 1), pictureFileBytes(),
                *damaged};
-    if (!makeDirectories(job.directory)) {
-        complain("sacd_extract: cannot create the output directory " + job.directory);
+    const std::string trackDirectory =
+        job.plan.trackFolder.empty() ? job.directory : job.directory + "/" + job.plan.trackFolder;
+    if (!makeDirectories(trackDirectory)) {
+        complain("sacd_extract: cannot create the output directory " + trackDirectory);
         return std::nullopt;
     }
     return job;
@@ -301,7 +310,7 @@ int writeAnnouncedFiles(const RipJob &job, bool withTotal, const sigset_t &pause
     const std::size_t lineCount = files.size() * progressLinesPerFile;
     const double pausePerLine = job.seconds / double(lineCount);
     for (std::size_t index = 0; index < files.size(); ++index) {
-        if (!writeRipFile(job, files[index], index + 1 == job.damagedFile))
+        if (!writeRipFile(job, job.plan.trackFolder, files[index], index + 1 == job.damagedFile))
             return 1;
         writeAll(STDOUT_FILENO, "Processing [" + files[index] + "] (" + std::to_string(index + 1) +
                                     "/" + std::to_string(files.size()) + ")\n");
@@ -332,7 +341,7 @@ int rip(const Invocation &invocation, const Disc &disc) {
     if (!image.empty())
         opening.push_back("Writing the disc image " + image);
     writeLines(opening);
-    if (!image.empty() && !writeRipFile(*job, image, false))
+    if (!image.empty() && !writeRipFile(*job, {}, image, false))
         return 1;
 
     if (const int status = writeAnnouncedFiles(*job, invocation.isoWithTracks, pauseMask))

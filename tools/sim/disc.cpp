@@ -11,6 +11,9 @@ namespace sim {
 
 namespace {
 
+// File names may be 255 bytes long; a track number and a suffix take up to 16 more.
+constexpr std::size_t longestName = 239;
+
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -78,6 +81,8 @@ std::optional<Disc> parseDiscDescription(std::string_view text) {
             disc.trackTitles.push_back(*title);
         else if (disc.title.empty() && trimmed(line).starts_with("Title:"))
             disc.title = trimmed(trimmed(line).substr(6));
+        else if (disc.artist.empty() && trimmed(line).starts_with("Artist:"))
+            disc.artist = trimmed(trimmed(line).substr(7));
     }
     if (disc.title.empty())
         disc.title = "Untitled";
@@ -91,7 +96,8 @@ Disc inventDisc(std::string_view title) {
     const std::size_t trackCount = 3 + hash % 6;
     Disc disc;
     disc.title = title;
-    disc.listing = {"Title: " + disc.title, "Artist: Tolvane Simulated Ensemble",
+    disc.artist = "Tolvane Simulated Ensemble";
+    disc.listing = {"Title: " + disc.title, "Artist: " + disc.artist,
                     "Area: 2 Channel Stereo, " + std::to_string(trackCount) + " tracks"};
     for (std::size_t i = 0; i < trackCount; ++i) {
         // Stepping by 3 through 8 names gives each track a different one.
@@ -131,9 +137,22 @@ std::string fileNameFor(std::string_view title) {
         else
             name.push_back(c);
     }
+    if (name.size() > longestName) {
+        // Cut at the start of a UTF-8 character, never inside one.
+        std::size_t cut = longestName;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xc0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
     if (trimmed(name).empty() || name == "." || name == "..")
         return "Untitled";
     return name;
+}
+
+std::string albumFolderFor(const Disc &disc, bool withArtist) {
+    if (withArtist && !disc.artist.empty())
+        return fileNameFor(disc.artist + " - " + disc.title);
+    return fileNameFor(disc.title);
 }
 
 } // namespace sim

@@ -7,14 +7,14 @@ import QtQuick.Layouts
 import Tolvane
 
 // The current job in one line: its phase symbol and title, a thin progress bar, the percentage,
-// the track and the time left, or the first line of its failure. Activating it brings the full
+// the track and the time left, or the line that tells why it failed. Activating it brings the full
 // progress card into view. Its progress moves with the clock's tick, as the card's does.
 PushButton {
     id: root
     required property RipJob job
     readonly property var summary: RipFormatting.jobSummary(job.phase, job.shown.progress,
                                                              job.isRunning, job.isStalled,
-                                                             job.remainingSeconds)
+                                                             job.remainingSeconds, job.failureLine)
     readonly property var look: summary.look
     readonly property bool failed: look.showsFailure
     readonly property string percent: summary.percentText

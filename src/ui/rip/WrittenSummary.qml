@@ -18,14 +18,15 @@ ColumnLayout {
     readonly property var findings: written !== null ? written.details : []
 
     Layout.fillWidth: true
-    visible: look.showsWrittenFiles
+    // A failed or stopped rip shows what it left behind.
+    visible: look.showsWrittenFiles || written !== null
     spacing: Theme.spacingSection
     // "Open folder" goes below the count where both do not fit on one line.
     WrapRow {
         id: writtenRow
         objectName: "writtenRow"
         tooNarrow: width < writtenText.implicitWidth + spacing + openFolderButton.implicitWidth
-        visible: root.look.showsWrittenFiles
+        visible: root.visible
         spacing: Theme.spacingRegular
         // A line that names damaged files can be long: it wraps, its symbol on the first line.
         RowLayout {

@@ -94,7 +94,7 @@ JobSummary jobSummary(const JobState &job) {
     if (job.running && !job.stalled && job.remainingSeconds)
         summary.timeLeftText = timeLeftText(*job.remainingSeconds);
     if (summary.look.showsFailure)
-        summary.failureLine = job.phase.message.section(QLatin1Char('\n'), 0, 0);
+        summary.failureLine = job.failureLine;
     return summary;
 }
 
@@ -159,12 +159,12 @@ QVariantList RipFormatting::channelChoices() const {
 }
 
 JobSummary RipFormatting::jobSummary(const RipPhase &phase, const RipProgress &progress,
-                                     bool running, bool stalled,
-                                     const QVariant &remainingSeconds) const {
+                                     bool running, bool stalled, const QVariant &remainingSeconds,
+                                     const QString &failureLine) const {
     std::optional<int> remaining;
     if (remainingSeconds.isValid() && !remainingSeconds.isNull())
         remaining = remainingSeconds.toInt();
-    return tolvane::jobSummary({phase, progress, running, stalled, remaining});
+    return tolvane::jobSummary({phase, progress, running, stalled, remaining, failureLine});
 }
 
 JobSummary RipFormatting::idleJobSummary() const {

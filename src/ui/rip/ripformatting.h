@@ -67,6 +67,8 @@ struct JobState {
     bool running = false;
     bool stalled = false;
     std::optional<int> remainingSeconds;
+    // The line that tells why a failed rip failed.
+    QString failureLine = {};
 };
 JobSummary jobSummary(const JobState &job);
 
@@ -97,8 +99,8 @@ public:
     // Takes the job's values one by one, so that a binding follows each of them.
     // `remainingSeconds` is null while there is no estimate.
     Q_INVOKABLE JobSummary jobSummary(const RipPhase &phase, const RipProgress &progress,
-                                      bool running, bool stalled,
-                                      const QVariant &remainingSeconds) const;
+                                      bool running, bool stalled, const QVariant &remainingSeconds,
+                                      const QString &failureLine) const;
     // The summary before the first Start.
     Q_INVOKABLE JobSummary idleJobSummary() const;
     // {value, kind, title, symbol} per format and {value, kind, label, symbol} per channel

@@ -221,13 +221,14 @@ private slots:
         QTest::newRow("track count not said yet")
             << JobState{RipPhase::ripping(), trackOnly, true, false, 60} << QString()
             << QStringLiteral("about 1 min left") << QString();
-        QTest::newRow("failed: its first line")
+        QTest::newRow("failed: the line that tells why")
             << JobState{RipPhase::failed(QStringLiteral("Read error\nat sector 9"), 1),
                         {},
                         false,
                         false,
-                        {}}
-            << QString() << QString() << QStringLiteral("Read error");
+                        {},
+                        QStringLiteral("Read error at sector 9")}
+            << QString() << QString() << QStringLiteral("Read error at sector 9");
         QTest::newRow("before the first Start")
             << JobState{} << QString() << QString() << QString();
     }

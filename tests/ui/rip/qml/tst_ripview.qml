@@ -139,7 +139,8 @@ TestCase {
         verify(button.enabled)
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         tryCompare(part("phaseTitle"), "text", "Cancelled", 8000)
-        verify(!controller.isRunning)
+        // Busy until what it left behind is counted.
+        tryCompare(controller, "isRunning", false)
         verify(!button.enabled)
     }
 
@@ -375,7 +376,10 @@ TestCase {
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         tryCompare(part("phaseTitle"), "text", "Cancelled", 8000)
         compare(part("phaseSubtitle").text, "Stopped by user")
-        verify(!controller.isRunning)
+        tryCompare(controller, "isRunning", false)
+        // The file it was writing when stopped is named as left unfinished.
+        compare(part("writtenText").text.indexOf("Left behind: 01 - "), 0)
+        verify(part("writtenText").text.indexOf(", incomplete)") > 0, part("writtenText").text)
     }
 
     function test_scanButtonIsDisabledDuringARip() {
@@ -771,14 +775,20 @@ TestCase {
         tryCompare(part("jobLineTitle"), "text", "Cancelled", 8000)
     }
 
-    // A failure shows its first line in the job line.
+    // The job line shows the line that tells why: the newest one that is neither progress nor
+    // the extractor's banner, which comes first.
     function test_jobLineShowsTheFailure() {
-        Support.useScript(["out first line of the failure\\n", "out second line\\n", "exit 3"])
+        Support.useScript(["out sacd_extract 0.9 (a banner naming the program)\\n",
+                           "out Enhanced by its makers\\n",
+                           "out Processing [05 - Serenade.dsf] (5/7)\\n",
+                           "out sacd_extract: cannot write /music/05 - Serenade.dsf\\n",
+                           "out Completed: 40%\\r", "exit 3"])
         controller.inputPath = makeDisc("Failing Disc")
         controller.start()
         tryCompare(part("jobLineTitle"), "text", "Failed", 8000)
-        compare(part("jobLineFailure").text, "first line of the failure")
+        compare(part("jobLineFailure").text, "sacd_extract: cannot write /music/05 - Serenade.dsf")
         verify(!part("jobLineProgress").visible)
-        compare(part("jobLine").Accessible.name, "Failed, first line of the failure")
+        compare(part("jobLine").Accessible.name,
+                "Failed, sacd_extract: cannot write /music/05 - Serenade.dsf")
     }
 }
