@@ -42,14 +42,17 @@ std::optional<DiscInfo> discInfoFromPrintout(const QByteArray &standardOutput);
 
 // The outcome of the source check as the status card shows it. Each case carries only its own
 // payload, so the defaulted equality compares case and payload. Absent values read as null in
-// QML.
+// QML. QML reads the case as `kindValue` and the kind of source as `sourceValue`; `kind` and
+// `source` are their names.
 class SourceStatus {
     Q_GADGET
     Q_DECLARE_TR_FUNCTIONS(SourceStatus)
     QML_VALUE_TYPE(sourceStatus)
+    Q_PROPERTY(Case kindValue READ kind)
     Q_PROPERTY(QString kind READ kindName)
     Q_PROPERTY(QString headline READ headline)
     Q_PROPERTY(QVariant detail READ detailForQml)
+    Q_PROPERTY(Source sourceValue READ source)
     Q_PROPERTY(QString source READ sourceName)
     Q_PROPERTY(bool isBusy READ isBusy)
     Q_PROPERTY(bool isReady READ isReady)

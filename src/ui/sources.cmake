@@ -7,6 +7,7 @@ target_sources(tolvane_ui PRIVATE
     ui/kit/symbolimageprovider.h ui/kit/symbolimageprovider.cpp
     ui/kit/desktopfiles.h ui/kit/desktopfiles.cpp
     ui/kit/kittext.h ui/kit/kittext.cpp
+    ui/kit/tint.h ui/kit/tint.cpp
     ui/kit/accessiblestate.h ui/kit/accessiblestate.cpp
 )
 # Qt Quick's accessible item, which the kit extends with the enabled state (Debian's

@@ -16,6 +16,8 @@ class RipAvailabilityTest : public QObject {
 private slots:
     void availability_data();
     void availability();
+    void buttons_data();
+    void buttons();
     void optionsTable();
     void choicesAsValues();
 };
@@ -88,6 +90,87 @@ void RipAvailabilityTest::availability() {
     QCOMPARE(dsdiff.dsfNoPadReason, u"Applies to DSF output only"_s);
     QVERIFY(dsdiff.concatenateApplies);
     QCOMPARE(dsdiff.optionCount, shown.optionCount + 1);
+}
+
+void RipAvailabilityTest::buttons_data() {
+    QTest::addColumn<bool>("queueRuns");
+    QTest::addColumn<bool>("ripRuns");
+    QTest::addColumn<bool>("scanRuns");
+    QTest::addColumn<bool>("queueStartPending");
+    QTest::addColumn<int>("waitingCount");
+    QTest::addColumn<QString>("missingExtractor");
+    QTest::addColumn<RipAvailability::Action>("action");
+    QTest::addColumn<QString>("actionText");
+    // showsQueueButton, queueButtonStops, canUseQueueButton
+    QTest::addColumn<QList<bool>>("queueButton");
+    QTest::addColumn<QString>("queueButtonText");
+    QTest::addColumn<bool>("canBrowse");
+    QTest::addColumn<QString>("browseReason");
+
+    using Action = RipAvailability::Action;
+    const QString missing = u"sacd_extract was not found"_s;
+    const QString locked = u"Locked while the queue runs"_s;
+    const QString scanning = u"Not during a network scan"_s;
+    QTest::newRow("idle") << false << false << false << false << 0 << QString() << Action::start
+                          << u"Start Rip"_s << QList<bool>{false, false, true} << u"Rip all (0)"_s
+                          << true << QString();
+    QTest::newRow("discs wait") << false << false << false << false << 3 << QString()
+                                << Action::start << u"Start Rip"_s << QList<bool>{true, false, true}
+                                << u"Rip all (3)"_s << true << QString();
+    QTest::newRow("discs wait, no extractor")
+        << false << false << false << false << 2 << missing << Action::start << u"Start Rip"_s
+        << QList<bool>{true, false, false} << u"Rip all (2)"_s << true << QString();
+    QTest::newRow("a rip runs") << false << true << false << false << 0 << QString() << Action::stop
+                                << u"Stop"_s << QList<bool>{false, false, true} << u"Rip all (0)"_s
+                                << true << QString();
+    // A start that waits for the rip can be called off, even once the extractor is gone.
+    QTest::newRow("a queue start waits for the rip")
+        << false << true << false << true << 2 << missing << Action::stop << u"Stop"_s
+        << QList<bool>{true, true, true} << u"Stop queue"_s << true << QString();
+    QTest::newRow("a queue start waits, nothing else does")
+        << false << true << false << true << 0 << QString() << Action::stop << u"Stop"_s
+        << QList<bool>{true, true, true} << u"Stop queue"_s << true << QString();
+    QTest::newRow("the queue runs")
+        << true << true << false << false << 2 << QString() << Action::stopQueue << u"Stop Queue"_s
+        << QList<bool>{false, false, true} << u"Rip all (2)"_s << false << locked;
+    QTest::newRow("a scan runs") << false << false << true << false << 1 << QString()
+                                 << Action::start << u"Start Rip"_s
+                                 << QList<bool>{true, false, true} << u"Rip all (1)"_s << false
+                                 << scanning;
+    // The queue's lock is the reason that lasts longer.
+    QTest::newRow("a scan runs during the queue")
+        << true << true << true << false << 0 << QString() << Action::stopQueue << u"Stop Queue"_s
+        << QList<bool>{false, false, true} << u"Rip all (0)"_s << false << locked;
+}
+
+// The action button, the queue button and Browse follow what runs, what waits and the
+// extractor.
+void RipAvailabilityTest::buttons() {
+    QFETCH(bool, queueRuns);
+    QFETCH(bool, ripRuns);
+    QFETCH(bool, scanRuns);
+    QFETCH(bool, queueStartPending);
+    QFETCH(int, waitingCount);
+    QFETCH(QString, missingExtractor);
+    QFETCH(RipAvailability::Action, action);
+    QFETCH(QString, actionText);
+    QFETCH(QList<bool>, queueButton);
+    QFETCH(QString, queueButtonText);
+    QFETCH(bool, canBrowse);
+    QFETCH(QString, browseReason);
+    RipSettings settings;
+    settings.inputPath = u"/a.iso"_s;
+    const RipAvailability shown = ripAvailability(
+        {queueRuns, ripRuns, missingExtractor, scanRuns, queueStartPending, waitingCount},
+        settings);
+    QCOMPARE(shown.action, action);
+    QCOMPARE(shown.actionStops(), action != RipAvailability::Action::start);
+    QCOMPARE(shown.actionText, actionText);
+    QCOMPARE((QList<bool>{shown.showsQueueButton, shown.queueButtonStops, shown.canUseQueueButton}),
+             queueButton);
+    QCOMPARE(shown.queueButtonText, queueButtonText);
+    QCOMPARE(shown.canBrowse, canBrowse);
+    QCOMPARE(shown.browseReason, browseReason);
 }
 
 // Every row of the table is a controller property that edits its field, counts in the badge,

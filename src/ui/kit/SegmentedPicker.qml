@@ -7,14 +7,16 @@ import QtQuick.Layouts
 import Tolvane
 
 // A row of mutually exclusive segments of equal width; `options` holds {value, label, symbol}
-// entries. Too narrow for symbol and label in every segment, the segments show their labels
-// alone; only below that do the labels elide.
+// entries, each named by its `key` field (`value` unless told). Too narrow for symbol and
+// label in every segment, the segments show their labels alone; only below that do the labels
+// elide.
 Rectangle {
     id: root
     required property var options
-    property string value
+    property string key: "value"
+    property var value
     property string accessibleName
-    signal picked(string value)
+    signal picked(var value)
 
     // Segments share the width equally wherever the widest label fits that share; only in a
     // column too narrow for that do they fall back to their own label widths. The widths with
@@ -64,7 +66,7 @@ Rectangle {
             delegate: RadioButton {
                 id: segment
                 required property var modelData
-                readonly property bool current: root.value === modelData.value
+                readonly property bool current: root.value === modelData[root.key]
                 readonly property real labelWidth: leftPadding + rightPadding
                                                    + Math.ceil(label.implicitWidth)
                 readonly property real fullWidth: labelWidth + symbol.width + labelRow.spacing
@@ -77,7 +79,7 @@ Rectangle {
                 rightPadding: 12
                 topPadding: 5
                 bottomPadding: 5
-                onClicked: root.picked(modelData.value)
+                onClicked: root.picked(modelData[root.key])
                 // The button's own check state is what reaches a screen reader.
                 checked: current
                 readonly property bool focusRingVisible: visualFocus

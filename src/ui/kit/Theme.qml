@@ -3,6 +3,7 @@
 
 pragma Singleton
 import QtQuick
+import Tolvane
 
 // Color roles, surfaces and the type scale every screen uses; no screen holds a literal
 // color or font size. Everything follows the system palette and the system font, so the
@@ -58,16 +59,17 @@ QtObject {
     readonly property real focusRingWidth: 2
     readonly property color selectionFill: alpha(accent, dark ? 0.30 : 0.18)
 
-    // A color role by name, as the controllers report tints ("secondary", "red", …).
+    // The color of a role as the looks report tints (Tint.Role.red, …), or of the role's name
+    // ("red", …); a look without a tint of its own shows in the secondary color.
     function tint(role) {
         switch (role) {
-        case "red": return red
-        case "yellow": return yellow
-        case "green": return green
-        case "orange": return orange
-        case "accent": return accent
-        case "primary": return primary
-        case "tertiary": return tertiary
+        case Tint.Role.red: case "red": return red
+        case Tint.Role.yellow: case "yellow": return yellow
+        case Tint.Role.green: case "green": return green
+        case Tint.Role.orange: case "orange": return orange
+        case Tint.Role.accent: case "accent": return accent
+        case Tint.Role.primary: case "primary": return primary
+        case Tint.Role.tertiary: case "tertiary": return tertiary
         default: return secondary
         }
     }

@@ -45,8 +45,8 @@ WrapRow {
                         objectName: "formatRow_" + modelData.value
                         title: modelData.title
                         symbol: modelData.symbol
-                        selected: choicesRow.controller.format === modelData.value
-                        onClicked: choicesRow.controller.format = modelData.value
+                        selected: choicesRow.controller.formatKind === modelData.kind
+                        onClicked: choicesRow.controller.formatKind = modelData.kind
                         Accessible.description: choicesRow.lockReason
                     }
                 }
@@ -78,8 +78,9 @@ WrapRow {
                     enabled: !choicesRow.locked
                     Accessible.description: choicesRow.lockReason
                     options: RipFormatting.channelChoices()
-                    value: choicesRow.controller.channels
-                    onPicked: value => choicesRow.controller.channels = value
+                    key: "kind"
+                    value: choicesRow.controller.channelsKind
+                    onPicked: value => choicesRow.controller.channelsKind = value
                 }
             }
         }

@@ -21,7 +21,7 @@ PushButton {
     readonly property string trackText: summary.trackText
     readonly property string timeLeft: summary.timeLeftText
     readonly property string failureLine: summary.failureLine
-    readonly property color phaseColor: Theme.tint(look.color)
+    readonly property color phaseColor: Theme.tint(look.colorRole)
     // Where the line is short, the time left goes first, then the track: the title, the bar
     // and the percentage always show.
     readonly property real steadyWidth: phaseIcon.implicitWidth + titleText.implicitWidth
@@ -68,7 +68,7 @@ PushButton {
             Layout.minimumWidth: root.barMinimum
             implicitWidth: root.barMinimum
             value: root.job.shown.progress.fraction
-            tint: Theme.tint(root.look.progressTint)
+            tint: Theme.tint(root.look.progressTintRole)
             Accessible.ignored: true
         }
         TabularText {
@@ -77,7 +77,7 @@ PushButton {
             visible: !root.failed
             text: root.percent
             textStyle: Theme.callout
-            color: Theme.tint(root.look.progressTint)
+            color: Theme.tint(root.look.progressTintRole)
         }
         ThemedText {
             id: trackLabel

@@ -29,8 +29,8 @@ Card {
     readonly property var look: summary.look
     readonly property var writtenLook: RipLooks.written(written !== null ? written.kind : null)
 
-    property color phaseColor: Theme.tint(look.color)
-    property color progressTint: Theme.tint(look.progressTint)
+    property color phaseColor: Theme.tint(look.colorRole)
+    property color progressTint: Theme.tint(look.progressTintRole)
     // The phase is the card's name, so a reader hears each change of it: Ripping, Done, Failed.
     Accessible.role: Accessible.StatusBar
     Accessible.name: look.subtitle ? look.title + ". " + look.subtitle : look.title

@@ -65,7 +65,7 @@ Item {
                 id: stateIcon
                 anchors.centerIn: parent
                 name: root.look.symbol
-                color: Theme.tint(root.look.tint)
+                color: Theme.tint(root.look.tintRole)
             }
         }
         ColumnLayout {
@@ -96,7 +96,7 @@ Item {
                     objectName: "queueItemState"
                     text: root.stateTitle
                     textStyle: Theme.caption
-                    color: Theme.tint(root.look.tint)
+                    color: Theme.tint(root.look.tintRole)
                 }
                 // The list's Return key does the same; the button is for the mouse.
                 IconButton {
@@ -134,7 +134,7 @@ Item {
                 visible: root.writtenText !== null
                 text: root.writtenText ?? ""
                 textStyle: Theme.caption
-                color: Theme.tint(RipLooks.written(root.writtenKind).tint)
+                color: Theme.tint(RipLooks.written(root.writtenKind).tintRole)
                 wrapMode: Text.Wrap
             }
             ThemedText {

@@ -47,7 +47,7 @@ Card {
                     spacing: Theme.spacingMedium
                     FramedSymbol {
                         objectName: "sourceIcon"
-                        name: RipLooks.source(root.controller.sourceCheck.status.source).symbol
+                        name: RipLooks.source(root.controller.sourceCheck.status.sourceValue).symbol
                         color: Theme.secondary
                     }
                     PlainTextField {

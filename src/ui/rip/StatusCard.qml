@@ -28,7 +28,7 @@ Card {
                                              "advice": extractor.advice,
                                              "details": extractor.details}
                                           : {}
-    readonly property var shown: RipLooks.statusCard(status.kind ?? "", status.isReady === true,
+    readonly property var shown: RipLooks.statusCard(status.kindValue ?? -1, status.isReady === true,
                                                      status.headline ?? "", status.detail ?? "",
                                                      extractorFacts)
     readonly property bool extractorMissing: shown.extractorMissing
@@ -39,7 +39,7 @@ Card {
     readonly property string headline: shown.headline
     readonly property string detail: shown.detail
     readonly property string fullText: detail ? headline + ". " + detail : headline
-    property color tintColor: Theme.tint(look.tint)
+    property color tintColor: Theme.tint(look.tintRole)
     Behavior on tintColor {
         SpringColor {
             response: 0.32

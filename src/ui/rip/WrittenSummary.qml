@@ -34,7 +34,7 @@ ColumnLayout {
             objectName: "writtenText"
             property string symbol: root.writtenLook.symbol
             property string text: root.written !== null ? root.written.text : ""
-            property color color: Theme.tint(root.writtenLook.tint)
+            property color color: Theme.tint(root.writtenLook.tintRole)
             width: writtenRow.stacked ? writtenRow.width
                                       : writtenRow.width - writtenRow.spacing
                                         - openFolderButton.implicitWidth
@@ -122,7 +122,7 @@ ColumnLayout {
             text: root.findings.join("\n")
             textColor: Theme.primary
             accessibleName: findingsList.title
-            color: Theme.alpha(Theme.tint(root.writtenLook.tint), 0.08)
+            color: Theme.alpha(Theme.tint(root.writtenLook.tintRole), 0.08)
         }
     }
 }

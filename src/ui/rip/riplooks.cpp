@@ -15,22 +15,22 @@ namespace {
 // translated in `context`, the family's own.
 struct LookRow {
     const char *symbol;
-    const char *tint = "";
+    Tint::Role tint = Tint::Role::none;
     const char *title = "";
 };
 
 // Each table holds one row per kind, in the order the kind's enum declares them.
 constexpr std::array statusRows = {
-    LookRow{"tray", "secondary"},                           // idle
-    LookRow{"exclamationmark.triangle", "red"},             // invalid
-    LookRow{"exclamationmark.triangle", "red"},             // fileMissing
-    LookRow{"doc.text.magnifyingglass", "yellow"},          // fileScanning
-    LookRow{"opticaldisc", "green"},                        // fileReady
-    LookRow{"antenna.radiowaves.left.and.right", "yellow"}, // netProbing
-    LookRow{"wifi.exclamationmark", "red"},                 // netUnreachable
-    LookRow{"network", "yellow"},                           // netConnected
-    LookRow{"opticaldisc.fill", "green"},                   // netReady
-    LookRow{"info.circle", "secondary"},                    // unchecked
+    LookRow{"tray", Tint::Role::secondary},                           // idle
+    LookRow{"exclamationmark.triangle", Tint::Role::red},             // invalid
+    LookRow{"exclamationmark.triangle", Tint::Role::red},             // fileMissing
+    LookRow{"doc.text.magnifyingglass", Tint::Role::yellow},          // fileScanning
+    LookRow{"opticaldisc", Tint::Role::green},                        // fileReady
+    LookRow{"antenna.radiowaves.left.and.right", Tint::Role::yellow}, // netProbing
+    LookRow{"wifi.exclamationmark", Tint::Role::red},                 // netUnreachable
+    LookRow{"network", Tint::Role::yellow},                           // netConnected
+    LookRow{"opticaldisc.fill", Tint::Role::green},                   // netReady
+    LookRow{"info.circle", Tint::Role::secondary},                    // unchecked
 };
 static_assert(statusRows.size() == std::size_t(SourceStatus::Case::unchecked) + 1);
 
@@ -45,52 +45,53 @@ static_assert(sourceRows.size() == std::size_t(SourceStatus::Source::player) + 1
 // A phase also tints the progress bar and says a line under its title.
 struct PhaseRow {
     LookRow look;
-    const char *progressTint;
+    Tint::Role progressTint;
     const char *subtitle;
 };
 
 constexpr std::array phaseRows = {
-    PhaseRow{{"pause.circle", "secondary", QT_TRANSLATE_NOOP("RipPhase", "Idle")},
-             "accent",
+    PhaseRow{{"pause.circle", Tint::Role::secondary, QT_TRANSLATE_NOOP("RipPhase", "Idle")},
+             Tint::Role::accent,
              QT_TRANSLATE_NOOP("RipPhase", "Configure source and press Start")},
-    PhaseRow{{"hourglass", "accent", QT_TRANSLATE_NOOP("RipPhase", "Starting…")},
-             "accent",
+    PhaseRow{{"hourglass", Tint::Role::accent, QT_TRANSLATE_NOOP("RipPhase", "Starting…")},
+             Tint::Role::accent,
              QT_TRANSLATE_NOOP("RipPhase", "Waking the ripper…")},
     // Only a rip that writes an ISO and tracks at once says so.
-    PhaseRow{{"waveform", "accent", QT_TRANSLATE_NOOP("RipPhase", "Ripping")},
-             "accent",
+    PhaseRow{{"waveform", Tint::Role::accent, QT_TRANSLATE_NOOP("RipPhase", "Ripping")},
+             Tint::Role::accent,
              QT_TRANSLATE_NOOP("RipPhase", "Concurrent ISO + track output")},
     // With the extractor's elapsed time, "Finished in %1".
-    PhaseRow{{"checkmark.seal.fill", "green", QT_TRANSLATE_NOOP("RipPhase", "Done")},
-             "green",
+    PhaseRow{{"checkmark.seal.fill", Tint::Role::green, QT_TRANSLATE_NOOP("RipPhase", "Done")},
+             Tint::Role::green,
              QT_TRANSLATE_NOOP("RipPhase", "Finished")},
-    PhaseRow{{"xmark.octagon.fill", "red", QT_TRANSLATE_NOOP("RipPhase", "Failed")},
-             "red",
+    PhaseRow{{"xmark.octagon.fill", Tint::Role::red, QT_TRANSLATE_NOOP("RipPhase", "Failed")},
+             Tint::Role::red,
              QT_TRANSLATE_NOOP("RipPhase", "Check details below")},
-    PhaseRow{{"stop.circle.fill", "orange", QT_TRANSLATE_NOOP("RipPhase", "Cancelled")},
-             "orange",
+    PhaseRow{{"stop.circle.fill", Tint::Role::orange, QT_TRANSLATE_NOOP("RipPhase", "Cancelled")},
+             Tint::Role::orange,
              QT_TRANSLATE_NOOP("RipPhase", "Stopped by user")},
 };
 static_assert(phaseRows.size() == std::size_t(RipPhase::Kind::cancelled) + 1);
 
 constexpr std::array queueRows = {
-    LookRow{"circle", "secondary", QT_TRANSLATE_NOOP("QueueItem", "Waiting")},
-    LookRow{"waveform", "accent", QT_TRANSLATE_NOOP("QueueItem", "Ripping")},
-    LookRow{"checkmark.circle.fill", "green", QT_TRANSLATE_NOOP("QueueItem", "Done")},
-    LookRow{"xmark.octagon.fill", "red", QT_TRANSLATE_NOOP("QueueItem", "Failed")},
-    LookRow{"stop.circle.fill", "orange", QT_TRANSLATE_NOOP("QueueItem", "Cancelled")},
-    LookRow{"exclamationmark.triangle.fill", "yellow", QT_TRANSLATE_NOOP("QueueItem", "Skipped")},
+    LookRow{"circle", Tint::Role::secondary, QT_TRANSLATE_NOOP("QueueItem", "Waiting")},
+    LookRow{"waveform", Tint::Role::accent, QT_TRANSLATE_NOOP("QueueItem", "Ripping")},
+    LookRow{"checkmark.circle.fill", Tint::Role::green, QT_TRANSLATE_NOOP("QueueItem", "Done")},
+    LookRow{"xmark.octagon.fill", Tint::Role::red, QT_TRANSLATE_NOOP("QueueItem", "Failed")},
+    LookRow{"stop.circle.fill", Tint::Role::orange, QT_TRANSLATE_NOOP("QueueItem", "Cancelled")},
+    LookRow{"exclamationmark.triangle.fill", Tint::Role::yellow,
+            QT_TRANSLATE_NOOP("QueueItem", "Skipped")},
 };
 static_assert(queueRows.size() == std::size_t(QueueItem::State::skipped) + 1);
 
 // What a rip wrote: a done rip that wrote nothing, or whole files with a surprise, warn; a
 // damaged file is an error.
 constexpr std::array writtenRows = {
-    LookRow{"doc", "secondary"},                        // files
-    LookRow{"exclamationmark.triangle.fill", "orange"}, // nothing
-    LookRow{"xmark.octagon.fill", "red"},               // damaged
-    LookRow{"exclamationmark.triangle.fill", "orange"}, // warning
-    LookRow{"doc", "secondary"},                        // uncounted
+    LookRow{"doc", Tint::Role::secondary},                        // files
+    LookRow{"exclamationmark.triangle.fill", Tint::Role::orange}, // nothing
+    LookRow{"xmark.octagon.fill", Tint::Role::red},               // damaged
+    LookRow{"exclamationmark.triangle.fill", Tint::Role::orange}, // warning
+    LookRow{"doc", Tint::Role::secondary},                        // uncounted
 };
 static_assert(writtenRows.size() == std::size_t(WrittenFiles::Kind::uncounted) + 1);
 
@@ -120,7 +121,7 @@ const Row &rowOf(const std::array<Row, size> &rows, Kind kind) {
 }
 
 KindLook lookOf(const LookRow &row, const char *context) {
-    return {QString::fromLatin1(row.symbol), QString::fromLatin1(row.tint),
+    return {QString::fromLatin1(row.symbol), row.tint,
             *row.title ? QCoreApplication::translate(context, row.title) : QString()};
 }
 
@@ -143,7 +144,7 @@ KindLook statusLook(SourceStatus::Case kind) {
 }
 
 KindLook missingExtractorLook() {
-    return {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("red"), {}};
+    return {QStringLiteral("exclamationmark.triangle.fill"), Tint::Role::red, {}};
 }
 
 KindLook sourceLook(SourceStatus::Source source) {
@@ -160,8 +161,7 @@ PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal) {
         subtitle.clear();
     else if (phase.kind == Kind::done && hasElapsed)
         subtitle = QCoreApplication::translate("RipPhase", "Finished in %1").arg(*phase.elapsed);
-    PhaseLook shown{look.symbol, look.tint, look.title, subtitle,
-                    QString::fromLatin1(row.progressTint)};
+    PhaseLook shown{look.symbol, look.tint, look.title, subtitle, row.progressTint};
     shown.clockRuns = phase.kind == Kind::starting || phase.kind == Kind::ripping;
     shown.showsFinalTime = phase.kind == Kind::done && hasElapsed;
     shown.showsFailure = phase.kind == Kind::failed;
@@ -208,14 +208,12 @@ StatusCardLook statusCardLook(const StatusFacts &status, const ExtractorFacts &e
 
 } // namespace tolvane
 
-KindLook RipLooks::status(const QString &kind) const {
-    const auto known = kindNamed<SourceStatus::Case>(kind);
-    return known ? tolvane::statusLook(*known) : KindLook{};
+KindLook RipLooks::status(SourceStatus::Case kind) const {
+    return std::size_t(kind) < statusRows.size() ? tolvane::statusLook(kind) : KindLook{};
 }
 
-KindLook RipLooks::source(const QString &source) const {
-    const auto known = kindNamed<SourceStatus::Source>(source);
-    return known ? tolvane::sourceLook(*known) : KindLook{};
+KindLook RipLooks::source(SourceStatus::Source source) const {
+    return std::size_t(source) < sourceRows.size() ? tolvane::sourceLook(source) : KindLook{};
 }
 
 KindLook RipLooks::queueItem(QueueItem::State state, const QVariant &writtenKind) const {
@@ -239,7 +237,7 @@ PhaseLook RipLooks::idlePhase() const {
     return tolvane::phaseLook(RipPhase{}, false);
 }
 
-StatusCardLook RipLooks::statusCard(const QString &kind, bool ready, const QString &headline,
+StatusCardLook RipLooks::statusCard(SourceStatus::Case kind, bool ready, const QString &headline,
                                     const QString &detail, const QVariantMap &extractor) const {
     const tolvane::ExtractorFacts facts{extractor.value(QStringLiteral("found"), true).toBool(),
                                         extractor.value(QStringLiteral("missingText")).toString(),

@@ -7,6 +7,7 @@
 #include "rip/ripoutput.h"
 #include "rip/ripsettings.h"
 #include "source/sourcestatus.h"
+#include "ui/kit/tint.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -16,32 +17,38 @@
 
 #include <optional>
 
-// How one kind shows: its symbol, its tint (a theme role name) and its title, where the
-// kind's family has them; the others are empty.
+// How one kind shows: its symbol, its tint and its title, where the kind's family has them;
+// the others are empty. QML reads the tint as `tintRole`; `tint` is its name.
 struct KindLook {
     Q_GADGET
     QML_VALUE_TYPE(kindLook)
     Q_PROPERTY(QString symbol MEMBER symbol)
-    Q_PROPERTY(QString tint MEMBER tint)
+    Q_PROPERTY(Tint::Role tintRole MEMBER tint)
+    Q_PROPERTY(QString tint READ tintName)
     Q_PROPERTY(QString title MEMBER title)
 
 public:
     QString symbol;
-    QString tint;
+    Tint::Role tint = Tint::Role::none;
     QString title;
+
+    QString tintName() const { return Tint::name(tint); }
 
     friend bool operator==(const KindLook &, const KindLook &) = default;
 };
 
-// How the progress card shows a run phase. Colors are theme role names.
+// How the progress card shows a run phase. QML reads the colors as `colorRole` and
+// `progressTintRole`; `color` and `progressTint` are their names.
 struct PhaseLook {
     Q_GADGET
     QML_VALUE_TYPE(phaseLook)
     Q_PROPERTY(QString icon MEMBER icon)
-    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(Tint::Role colorRole MEMBER color)
+    Q_PROPERTY(QString color READ colorName)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QVariant subtitle READ subtitleForQml)
-    Q_PROPERTY(QString progressTint MEMBER progressTint)
+    Q_PROPERTY(Tint::Role progressTintRole MEMBER progressTint)
+    Q_PROPERTY(QString progressTint READ progressTintName)
     Q_PROPERTY(bool clockRuns MEMBER clockRuns)
     Q_PROPERTY(bool showsFinalTime MEMBER showsFinalTime)
     Q_PROPERTY(bool showsFailure MEMBER showsFailure)
@@ -50,10 +57,10 @@ struct PhaseLook {
 
 public:
     QString icon;
-    QString color;
+    Tint::Role color = Tint::Role::none;
     QString title;
     QString subtitle; // empty when the phase has none; null in QML
-    QString progressTint;
+    Tint::Role progressTint = Tint::Role::none;
     // The time since the start counts up.
     bool clockRuns = false;
     // The extractor's own elapsed time is shown instead.
@@ -65,6 +72,8 @@ public:
     // The failed extractor's exit code is shown; a rip that could not start has none.
     bool showsExitCode = false;
 
+    QString colorName() const { return Tint::name(color); }
+    QString progressTintName() const { return Tint::name(progressTint); }
     QVariant subtitleForQml() const;
     friend bool operator==(const PhaseLook &, const PhaseLook &) = default;
 };
@@ -129,7 +138,7 @@ KindLook channelLook(RipChannels channels);
 
 } // namespace tolvane
 
-// How the rip screen's kinds look, for QML. Kinds come by the names their gadgets give them.
+// How the rip screen's kinds look, for QML. Kinds come as their gadgets' enums.
 class RipLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -138,14 +147,14 @@ class RipLooks : public QObject {
 public:
     using QObject::QObject;
 
-    // An unknown name gets an empty look.
-    Q_INVOKABLE KindLook status(const QString &kind) const;
-    Q_INVOKABLE KindLook source(const QString &source) const;
+    // A kind out of range gets an empty look.
+    Q_INVOKABLE KindLook status(SourceStatus::Case kind) const;
+    Q_INVOKABLE KindLook source(SourceStatus::Source source) const;
     Q_INVOKABLE KindLook missingExtractor() const { return tolvane::missingExtractorLook(); }
     // The status card's look for a status of kind `kind` and an extractor check given as
     // {found, missingText, advice, details}; an empty one counts as found.
-    Q_INVOKABLE StatusCardLook statusCard(const QString &kind, bool ready, const QString &headline,
-                                          const QString &detail,
+    Q_INVOKABLE StatusCardLook statusCard(SourceStatus::Case kind, bool ready,
+                                          const QString &headline, const QString &detail,
                                           const QVariantMap &extractor) const;
     // The queue gives the state itself; one out of range gets an empty look. `writtenKind` is
     // null before the item's rip ended.

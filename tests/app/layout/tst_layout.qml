@@ -74,6 +74,9 @@ TestCase {
         }
         let last = ""
         for (let attempt = 0; attempt < 40; ++attempt) {
+            // What the clock's next tick would show, shown now: the survey does not wait for it.
+            if (window.ripController.job)
+                window.ripController.job.showNow()
             // A waiting window draws no frames of its own: the survey asks for one.
             window.update()
             waitForRendering(window.contentItem)

@@ -62,7 +62,7 @@ private slots:
         for (SourceStatus::Case kind : allKinds<SourceStatus::Case>()) {
             const KindLook look = statusLook(kind);
             verifySymbol(look.symbol, nameOf(kind));
-            verifyTint(look.tint, nameOf(kind));
+            verifyTint(look.tintName(), nameOf(kind));
         }
         for (SourceStatus::Source source : allKinds<SourceStatus::Source>())
             verifySymbol(sourceLook(source).symbol, nameOf(source));
@@ -70,8 +70,8 @@ private slots:
             for (bool reportsTotal : {false, true}) {
                 const PhaseLook look = phaseLook(RipPhase{kind, {}, {}, 0}, reportsTotal);
                 verifySymbol(look.icon, nameOf(kind));
-                verifyTint(look.color, nameOf(kind));
-                verifyTint(look.progressTint, nameOf(kind));
+                verifyTint(look.colorName(), nameOf(kind));
+                verifyTint(look.progressTintName(), nameOf(kind));
                 QVERIFY(!look.title.isEmpty());
             }
         }
@@ -79,13 +79,13 @@ private slots:
             for (WrittenFiles::Kind written : allKinds<WrittenFiles::Kind>()) {
                 const KindLook look = queueLook(state, written);
                 verifySymbol(look.symbol, nameOf(state));
-                verifyTint(look.tint, nameOf(state));
+                verifyTint(look.tintName(), nameOf(state));
                 QVERIFY(!look.title.isEmpty());
             }
         }
         for (WrittenFiles::Kind kind : allKinds<WrittenFiles::Kind>()) {
             verifySymbol(writtenLook(kind).symbol, nameOf(kind));
-            verifyTint(writtenLook(kind).tint, nameOf(kind));
+            verifyTint(writtenLook(kind).tintName(), nameOf(kind));
         }
         for (RipFormat format : allRipFormats)
             verifySymbol(formatLook(format).symbol, displayName(format));
@@ -93,11 +93,11 @@ private slots:
             verifySymbol(channelLook(channels).symbol, displayName(channels));
     }
 
-    void unknownNamesLookEmpty() {
+    void unknownKindsLookEmpty() {
         const RipLooks looks;
-        QCOMPARE(looks.status(QStringLiteral("ready")), KindLook{});
-        QCOMPARE(looks.status(QString()), KindLook{});
-        QCOMPARE(looks.source(QStringLiteral("folder")), KindLook{});
+        QCOMPARE(looks.status(SourceStatus::Case(99)), KindLook{});
+        QCOMPARE(looks.status(SourceStatus::Case(-1)), KindLook{});
+        QCOMPARE(looks.source(SourceStatus::Source(99)), KindLook{});
         QCOMPARE(looks.queueItem(QueueItem::State(99), false), KindLook{});
     }
 
@@ -161,13 +161,13 @@ private slots:
             << SourceStatus::netConnected(address).withoutBusyStep() << QStringLiteral("secondary")
             << QStringLiteral("info.circle");
     }
-    // QML asks by the kind's name, as the status gives it.
+    // QML asks by the kind, as the status gives it.
     void statusLooks() {
         QFETCH(SourceStatus, status);
         QFETCH(QString, tint);
         QFETCH(QString, icon);
-        const KindLook look = RipLooks().status(status.kindName());
-        QCOMPARE(look.tint, tint);
+        const KindLook look = RipLooks().status(status.kind());
+        QCOMPARE(look.tintName(), tint);
         QCOMPARE(look.symbol, icon);
         QCOMPARE(look, statusLook(status.kind()));
     }
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, symbol);
         QCOMPARE(status.sourceName(), source);
-        QCOMPARE(RipLooks().source(status.sourceName()).symbol, symbol);
+        QCOMPARE(RipLooks().source(status.source()).symbol, symbol);
     }
 
     void phaseLooks_data() {
@@ -278,8 +278,8 @@ private slots:
 
         const PhaseLook look = RipLooks().phase(phase, reportsTotal);
         QCOMPARE(look.icon, icon);
-        QCOMPARE(look.color, color);
-        QCOMPARE(look.progressTint, progressTint);
+        QCOMPARE(look.colorName(), color);
+        QCOMPARE(look.progressTintName(), progressTint);
         QCOMPARE(look.title, title);
         QCOMPARE(look.subtitle, subtitle);
         QCOMPARE(look.subtitleForQml().isNull(), subtitle.isEmpty());
@@ -340,7 +340,7 @@ private slots:
         const KindLook look = RipLooks().queueItem(state, written);
         QCOMPARE(look.title, title);
         QCOMPARE(look.symbol, icon);
-        QCOMPARE(look.tint, tint);
+        QCOMPARE(look.tintName(), tint);
     }
 
     void writtenLooks_data() {
@@ -368,7 +368,7 @@ private slots:
         QFETCH(QString, tint);
         const KindLook look = RipLooks().written(kind);
         QCOMPARE(look.symbol, symbol);
-        QCOMPARE(look.tint, tint);
+        QCOMPARE(look.tintName(), tint);
     }
 
     void formatLooks_data() {
