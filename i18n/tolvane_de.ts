@@ -788,14 +788,6 @@
         <source>Select output directory</source>
         <translation>Ausgabeordner auswählen</translation>
     </message>
-    <message>
-        <source>SACD images</source>
-        <translation>SACD-Abbilder</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Alle Dateien</translation>
-    </message>
 </context>
 <context>
     <name>ScanArea</name>
@@ -960,12 +952,9 @@
         <source>Connected to %1 · looking for disc…</source>
         <translation>Verbunden mit %1 · Disc wird gesucht…</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 · %n track(s) · ready to rip</source>
-        <translation>
-            <numerusform>%1 · %n Titel · bereit zum Rippen</numerusform>
-            <numerusform>%1 · %n Titel · bereit zum Rippen</numerusform>
-        </translation>
+    <message>
+        <source>%1 · %2 tracks · ready to rip</source>
+        <translation>%1 · %2 Titel · bereit zum Rippen</translation>
     </message>
     <message>
         <source>%1 · ready to rip</source>

@@ -128,16 +128,6 @@
     </message>
 </context>
 <context>
-    <name>SourceStatus</name>
-    <message numerus="yes">
-        <source>%1 · %n track(s) · ready to rip</source>
-        <translation>
-            <numerusform>%1 · %n track · ready to rip</numerusform>
-            <numerusform>%1 · %n tracks · ready to rip</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>WrittenFiles</name>
     <message numerus="yes">
         <source>%n file(s)</source>

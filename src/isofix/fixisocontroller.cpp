@@ -4,7 +4,6 @@
 #include "isofix/fixisocontroller.h"
 
 #include "common/setifchanged.h"
-#include "common/sizetext.h"
 #include "common/tildeexpansion.h"
 
 #include <QDesktopServices>
@@ -124,14 +123,23 @@ void FixISOController::setInputPath(const QString &path) {
     if (!assignIfChanged(m_inputPath, path))
         return;
     emit inputPathChanged();
+    dropPathsRequest();
     // A typed input gets the proposal a picked one gets, once it names an image.
     if (m_outputPath.isEmpty() && QFileInfo(expandTilde(path)).isFile())
         setOutputPath(proposedOutputPath(path));
 }
 
 void FixISOController::setOutputPath(const QString &path) {
-    if (assignIfChanged(m_outputPath, path))
-        emit outputPathChanged();
+    if (!assignIfChanged(m_outputPath, path))
+        return;
+    emit outputPathChanged();
+    dropPathsRequest();
+}
+
+// "Set input and output" is said until both are set.
+void FixISOController::dropPathsRequest() {
+    if (m_asksForPaths && !m_inputPath.isEmpty() && !m_outputPath.isEmpty())
+        setStatus(QString());
 }
 
 void FixISOController::start() {
@@ -139,6 +147,7 @@ void FixISOController::start() {
         return;
     if (m_inputPath.isEmpty() || m_outputPath.isEmpty()) {
         setStatus(tr("Set input and output"), StatusKind::failed);
+        m_asksForPaths = true;
         return;
     }
     // The fields take "~/…" as the rip screen does.
@@ -202,7 +211,7 @@ void FixISOController::applyOutcome(const FixISOOutcome &outcome) {
     applyReports();
     if (std::holds_alternative<FixISOSucceeded>(outcome)) {
         setStatus(tr("Done"), StatusKind::succeeded,
-                  tr("%1 written").arg(decimalSizeText(QFileInfo(m_runOutput).size())));
+                  tr("%1 written").arg(mebibyteText(std::uint64_t(QFileInfo(m_runOutput).size()))));
         setProgress(1.0);
     } else if (const auto *failure = std::get_if<FixISOFailed>(&outcome)) {
         setStatus(tr("Error: %1").arg(failure->description), StatusKind::failed);
@@ -223,6 +232,7 @@ void FixISOController::setProgress(double progress) {
 
 void FixISOController::setStatus(const QString &status, StatusKind kind,
                                  const QString &writtenText) {
+    m_asksForPaths = false;
     const bool changed = assignIfChanged(m_status, status);
     const bool kindChanged = assignIfChanged(m_statusKind, kind);
     if (assignIfChanged(m_writtenText, writtenText) || changed || kindChanged)

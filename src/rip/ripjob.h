@@ -112,6 +112,8 @@ signals:
 
 private:
     void relayRun();
+    // The synchronous part of start(): the checks, the folder, the launch or its record.
+    void launchOrFail();
     void recordFolderThenLaunch(const QString &extractor);
     void launch(const QString &extractor);
     void runEnded();
@@ -126,6 +128,8 @@ private:
     std::vector<std::unique_ptr<AfterRipStep>> m_afterRipSteps;
     bool m_started = false;
     bool m_isRunning = false;
+    // Within start(), whose end says whether the job runs.
+    bool m_inStart = false;
     bool m_launchPending = false;
     FolderSnapshot m_before;
     std::optional<WrittenFiles> m_written;

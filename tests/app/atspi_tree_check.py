@@ -297,6 +297,75 @@ def rip_by_keyboard(app, fixtures):
     check_names(app.tree(), "Rip after its runs")
 
 
+OPTIONS = [("Convert DST → DSD", "-c"), ("Export CUE sheet", "-C"), ("Include pauses", "-b"),
+           ("DSF no-pad", "-z"), ("Artist in folder", "-A"), ("Performer in filename", "-a"),
+           ("Print only (no rip)", "-P"), ("Concatenate selected", "-k"),
+           ("Write checksums", None)]
+FORMATS = [("DSF", ["-s"]), ("DSDIFF", ["-p"]), ("DSDIFF · Edit Master", ["-e"]),
+           ("ISO", ["-I"]), ("ISO + DSF", ["-s", "-w"]), ("ISO + DSDIFF", ["-p", "-w"])]
+CHANNELS = [("2 ch", "-2"), ("Multichannel", "-m")]
+
+
+def act(app, role, name, action):
+    """Does the control's named accessibility action, as a screen reader does, and waits
+    for the tree to settle; the control's actions, for the report."""
+    node = app.wait_for(lambda: app.node(role, name), 30, f"the {role.value_nick} {name!r}")
+    actions = [Atspi.Action.get_action_name(node.acc, i)
+               for i in range(Atspi.Action.get_n_actions(node.acc))]
+    check(len(set(actions)) == len(actions), f"{node} lists an action twice: {actions}")
+    if check(action in actions, f"{node} offers no {action}: {actions}"):
+        Atspi.Action.do_action(node.acc, actions.index(action))
+    app.pump(0.2)
+    return actions
+
+
+def rip_arguments(app, fixtures):
+    """Starts a rip by Press and returns the extractor's arguments for it."""
+    log = os.path.join(fixtures, "args.log")
+
+    def rips():
+        with open(log) as f:
+            # The source check's print runs start with -P; a rip's with its channel flag.
+            return [line.rstrip("\n").split("\t") for line in f
+                    if not line.startswith("-P")]
+    before = len(rips())
+    app.wait_for(lambda: (lambda n: n and n.enabled)(app.node(R.PUSH_BUTTON, "Start Rip")),
+                 30, "Start Rip to be enabled")
+    act(app, R.PUSH_BUTTON, "Start Rip", "Press")
+    return app.wait_for(lambda: rips()[before:] and rips()[-1], 30, "the rip's arguments")
+
+
+def settings_by_actions(app, fixtures):
+    """Every option toggled, every format and channel mode picked through accessibility
+    actions alone reach the extractor's arguments."""
+    app.tab_to(R.TEXT, "Output directory")
+    app.type_text(os.path.join(fixtures, "out"))
+    app.tab_to(R.TEXT, "Tracks")
+    app.type_text("1")
+    act(app, R.RADIO_BUTTON, "DSF", "Press")
+    if not app.node(R.CHECK_BOX, "Include pauses"):
+        act(app, R.PUSH_BUTTON, "Options", "Press")
+    for label, _ in OPTIONS:
+        was = app.wait_for(lambda: app.node(R.CHECK_BOX, label), 30, label).checked
+        actions = act(app, R.CHECK_BOX, label, "Toggle")
+        app.wait_for(lambda: app.node(R.CHECK_BOX, label).checked != was, 10, f"{label} to flip")
+        print(f"check box {label!r}: {actions}")
+    # The default "Convert DST → DSD" went off, the eight others on.
+    args = rip_arguments(app, fixtures)
+    wanted = [flag for _, flag in OPTIONS[1:] if flag]
+    check(all(flag in args for flag in wanted) and "-c" not in args,
+          f"the toggled options did not reach the extractor: {args}")
+    for index, (title, flags) in enumerate(FORMATS):
+        channel, channel_flag = CHANNELS[index % 2]
+        actions = act(app, R.RADIO_BUTTON, title, "Press")
+        print(f"radio button {title!r}: {actions}")
+        actions = act(app, R.RADIO_BUTTON, channel, "Press")
+        print(f"radio button {channel!r}: {actions}")
+        args = rip_arguments(app, fixtures)
+        check(args[0] == channel_flag and args[1:1 + len(flags)] == flags,
+              f"{title} in {channel} reached the extractor as {args}")
+
+
 def repair_by_keyboard(app, fixtures):
     raw = os.path.join(fixtures, "raw.img")
     with open(raw, "wb") as f:
@@ -327,6 +396,7 @@ def main():
     bars = status_bars(app)
     check(len(bars) == 2, f"Rip: a status bar each for the source and the rip: {bars}")
     rip_by_keyboard(app, fixtures)
+    settings_by_actions(app, fixtures)
 
     # To Fix ISO by keyboard: the sidebar's arrow keys.
     for _ in range(60):

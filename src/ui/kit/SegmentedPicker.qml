@@ -77,7 +77,11 @@ Rectangle {
                 rightPadding: 12
                 topPadding: 5
                 bottomPadding: 5
-                onClicked: root.picked(modelData.value)
+                // A click, an arrow key and a reader's Press all check the segment.
+                onCheckedChanged: {
+                    if (checked)
+                        root.picked(modelData.value)
+                }
                 // The button's own check state is what reaches a screen reader.
                 checked: current
                 readonly property bool focusRingVisible: visualFocus

@@ -46,7 +46,11 @@ WrapRow {
                         title: modelData.title
                         symbol: modelData.symbol
                         selected: choicesRow.controller.format === modelData.value
-                        onClicked: choicesRow.controller.format = modelData.value
+                        // A click, an arrow key and a reader's Press all check the row.
+                        onCheckedChanged: {
+                            if (checked)
+                                choicesRow.controller.format = modelData.value
+                        }
                         Accessible.description: choicesRow.lockReason
                     }
                 }

@@ -125,6 +125,20 @@ QVariantList RipFormatting::channelChoices() const {
     return choiceList(allRipChannels, tolvane::channelLook, QStringLiteral("label"));
 }
 
+QVariantList RipFormatting::options() const {
+    QVariantList list;
+    for (const RipOption &option : ripOptions) {
+        const QString property = QString::fromLatin1(option.property);
+        list.append(QVariantMap{
+            {QStringLiteral("property"), property},
+            {QStringLiteral("objectName"), QString(property + QStringLiteral("Box"))},
+            {QStringLiteral("title"), QCoreApplication::translate("OptionsCard", option.title)},
+            {QStringLiteral("toolTip"),
+             QCoreApplication::translate("OptionsCard", option.toolTip)}});
+    }
+    return list;
+}
+
 JobSummary RipFormatting::jobSummary(const RipPhase &phase, const RipProgress &progress,
                                      bool running, bool stalled,
                                      const QVariant &remainingSeconds) const {

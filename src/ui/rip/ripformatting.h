@@ -97,4 +97,7 @@ public:
     // choice, in order; `value` is the display name, `kind` the RipChoice enum value.
     Q_INVOKABLE QVariantList formats() const;
     Q_INVOKABLE QVariantList channelChoices() const;
+    // {property, objectName, title, toolTip} per option of ripOptions, in the grid's order:
+    // `property` names the RipController property the box edits.
+    Q_INVOKABLE QVariantList options() const;
 };

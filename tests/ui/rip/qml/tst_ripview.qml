@@ -615,13 +615,15 @@ TestCase {
         }
     }
 
-    // Ctrl+O is Browse ISO…, which offers the images, whatever the case of their names.
+    // Ctrl+O is Browse ISO…, which offers every file: an image may have any name.
     function test_ctrlOOpensBrowseIso() {
         const isoDialog = part("isoDialog")
         mouseClick(part("sourceField"))
         keyClick(Qt.Key_O, Qt.ControlModifier)
         tryCompare(isoDialog, "visible", true)
-        compare(isoDialog.nameFilters, ["SACD images (*.[iI][sS][oO])", "All files (*)"])
+        // Qt's own "All Files (*)" at most: no pattern narrows the choice.
+        verify(isoDialog.nameFilters.every(filter => filter.endsWith("(*)")),
+               JSON.stringify(isoDialog.nameFilters))
         isoDialog.reject()
         tryCompare(isoDialog, "visible", false)
     }
