@@ -637,6 +637,28 @@
         <source>Track %1 / %2</source>
         <translation>Titel %1 / %2</translation>
     </message>
+    <message>
+        <source>Rip finished</source>
+        <translation>Rippen abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished, %n file(s) checked</source>
+        <translation>
+            <numerusform>Rippen abgeschlossen, %n Datei geprüft</numerusform>
+            <numerusform>Rippen abgeschlossen, %n Dateien geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished, %n file(s) checked, %1 damaged</source>
+        <translation>
+            <numerusform>Rippen abgeschlossen, %n Datei geprüft, %1 beschädigt</numerusform>
+            <numerusform>Rippen abgeschlossen, %n Dateien geprüft, %1 beschädigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Queue finished: %1</source>
+        <translation>Warteschlange abgeschlossen: %1</translation>
+    </message>
 </context>
 <context>
     <name>RipPhase</name>

@@ -71,6 +71,20 @@
             <numerusform>about %n h left</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Rip finished, %n file(s) checked</source>
+        <translation>
+            <numerusform>Rip finished, %n file checked</numerusform>
+            <numerusform>Rip finished, %n files checked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished, %n file(s) checked, %1 damaged</source>
+        <translation>
+            <numerusform>Rip finished, %n file checked, %1 damaged</numerusform>
+            <numerusform>Rip finished, %n files checked, %1 damaged</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RipQueue</name>

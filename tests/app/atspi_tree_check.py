@@ -25,6 +25,8 @@ NAMED_ROLES = {R.PUSH_BUTTON, R.TOGGLE_BUTTON, R.CHECK_BOX, R.RADIO_BUTTON, R.TE
                R.PASSWORD_TEXT, R.LIST_ITEM, R.COMBO_BOX, R.SPIN_BUTTON}
 # Controls that Tab must reach when they show and are enabled.
 TAB_ROLES = NAMED_ROLES - {R.LIST_ITEM}
+# What a reader reads without acting on it; hidden, it must leave the tree.
+SHOWN_ROLES = {R.STATIC, R.LABEL, R.PROGRESS_BAR, R.STATUS_BAR}
 KEY_TAB, KEY_SPACE, KEY_DOWN, KEY_UP = 0xFF09, 0x20, 0xFF54, 0xFF52
 CONTROL_MASK = 1 << 2
 
@@ -178,8 +180,15 @@ def check_names(nodes, screen):
             check(n.name.strip(), f"{screen}: unnamed {n.acc.get_role_name()} at {n.box[:2]}")
         # A hidden control is no control: a reader that lists the buttons must not meet it.
         # Qt gives a hidden item no extent; one scrolled out of view keeps its own.
-        if n.role in TAB_ROLES:
+        if n.role in TAB_ROLES | SHOWN_ROLES:
             check(n.box[2] > 0 and n.box[3] > 0, f"{screen}: the hidden {n} is in the tree")
+        # An alert is there only while it has something to say.
+        if n.role == R.ALERT:
+            check(n.name.strip(), f"{screen}: an empty alert is in the tree")
+        if "Action" in n.acc.get_interfaces():
+            actions = [Atspi.Action.get_action_name(n.acc, i)
+                       for i in range(Atspi.Action.get_n_actions(n.acc))]
+            check(len(set(actions)) == len(actions), f"{screen}: {n} lists an action twice: {actions}")
 
 
 def is_sidebar(node):
@@ -275,12 +284,22 @@ def rip_by_keyboard(app, fixtures):
         Atspi.Action.do_action(start.acc, 0)
     # The demo rip lasts long enough (TOLVANE_SIM_SECONDS) that Stop is still there under load.
     wait_for_status(app, 1, "Ripping", "the rip to run")
+    # A normal rip raises no alert.
+    alerts = [n for n in app.tree() if n.role == R.ALERT]
+    check(not alerts, f"Rip: alerts during a normal rip: {alerts}")
     app.tab_to(R.PUSH_BUTTON, "Stop")
     app.wait_for_name(R.PUSH_BUTTON, "Stop", 30, "a Stop button")
     app.press(KEY_SPACE)
     wait_for_status(app, 1, "Cancelled", "the rip to stop")
     app.press(KEY_SPACE)
     wait_for_status(app, 1, "Done", "the rip to finish")
+    # The outcome is heard: told once as an alert, and readable as the written line.
+    finished = app.wait_for(lambda: next((n for n in app.tree() if n.role == R.ALERT
+                                          and n.name.startswith("Rip finished, ")), None),
+                            30, "the finished rip's announcement")
+    check(finished.name.endswith(" files checked"), f"Rip: the finished rip is told as {finished}")
+    written = [n for n in app.tree() if n.role in (R.STATIC, R.LABEL) and " · checked" in n.name]
+    check(written, "Rip: the written line is not in the tree")
     bar = app.node(R.PROGRESS_BAR, "Rip progress")
     # Qt Quick offers no value interface for a progress bar: its description carries it.
     check(bar and bar.description == "100%", f"Rip: the finished progress bar reads {bar}")

@@ -57,6 +57,18 @@ Card {
                 textStyle: Theme.callout
                 color: Theme.secondary
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                // The end of a run is told once, as an alert while the summary shows.
+                Item {
+                    objectName: "queueAnnouncement"
+                    readonly property string text: RipFormatting.queueAnnouncement(
+                                                       root.queue.summary)
+                    visible: text !== ""
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                    Accessible.ignored: !visible
+                }
             }
         }
 

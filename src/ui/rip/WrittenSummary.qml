@@ -54,6 +54,8 @@ ColumnLayout {
                 textStyle: Theme.callout
                 color: writtenText.color
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 FontMetrics {
                     id: fontMetrics
                     font: writtenLine.font
@@ -88,6 +90,8 @@ ColumnLayout {
             textStyle: Theme.callout
             color: Theme.orange
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
