@@ -202,10 +202,14 @@ def check_tab_order(app, screen, reference):
     cycle = app.tab_cycle(reference.acc)
     reached = [(n.role, n.name) for n in cycle]
     for n in app.tree():
-        # One that Tab skips is disabled and says in its description why.
-        if n.role in TAB_ROLES and n.showing and (n.role, n.name) not in reached:
+        # One that Tab skips is disabled and says in its description why. A radio group is
+        # one Tab stop, its checked button; the arrow keys go through the others.
+        if n.role in TAB_ROLES and n.showing and (n.role, n.name) not in reached \
+                and not (n.role == R.RADIO_BUTTON and not n.checked):
             check(not n.enabled and n.description,
                   f"{screen}: Tab never reaches {n}, and it does not say why")
+    radios = [n for n in cycle if n.role == R.RADIO_BUTTON]
+    check(all(n.checked for n in radios), f"{screen}: Tab stops at unchecked radio buttons: {radios}")
     check(len(set(reached)) == len(reached), f"{screen}: Tab meets a control twice: {cycle}")
     sidebar = [index for index, n in enumerate(cycle) if is_sidebar(n)]
     if not check(len(sidebar) == 1, f"{screen}: Tab should meet the sidebar once: {cycle}"):
@@ -269,9 +273,12 @@ def rip_by_keyboard(app, fixtures):
     wait_for_status(app, 0, "Keyboard Album", "the disc to be found")
     app.wait_for(lambda: app.node(R.PUSH_BUTTON, "Start Rip").enabled, 30, "Start Rip to be enabled")
     check(announced(app, "Keyboard Album"), "Rip: the found disc is not announced")
-    app.tab_to(R.RADIO_BUTTON, "DSDIFF")
-    app.press(KEY_SPACE)
+    # The format list is one Tab stop; Down picks the next format.
+    app.tab_to(R.RADIO_BUTTON, "DSF")
+    app.press(KEY_DOWN)
     app.wait_for(lambda: app.node(R.RADIO_BUTTON, "DSDIFF").checked, 30, "DSDIFF to be picked")
+    check(app.focused is not None and app.focused.get_name() == "DSDIFF",
+          "Rip: the focus did not follow Down to DSDIFF")
     check(not app.node(R.RADIO_BUTTON, "DSF").checked, "Rip: DSF still checked beside DSDIFF")
     app.tab_to(R.TEXT, "Output directory")
     app.type_text(output)

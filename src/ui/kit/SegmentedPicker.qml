@@ -60,8 +60,9 @@ Rectangle {
         Repeater {
             id: repeater
             model: root.options
-            // Radio buttons, so that a screen reader is told what they are.
-            delegate: RadioButton {
+            // Radio buttons, so that a screen reader is told what they are; the picker is one
+            // Tab stop, with the arrow keys inside it.
+            delegate: GroupRadio {
                 id: segment
                 required property var modelData
                 readonly property bool current: root.value === modelData.value

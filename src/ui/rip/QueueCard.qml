@@ -112,6 +112,24 @@ Card {
                 font: Theme.caption
             }
 
+            // At its ends the list lets the wheel go on to the page: for that one event it is
+            // not interactive, which a Flickable passes the wheel on for.
+            MouseArea {
+                parent: queueList
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: wheel => {
+                    const delta = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
+                                                           : wheel.angleDelta.y
+                    const atEnd = delta > 0 ? queueList.atYBeginning : queueList.atYEnd
+                    if (atEnd) {
+                        queueList.interactive = false
+                        Qt.callLater(() => queueList.interactive = true)
+                    }
+                    wheel.accepted = false
+                }
+            }
+
             // The reader hears why a Delete removed nothing.
             Accessible.description: root.keyNotice
             onCurrentIndexChanged: root.keyNotice = ""

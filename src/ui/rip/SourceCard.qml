@@ -36,7 +36,10 @@ Card {
                 readonly property real compactButtonsWidth: scanButton.implicitWidth
                     + browseIsoButton.implicitWidth + addToQueueButton.compactWidth
                     + 2 * sourceButtons.spacing
+                // The buttons go below the field where they do not fit beside it with "Add to
+                // queue" named, so that on their own line it has its text.
                 tooNarrow: width < fieldLineMinimum + spacing + compactButtonsWidth
+                                   + addToQueueButton.textRoom
                 RowLayout {
                     id: fieldLine
                     width: sourceRow.stacked ? sourceRow.width
@@ -84,16 +87,9 @@ Card {
                 RowLayout {
                     id: sourceButtons
                     // The width the line needs for these buttons, "Add to queue" as its
-                    // symbol alone, and beside them the field with its whole hint.
+                    // symbol alone, and beside them the field at its readable minimum.
                     readonly property real compactRoom: sourceRow.compactButtonsWidth
-                        + (sourceRow.stacked ? 0 : sourceRow.fieldLineMinimum
-                                                   - sourceField.Layout.minimumWidth
-                                                   + hintMetrics.advanceWidth + sourceRow.spacing)
-                    TextMetrics {
-                        id: hintMetrics
-                        font: sourceField.font
-                        text: sourceField.placeholderText
-                    }
+                        + (sourceRow.stacked ? 0 : sourceRow.fieldLineMinimum + sourceRow.spacing)
                     spacing: Theme.spacingMedium
                     ScanButton {
                         id: scanButton
@@ -121,8 +117,8 @@ Card {
                         objectName: "addToQueueButton"
                         symbol: "text.badge.plus"
                         text: qsTr("Add to queue")
-                        // Its text shows where the line has room for it beside the source
-                        // field's whole hint.
+                        // Its text shows wherever the line has room for it, the source field
+                        // keeping its readable width.
                         showsText: sourceRow.width >= sourceButtons.compactRoom + textRoom
                         textShowsWhereRoom: true
                         ToolTip.visible: hovered && !showsText
@@ -132,7 +128,11 @@ Card {
                         // Qt Quick does not tell a reader that a control is disabled; this
                         // says why.
                         Accessible.description: root.controller.availability.queueSourceReason
-                        onClicked: root.controller.queueSource()
+                        // The next source is typed where this one was.
+                        onClicked: {
+                            root.controller.queueSource()
+                            sourceField.forceActiveFocus(Qt.TabFocusReason)
+                        }
                     }
                 }
             }
