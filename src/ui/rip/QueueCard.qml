@@ -112,22 +112,34 @@ Card {
                 font: Theme.caption
             }
 
-            // At its ends the list lets the wheel go on to the page: for that one event it is
-            // not interactive, which a Flickable passes the wheel on for.
+            // The wheel scrolls the list, and what the list's end leaves of a turn scrolls the
+            // page: a quick spin past the last row goes on down the screen.
             MouseArea {
                 parent: queueList
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 onWheel: wheel => {
-                    const delta = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
-                                                           : wheel.angleDelta.y
-                    const atEnd = delta > 0 ? queueList.atYBeginning : queueList.atYEnd
-                    if (atEnd) {
-                        queueList.interactive = false
-                        Qt.callLater(() => queueList.interactive = true)
-                    }
-                    wheel.accepted = false
+                    // A notch is 120; three lines of 20 pixels, as Qt scrolls a view.
+                    const step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
+                                                          : wheel.angleDelta.y / 2
+                    const wanted = queueList.contentY - step
+                    queueList.contentY = queueList.clampedY(queueList, wanted)
+                    const page = queueList.page()
+                    if (page)
+                        page.contentY = queueList.clampedY(page, page.contentY + wanted
+                                                                 - queueList.contentY)
                 }
+            }
+            function clampedY(flickable, y) {
+                const last = flickable.originY + flickable.contentHeight - flickable.height
+                return Math.max(flickable.originY, Math.min(Math.max(last, flickable.originY), y))
+            }
+            function page() {
+                for (let up = parent; up; up = up.parent) {
+                    if (up instanceof Flickable)
+                        return up
+                }
+                return null
             }
 
             // The reader hears why a Delete removed nothing.

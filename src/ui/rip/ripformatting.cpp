@@ -63,9 +63,8 @@ QString ripFinishedAnnouncement(const WrittenFiles *written) {
     if (written->damaged.isEmpty())
         return QCoreApplication::translate("RipFormatting", "Rip finished, %n file(s) checked",
                                            nullptr, files);
-    return QCoreApplication::translate("RipFormatting",
-                                       "Rip finished, %n file(s) checked, %1 damaged", nullptr,
-                                       files)
+    return QCoreApplication::translate(
+               "RipFormatting", "Rip finished, %n file(s) checked, %1 damaged", nullptr, files)
         .arg(written->damaged.size());
 }
 

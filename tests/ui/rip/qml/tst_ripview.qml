@@ -577,12 +577,13 @@ TestCase {
         tryVerify(() => list.contentY < listY)
         compare(page.contentY, pageY)
 
-        list.positionViewAtBeginning()
+        // A quick spin: the first notches take the list to its start, the rest go on.
+        list.positionViewAtIndex(1, ListView.Beginning)
         waitForRendering(view)
-        mouseWheel(list, list.width / 2, list.height / 2, 0, 120)
+        for (let notch = 0; notch < 6; ++notch)
+            mouseWheel(list, list.width / 2, list.height / 2, 0, 120)
         tryVerify(() => page.contentY < pageY)
         verify(list.atYBeginning)
-        verify(list.interactive)
     }
 
     // A skipped row waits again by its Try again button, or by Return on the row.
