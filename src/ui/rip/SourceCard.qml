@@ -36,10 +36,19 @@ Card {
                 readonly property real compactButtonsWidth: scanButton.implicitWidth
                     + browseIsoButton.implicitWidth + addToQueueButton.compactWidth
                     + 2 * sourceButtons.spacing
-                // The buttons go below the field where they do not fit beside it with "Add to
-                // queue" named, so that on their own line it has its text.
-                tooNarrow: width < fieldLineMinimum + spacing + compactButtonsWidth
+                // The field's line with the whole hint in view.
+                readonly property real fieldLineWithHint: fieldLineMinimum
+                    - sourceField.Layout.minimumWidth
+                    + Math.max(sourceField.Layout.minimumWidth, hintMetrics.advanceWidth)
+                // The buttons go below the field where they do not fit beside its whole hint
+                // with "Add to queue" named, so that on their own line it has its text.
+                tooNarrow: width < fieldLineWithHint + spacing + compactButtonsWidth
                                    + addToQueueButton.textRoom
+                TextMetrics {
+                    id: hintMetrics
+                    font: sourceField.font
+                    text: sourceField.placeholderText
+                }
                 RowLayout {
                     id: fieldLine
                     width: sourceRow.stacked ? sourceRow.width
@@ -86,10 +95,6 @@ Card {
                 }
                 RowLayout {
                     id: sourceButtons
-                    // The width the line needs for these buttons, "Add to queue" as its
-                    // symbol alone, and beside them the field at its readable minimum.
-                    readonly property real compactRoom: sourceRow.compactButtonsWidth
-                        + (sourceRow.stacked ? 0 : sourceRow.fieldLineMinimum + sourceRow.spacing)
                     spacing: Theme.spacingMedium
                     ScanButton {
                         id: scanButton
@@ -117,9 +122,10 @@ Card {
                         objectName: "addToQueueButton"
                         symbol: "text.badge.plus"
                         text: qsTr("Add to queue")
-                        // Its text shows wherever the line has room for it, the source field
-                        // keeping its readable width.
-                        showsText: sourceRow.width >= sourceButtons.compactRoom + textRoom
+                        // Its text shows wherever its line has room for it: beside the field
+                        // always, on a line of their own where the buttons fit named.
+                        showsText: !sourceRow.stacked
+                                   || sourceRow.width >= sourceRow.compactButtonsWidth + textRoom
                         textShowsWhereRoom: true
                         ToolTip.visible: hovered && !showsText
                         ToolTip.text: text
