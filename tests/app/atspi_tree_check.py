@@ -371,9 +371,10 @@ def settings_by_actions(app, fixtures):
     act(app, R.RADIO_BUTTON, "DSF", "Press")
     if not app.node(R.CHECK_BOX, "Include pauses"):
         act(app, R.PUSH_BUTTON, "Options", "Press")
-    for label, _ in OPTIONS:
+    # Toggle and Press, as readers use either.
+    for index, (label, _) in enumerate(OPTIONS):
         was = app.wait_for(lambda: app.node(R.CHECK_BOX, label), 30, label).checked
-        actions = act(app, R.CHECK_BOX, label, "Toggle")
+        actions = act(app, R.CHECK_BOX, label, "Toggle" if index % 2 else "Press")
         app.wait_for(lambda: app.node(R.CHECK_BOX, label).checked != was, 10, f"{label} to flip")
         print(f"check box {label!r}: {actions}")
     # The default "Convert DST → DSD" went off, the eight others on.
@@ -383,10 +384,13 @@ def settings_by_actions(app, fixtures):
           f"the toggled options did not reach the extractor: {args}")
     for index, (title, flags) in enumerate(FORMATS):
         channel, channel_flag = CHANNELS[index % 2]
-        actions = act(app, R.RADIO_BUTTON, title, "Press")
+        actions = act(app, R.RADIO_BUTTON, title, "Toggle" if index % 2 else "Press")
         print(f"radio button {title!r}: {actions}")
-        actions = act(app, R.RADIO_BUTTON, channel, "Press")
+        actions = act(app, R.RADIO_BUTTON, channel, "Press" if index % 3 else "Toggle")
         print(f"radio button {channel!r}: {actions}")
+        # A Toggle on the checked button leaves it checked, as a radio button stays.
+        for picked in (title, channel):
+            check(app.node(R.RADIO_BUTTON, picked).checked, f"{picked} is not checked")
         args = rip_arguments(app, fixtures)
         check(args[0] == channel_flag and args[1:1 + len(flags)] == flags,
               f"{title} in {channel} reached the extractor as {args}")

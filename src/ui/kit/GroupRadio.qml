@@ -9,6 +9,20 @@ import QtQuick.Controls
 RadioButton {
     id: root
     readonly property bool inRadioGroup: true
+    // Whether this is the choice the owner holds; the button's own check state shows it.
+    property bool picked: false
+
+    checked: picked
+    // A reader's Press or Toggle on the checked button unchecks it, which a radio button never
+    // is: it is checked again, once the group has settled.
+    onCheckedChanged: {
+        if (!checked && picked)
+            Qt.callLater(root.showPicked)
+    }
+    function showPicked() {
+        if (picked && !checked)
+            checked = Qt.binding(() => root.picked)
+    }
 
     activeFocusOnTab: checked
     Keys.onUpPressed: step(-1)

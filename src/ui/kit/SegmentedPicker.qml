@@ -84,7 +84,7 @@ Rectangle {
                         root.picked(modelData.value)
                 }
                 // The button's own check state is what reaches a screen reader.
-                checked: current
+                picked: current
                 readonly property bool focusRingVisible: visualFocus
                 indicator: null
                 Accessible.name: text

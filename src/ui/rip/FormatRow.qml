@@ -22,7 +22,7 @@ GroupRadio {
     topPadding: 8
     bottomPadding: 8
     // The button's own check state is what reaches a screen reader.
-    checked: selected
+    picked: selected
     indicator: null
     readonly property bool focusRingVisible: visualFocus
     Accessible.name: title
