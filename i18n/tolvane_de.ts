@@ -757,6 +757,28 @@
         <source>Track %1 / %2</source>
         <translation>Titel %1 / %2</translation>
     </message>
+    <message>
+        <source>Rip finished</source>
+        <translation>Rippen abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished, %n file(s) checked</source>
+        <translation>
+            <numerusform>Rippen abgeschlossen, %n Datei geprüft</numerusform>
+            <numerusform>Rippen abgeschlossen, %n Dateien geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished, %n file(s) checked, %1 damaged</source>
+        <translation>
+            <numerusform>Rippen abgeschlossen, %n Datei geprüft, %1 beschädigt</numerusform>
+            <numerusform>Rippen abgeschlossen, %n Dateien geprüft, %1 beschädigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Queue finished: %1</source>
+        <translation>Warteschlange abgeschlossen: %1</translation>
+    </message>
 </context>
 <context>
     <name>RipPhase</name>
@@ -911,14 +933,6 @@
     <message>
         <source>Select output directory</source>
         <translation>Ausgabeordner auswählen</translation>
-    </message>
-    <message>
-        <source>SACD images</source>
-        <translation>SACD-Abbilder</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -1088,12 +1102,9 @@
         <source>Connected to %1 · looking for disc…</source>
         <translation>Verbunden mit %1 · Disc wird gesucht…</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 · %n track(s) · ready to rip</source>
-        <translation>
-            <numerusform>%1 · %n Titel · bereit zum Rippen</numerusform>
-            <numerusform>%1 · %n Titel · bereit zum Rippen</numerusform>
-        </translation>
+    <message>
+        <source>%1 · %2 tracks · ready to rip</source>
+        <translation>%1 · %2 Titel · bereit zum Rippen</translation>
     </message>
     <message>
         <source>%1 · ready to rip</source>

@@ -98,6 +98,20 @@
             <numerusform>about %n h left</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Rip finished, %n file(s) checked</source>
+        <translation>
+            <numerusform>Rip finished, %n file checked</numerusform>
+            <numerusform>Rip finished, %n files checked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rip finished, %n file(s) checked, %1 damaged</source>
+        <translation>
+            <numerusform>Rip finished, %n file checked, %1 damaged</numerusform>
+            <numerusform>Rip finished, %n files checked, %1 damaged</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RipQueue</name>
@@ -151,16 +165,6 @@
         <translation>
             <numerusform>%n byte</numerusform>
             <numerusform>%n bytes</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>SourceStatus</name>
-    <message numerus="yes">
-        <source>%1 · %n track(s) · ready to rip</source>
-        <translation>
-            <numerusform>%1 · %n track · ready to rip</numerusform>
-            <numerusform>%1 · %n tracks · ready to rip</numerusform>
         </translation>
     </message>
 </context>

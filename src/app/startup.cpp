@@ -28,7 +28,7 @@ void installIfLoaded(QTranslator *translator, bool loaded) {
         delete translator;
 }
 
-// The source texts are English but for their plural forms ("%n track(s)"), which the English
+// The source texts are English but for their plural forms ("%n file(s)"), which the English
 // catalogue spells out. Installed with every application object, it is the fallback beneath
 // any other language, so a text missing from a catalogue reads in English.
 // Loaded as a QML plugin, the library starts on whichever thread loads it (QML's loader

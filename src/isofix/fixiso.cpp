@@ -55,10 +55,12 @@ FixISOFailed alreadyStandard() {
                 "FixISO", "Input is already a standard ISO image with 2048-byte sectors")};
 }
 
+double mebibytes(std::uint64_t bytes) {
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
 QString progressText(std::uint64_t consumed, std::uint64_t size) {
-    constexpr double mebibyte = 1024.0 * 1024.0;
-    return QString::asprintf("%.1f / %.1f MiB", double(consumed) / mebibyte,
-                             double(size) / mebibyte);
+    return QString::asprintf("%.1f / %.1f MiB", mebibytes(consumed), mebibytes(size));
 }
 
 // Fills `buffer` unless the file ends first, so a short count always means end of file.
@@ -288,4 +290,8 @@ bool namesSameFile(const QString &first, const QString &second) {
         ::stat(QFile::encodeName(second).constData(), &b) == 0)
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     return canonicalForm(first) == canonicalForm(second);
+}
+
+QString mebibyteText(std::uint64_t bytes) {
+    return QString::asprintf("%.1f MiB", mebibytes(bytes));
 }

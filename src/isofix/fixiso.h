@@ -62,3 +62,6 @@ FixISOOutcome fixISO(const QString &input, const QString &output, const FixISORe
 // Whether two path texts name one file: by device and inode when both exist, else by their
 // canonical forms.
 bool namesSameFile(const QString &first, const QString &second);
+
+// A size in the repair's one unit: "3.1 MiB".
+QString mebibyteText(std::uint64_t bytes);

@@ -4,7 +4,6 @@
 #include "isofix/fixisocontroller.h"
 
 #include "common/setifchanged.h"
-#include "common/sizetext.h"
 #include "common/tildeexpansion.h"
 
 #include <QFileInfo>
@@ -124,6 +123,7 @@ void FixISOController::setInputPath(const QString &path) {
         return;
     emit inputPathChanged();
     setReplaceQuestion({});
+    dropPathsRequest();
     // A typed input gets the proposal a picked one gets, once it names an image; a proposal
     // for an earlier input goes with it.
     if (m_outputPath.isEmpty() || m_outputProposed)
@@ -135,6 +135,13 @@ void FixISOController::setOutputPath(const QString &path) {
     setReplaceQuestion({});
     if (assignIfChanged(m_outputPath, path))
         emit outputPathChanged();
+    dropPathsRequest();
+}
+
+// "Set input and output" is said until both are set.
+void FixISOController::dropPathsRequest() {
+    if (m_asksForPaths && !m_inputPath.isEmpty() && !m_outputPath.isEmpty())
+        setStatus(QString());
 }
 
 void FixISOController::proposeOutput(const QString &input) {
@@ -151,6 +158,7 @@ void FixISOController::start() {
         return;
     if (m_inputPath.isEmpty() || m_outputPath.isEmpty()) {
         setStatus(tr("Set input and output"), StatusKind::failed);
+        m_asksForPaths = true;
         return;
     }
     // The fields take "~/…" as the rip screen does.
@@ -237,7 +245,7 @@ void FixISOController::applyOutcome(const FixISOOutcome &outcome) {
     applyReports();
     if (std::holds_alternative<FixISOSucceeded>(outcome)) {
         setStatus(tr("Done"), StatusKind::succeeded,
-                  tr("%1 written").arg(decimalSizeText(QFileInfo(m_runOutput).size())));
+                  tr("%1 written").arg(mebibyteText(std::uint64_t(QFileInfo(m_runOutput).size()))));
         setProgress(1.0);
     } else if (const auto *failure = std::get_if<FixISOFailed>(&outcome)) {
         setStatus(tr("Error: %1").arg(failure->description), StatusKind::failed);
@@ -258,6 +266,7 @@ void FixISOController::setProgress(double progress) {
 
 void FixISOController::setStatus(const QString &status, StatusKind kind,
                                  const QString &writtenText) {
+    m_asksForPaths = false;
     const bool changed = assignIfChanged(m_status, status);
     const bool kindChanged = assignIfChanged(m_statusKind, kind);
     if (assignIfChanged(m_writtenText, writtenText) || changed || kindChanged)

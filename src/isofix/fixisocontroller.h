@@ -110,6 +110,7 @@ private:
     void applyReports();
     void applyOutcome(const FixISOOutcome &outcome);
     void setProgress(double progress);
+    void dropPathsRequest();
     void setStatus(const QString &status, StatusKind kind = StatusKind::info,
                    const QString &writtenText = {});
     void setRunning(bool running);
@@ -124,6 +125,8 @@ private:
     QString m_status;
     StatusKind m_statusKind = StatusKind::info;
     QString m_writtenText;
+    // The status asks for the paths, and goes once both are set.
+    bool m_asksForPaths = false;
     // The image the last run that passed its checks writes, `~` expanded.
     QString m_runOutput;
     FolderOpener *const m_folderOpener;

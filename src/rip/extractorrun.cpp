@@ -78,13 +78,23 @@ void ExtractorRun::setRunning(bool running) {
         return;
     showNow();
     m_isRunning = running;
-    // The clock ticks only while a rip runs: an idle screen costs nothing.
-    if (m_isRunning)
-        m_timingsTick.start();
-    else
-        m_timingsTick.stop();
-    updateTimings();
+    followClock();
     emit isRunningChanged();
+}
+
+// The clock runs from Start, also while the run waits for its launch; the silence and the time
+// left count only once the extractor runs.
+bool ExtractorRun::clockRuns() const {
+    return m_isRunning || m_phase.kind == RipPhase::Kind::starting;
+}
+
+// It ticks only while it runs: an idle screen costs nothing.
+void ExtractorRun::followClock() {
+    if (!clockRuns())
+        m_timingsTick.stop();
+    else if (!m_timingsTick.isActive())
+        m_timingsTick.start();
+    updateTimings();
 }
 
 // A new phase never shows beside the progress of an earlier moment.
@@ -93,6 +103,7 @@ void ExtractorRun::setPhase(const RipPhase &phase) {
         return;
     showNow();
     m_phase = phase;
+    followClock();
     emit phaseChanged();
 }
 
@@ -394,7 +405,7 @@ void ExtractorRun::updateTimings() {
     const auto secondsOfRun = [this](milliseconds at) {
         return int(duration_cast<seconds>(at - m_runStart).count());
     };
-    const bool newSecond = m_isRunning && assignIfChanged(m_elapsedSeconds, secondsOfRun(now));
+    const bool newSecond = clockRuns() && assignIfChanged(m_elapsedSeconds, secondsOfRun(now));
     // What the window draws of the progress and the log goes out with the clock's frame.
     if (newSecond) {
         showNow();

@@ -108,6 +108,8 @@ signals:
 
 private:
     void setRunning(bool running);
+    bool clockRuns() const;
+    void followClock();
     void setPhase(const RipPhase &phase);
     void setStartDate(const std::optional<QDateTime> &date);
     void setProgress(const RipProgress &progress);

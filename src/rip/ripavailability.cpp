@@ -74,5 +74,14 @@ RipAvailability ripAvailability(const RipActivity &activity, const RipSettings &
             ? QString()
             : QCoreApplication::translate("OptionsCard", "Applies to DSF output only");
     availability.concatenateApplies = selectsTracks(settings);
+    for (const RipOption &option : ripOptions) {
+        const bool applies = !option.applies || option.applies(settings);
+        availability.optionApplies << applies;
+        const char *says = !applies && *option.notApplying ? option.notApplying
+                           : *option.explanation           ? option.explanation
+                                                           : option.toolTip;
+        availability.optionDescriptions
+            << (queueRuns ? lockReason : QCoreApplication::translate("OptionsCard", says));
+    }
     return availability;
 }

@@ -5,8 +5,10 @@
 
 #include "rip/ripsettings.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // What the rip screen's controls may do now and, where they may not, why: one value, so that
@@ -38,6 +40,8 @@ struct RipAvailability {
     Q_PROPERTY(bool dsfNoPadApplies MEMBER dsfNoPadApplies)
     Q_PROPERTY(QString dsfNoPadReason MEMBER dsfNoPadReason)
     Q_PROPERTY(bool concatenateApplies MEMBER concatenateApplies)
+    Q_PROPERTY(QList<bool> optionApplies MEMBER optionApplies)
+    Q_PROPERTY(QStringList optionDescriptions MEMBER optionDescriptions)
 
 public:
     // What the action button does: it starts a rip, stops the rip, or during a queue run stops
@@ -83,6 +87,10 @@ public:
     QString dsfNoPadReason;
     // Concatenating means something only for a track selection.
     bool concatenateApplies = false;
+    // Per option of ripOptions, in its order: whether its box is enabled, and what the box
+    // tells a reader: why it is locked or does not apply, else what it does.
+    QList<bool> optionApplies;
+    QStringList optionDescriptions;
 
     bool actionStops() const { return action != Action::start; }
     friend bool operator==(const RipAvailability &, const RipAvailability &) = default;

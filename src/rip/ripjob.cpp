@@ -74,7 +74,15 @@ void RipJob::start() {
     if (std::exchange(m_started, true))
         return;
     m_isRunning = true;
-    emit isRunningChanged();
+    m_inStart = true;
+    launchOrFail();
+    m_inStart = false;
+    // A start that failed within it never shows as running: nothing folds or restarts for it.
+    if (m_isRunning)
+        emit isRunningChanged();
+}
+
+void RipJob::launchOrFail() {
     const QString extractor = locateExtractor();
     if (extractor.isEmpty()) {
         m_run->fail(RipPhase::tr("sacd_extract was not found"),
@@ -205,7 +213,7 @@ void RipJob::setStepText(const QString &text) {
 }
 
 void RipJob::end() {
-    if (std::exchange(m_isRunning, false))
+    if (std::exchange(m_isRunning, false) && !m_inStart)
         emit isRunningChanged();
     emit ended();
 }

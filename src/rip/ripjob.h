@@ -127,6 +127,8 @@ signals:
 
 private:
     void relayRun();
+    // The synchronous part of start(): the checks, the folder, the launch or its record.
+    void launchOrFail();
     void recordFolderThenLaunch(const QString &extractor);
     void launch(const QString &extractor);
     void runEnded();
@@ -147,6 +149,8 @@ private:
     bool m_stoppedAfterRun = false;
     bool m_stopRequested = false;
     bool m_isRunning = false;
+    // Within start(), whose end says whether the job runs.
+    bool m_inStart = false;
     bool m_launchPending = false;
     FolderSnapshot m_before;
     std::optional<WrittenFiles> m_written;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <QtQml/qqmlregistration.h>
 #include <array>
 #include <optional>
@@ -89,6 +90,13 @@ struct RipOption {
     bool (*applies)(const RipSettings &) = nullptr;
     // The flag goes after the track selection it works on.
     bool withTracks = false;
+    // The box's label, its tooltip and what it does for a reader where the label does not say
+    // it all; untranslated, in the options grid's context "OptionsCard".
+    const char *title = "";
+    const char *toolTip = "";
+    const char *explanation = "";
+    // Why the box is disabled where the flag does not apply; empty: the tooltip says it.
+    const char *notApplying = "";
 };
 
 bool dsfNoPadApplies(const RipSettings &settings);
@@ -97,15 +105,51 @@ bool selectsTracks(const RipSettings &settings);
 
 // In the order the options grid shows them and the extractor is given their flags.
 inline constexpr std::array ripOptions{
-    RipOption{&RipSettings::convertDSTtoDSD, "convertDSTtoDSD", "-c"},
-    RipOption{&RipSettings::exportCUE, "exportCUE", "-C"},
-    RipOption{&RipSettings::includePauses, "includePauses", "-b"},
-    RipOption{&RipSettings::dsfNoPad, "dsfNoPad", "-z", dsfNoPadApplies},
-    RipOption{&RipSettings::artistInFolder, "artistInFolder", "-A"},
-    RipOption{&RipSettings::performerInFile, "performerInFile", "-a"},
-    RipOption{&RipSettings::printOnly, "printOnly", "-P"},
-    RipOption{&RipSettings::concatenate, "concatenate", "-k", selectsTracks, true},
-    RipOption{&RipSettings::writeManifest, "writeManifest"},
+    RipOption{.field = &RipSettings::convertDSTtoDSD,
+              .property = "convertDSTtoDSD",
+              .flag = "-c",
+              .title = QT_TRANSLATE_NOOP("OptionsCard", "Convert DST → DSD")},
+    RipOption{.field = &RipSettings::exportCUE,
+              .property = "exportCUE",
+              .flag = "-C",
+              .title = QT_TRANSLATE_NOOP("OptionsCard", "Export CUE sheet")},
+    RipOption{.field = &RipSettings::includePauses,
+              .property = "includePauses",
+              .flag = "-b",
+              .title = QT_TRANSLATE_NOOP("OptionsCard", "Include pauses")},
+    RipOption{.field = &RipSettings::dsfNoPad,
+              .property = "dsfNoPad",
+              .flag = "-z",
+              .applies = dsfNoPadApplies,
+              .title = QT_TRANSLATE_NOOP("OptionsCard", "DSF no-pad"),
+              .notApplying = QT_TRANSLATE_NOOP("OptionsCard", "Applies to DSF output only")},
+    RipOption{.field = &RipSettings::artistInFolder,
+              .property = "artistInFolder",
+              .flag = "-A",
+              .title = QT_TRANSLATE_NOOP("OptionsCard", "Artist in folder")},
+    RipOption{.field = &RipSettings::performerInFile,
+              .property = "performerInFile",
+              .flag = "-a",
+              .title = QT_TRANSLATE_NOOP("OptionsCard", "Performer in filename")},
+    RipOption{.field = &RipSettings::printOnly,
+              .property = "printOnly",
+              .flag = "-P",
+              .title = QT_TRANSLATE_NOOP("OptionsCard", "Print only (no rip)")},
+    RipOption{
+        .field = &RipSettings::concatenate,
+        .property = "concatenate",
+        .flag = "-k",
+        .applies = selectsTracks,
+        .withTracks = true,
+        .title = QT_TRANSLATE_NOOP("OptionsCard", "Concatenate selected"),
+        .toolTip = QT_TRANSLATE_NOOP(
+            "OptionsCard", "Merge selected tracks (-t) into a single file. Needs Tracks set.")},
+    RipOption{
+        .field = &RipSettings::writeManifest,
+        .property = "writeManifest",
+        .title = QT_TRANSLATE_NOOP("OptionsCard", "Write checksums"),
+        .explanation = QT_TRANSLATE_NOOP(
+            "OptionsCard", "After the rip, a SHA-256 list of the written files for sha256sum -c")},
 };
 
 // How many of the rip options are switched on, whether or not they apply to the format.

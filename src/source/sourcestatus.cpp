@@ -151,12 +151,12 @@ QString SourceStatus::headline() const {
     return {};
 }
 
-// A ready status names its tracks when the printout lists any.
+// A ready status names its tracks when the printout lists any; the word stays plural for one.
 QString SourceStatus::readyDetail(const QString &subject, const QString &withoutTracks) const {
     const int tracks = m_disc ? m_disc->trackCount() : 0;
     if (tracks < 1)
         return withoutTracks;
-    return tr("%1 · %n track(s) · ready to rip", nullptr, tracks).arg(subject);
+    return tr("%1 · %2 tracks · ready to rip").arg(subject).arg(tracks);
 }
 
 std::optional<QString> SourceStatus::detail() const {

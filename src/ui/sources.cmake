@@ -38,6 +38,7 @@ qt_target_qml_sources(tolvane_core QML_FILES
     ui/kit/SelectableText.qml
     ui/kit/SymbolLabel.qml
     ui/kit/TabularText.qml
+    ui/kit/GroupRadio.qml
     ui/kit/SegmentedPicker.qml
     ui/kit/OptionBox.qml
     ui/kit/DisclosureChevron.qml

@@ -30,6 +30,8 @@ NAMED_ROLES = {R.PUSH_BUTTON, R.TOGGLE_BUTTON, R.CHECK_BOX, R.RADIO_BUTTON, R.TE
                R.PASSWORD_TEXT, R.LIST_ITEM, R.COMBO_BOX, R.SPIN_BUTTON}
 # Controls that Tab must reach when they show and are enabled.
 TAB_ROLES = NAMED_ROLES - {R.LIST_ITEM}
+# What a reader reads without acting on it; hidden, it must leave the tree.
+SHOWN_ROLES = {R.STATIC, R.LABEL, R.PROGRESS_BAR, R.STATUS_BAR}
 KEY_TAB, KEY_SPACE, KEY_DOWN, KEY_UP = 0xFF09, 0x20, 0xFF54, 0xFF52
 CONTROL_MASK = 1 << 2
 
@@ -183,8 +185,15 @@ def check_names(nodes, screen):
             check(n.name.strip(), f"{screen}: unnamed {n.acc.get_role_name()} at {n.box[:2]}")
         # A hidden control is no control: a reader that lists the buttons must not meet it.
         # Qt gives a hidden item no extent; one scrolled out of view keeps its own.
-        if n.role in TAB_ROLES:
+        if n.role in TAB_ROLES | SHOWN_ROLES:
             check(n.box[2] > 0 and n.box[3] > 0, f"{screen}: the hidden {n} is in the tree")
+        # An alert is there only while it has something to say.
+        if n.role == R.ALERT:
+            check(n.name.strip(), f"{screen}: an empty alert is in the tree")
+        if "Action" in n.acc.get_interfaces():
+            actions = [Atspi.Action.get_action_name(n.acc, i)
+                       for i in range(Atspi.Action.get_n_actions(n.acc))]
+            check(len(set(actions)) == len(actions), f"{screen}: {n} lists an action twice: {actions}")
 
 
 def is_sidebar(node):
@@ -198,10 +207,14 @@ def check_tab_order(app, screen, reference):
     cycle = app.tab_cycle(reference.acc)
     reached = [(n.role, n.name) for n in cycle]
     for n in app.tree():
-        # One that Tab skips is disabled and says in its description why.
-        if n.role in TAB_ROLES and n.showing and (n.role, n.name) not in reached:
+        # One that Tab skips is disabled and says in its description why. A radio group is
+        # one Tab stop, its checked button; the arrow keys go through the others.
+        if n.role in TAB_ROLES and n.showing and (n.role, n.name) not in reached \
+                and not (n.role == R.RADIO_BUTTON and not n.checked):
             check(not n.enabled and n.description,
                   f"{screen}: Tab never reaches {n}, and it does not say why")
+    radios = [n for n in cycle if n.role == R.RADIO_BUTTON]
+    check(all(n.checked for n in radios), f"{screen}: Tab stops at unchecked radio buttons: {radios}")
     check(len(set(reached)) == len(reached), f"{screen}: Tab meets a control twice: {cycle}")
     sidebar = [index for index, n in enumerate(cycle) if is_sidebar(n)]
     if not check(len(sidebar) == 1, f"{screen}: Tab should meet the sidebar once: {cycle}"):
@@ -265,9 +278,12 @@ def rip_by_keyboard(app, fixtures):
     wait_for_status(app, 0, "Keyboard Album", "the disc to be found")
     app.wait_for(lambda: app.node(R.PUSH_BUTTON, "Start Rip").enabled, 30, "Start Rip to be enabled")
     check(announced(app, "Keyboard Album"), "Rip: the found disc is not announced")
-    app.tab_to(R.RADIO_BUTTON, "DSDIFF")
-    app.press(KEY_SPACE)
+    # The format list is one Tab stop; Down picks the next format.
+    app.tab_to(R.RADIO_BUTTON, "DSF")
+    app.press(KEY_DOWN)
     app.wait_for(lambda: app.node(R.RADIO_BUTTON, "DSDIFF").checked, 30, "DSDIFF to be picked")
+    check(app.focused is not None and app.focused.get_name() == "DSDIFF",
+          "Rip: the focus did not follow Down to DSDIFF")
     check(not app.node(R.RADIO_BUTTON, "DSF").checked, "Rip: DSF still checked beside DSDIFF")
     app.tab_to(R.TEXT, "Output directory")
     app.type_text(output)
@@ -280,12 +296,22 @@ def rip_by_keyboard(app, fixtures):
         Atspi.Action.do_action(start.acc, 0)
     # The demo rip lasts long enough (TOLVANE_SIM_SECONDS) that Stop is still there under load.
     wait_for_status(app, 1, "Ripping", "the rip to run")
+    # A normal rip raises no alert.
+    alerts = [n for n in app.tree() if n.role == R.ALERT]
+    check(not alerts, f"Rip: alerts during a normal rip: {alerts}")
     app.tab_to(R.PUSH_BUTTON, "Stop")
     app.wait_for_name(R.PUSH_BUTTON, "Stop", 30, "a Stop button")
     app.press(KEY_SPACE)
     wait_for_status(app, 1, "Cancelled", "the rip to stop")
     app.press(KEY_SPACE)
     wait_for_status(app, 1, "Done", "the rip to finish")
+    # The outcome is heard: told once as an alert, and readable as the written line.
+    finished = app.wait_for(lambda: next((n for n in app.tree() if n.role == R.ALERT
+                                          and n.name.startswith("Rip finished, ")), None),
+                            30, "the finished rip's announcement")
+    check(finished.name.endswith(" files checked"), f"Rip: the finished rip is told as {finished}")
+    written = [n for n in app.tree() if n.role in (R.STATIC, R.LABEL) and " · checked" in n.name]
+    check(written, "Rip: the written line is not in the tree")
     bar = app.node(R.PROGRESS_BAR, "Rip progress")
     # Qt Quick offers no value interface for a progress bar: its description carries it.
     check(bar and bar.description == "100%", f"Rip: the finished progress bar reads {bar}")
@@ -300,6 +326,79 @@ def rip_by_keyboard(app, fixtures):
         check(announced(app, phase), f"Rip: {phase} is not announced")
     # The run folded the options away: their boxes are gone from the tree too.
     check_names(app.tree(), "Rip after its runs")
+
+
+OPTIONS = [("Convert DST → DSD", "-c"), ("Export CUE sheet", "-C"), ("Include pauses", "-b"),
+           ("DSF no-pad", "-z"), ("Artist in folder", "-A"), ("Performer in filename", "-a"),
+           ("Print only (no rip)", "-P"), ("Concatenate selected", "-k"),
+           ("Write checksums", None)]
+FORMATS = [("DSF", ["-s"]), ("DSDIFF", ["-p"]), ("DSDIFF · Edit Master", ["-e"]),
+           ("ISO", ["-I"]), ("ISO + DSF", ["-s", "-w"]), ("ISO + DSDIFF", ["-p", "-w"])]
+CHANNELS = [("2 ch", "-2"), ("Multichannel", "-m")]
+
+
+def act(app, role, name, action):
+    """Does the control's named accessibility action, as a screen reader does, and waits
+    for the tree to settle; the control's actions, for the report."""
+    node = app.wait_for(lambda: app.node(role, name), 30, f"the {role.value_nick} {name!r}")
+    actions = [Atspi.Action.get_action_name(node.acc, i)
+               for i in range(Atspi.Action.get_n_actions(node.acc))]
+    check(len(set(actions)) == len(actions), f"{node} lists an action twice: {actions}")
+    if check(action in actions, f"{node} offers no {action}: {actions}"):
+        Atspi.Action.do_action(node.acc, actions.index(action))
+    app.pump(0.2)
+    return actions
+
+
+def rip_arguments(app, fixtures):
+    """Starts a rip by Press and returns the extractor's arguments for it."""
+    log = os.path.join(fixtures, "args.log")
+
+    def rips():
+        with open(log) as f:
+            # The source check's print runs start with -P; a rip's with its channel flag.
+            return [line.rstrip("\n").split("\t") for line in f
+                    if not line.startswith("-P")]
+    before = len(rips())
+    app.wait_for(lambda: (lambda n: n and n.enabled)(app.node(R.PUSH_BUTTON, "Start Rip")),
+                 30, "Start Rip to be enabled")
+    act(app, R.PUSH_BUTTON, "Start Rip", "Press")
+    return app.wait_for(lambda: rips()[before:] and rips()[-1], 30, "the rip's arguments")
+
+
+def settings_by_actions(app, fixtures):
+    """Every option toggled, every format and channel mode picked through accessibility
+    actions alone reach the extractor's arguments."""
+    app.tab_to(R.TEXT, "Output directory")
+    app.type_text(os.path.join(fixtures, "out"))
+    app.tab_to(R.TEXT, "Tracks")
+    app.type_text("1")
+    act(app, R.RADIO_BUTTON, "DSF", "Press")
+    if not app.node(R.CHECK_BOX, "Include pauses"):
+        act(app, R.PUSH_BUTTON, "Options", "Press")
+    # Toggle and Press, as readers use either.
+    for index, (label, _) in enumerate(OPTIONS):
+        was = app.wait_for(lambda: app.node(R.CHECK_BOX, label), 30, label).checked
+        actions = act(app, R.CHECK_BOX, label, "Toggle" if index % 2 else "Press")
+        app.wait_for(lambda: app.node(R.CHECK_BOX, label).checked != was, 10, f"{label} to flip")
+        print(f"check box {label!r}: {actions}")
+    # The default "Convert DST → DSD" went off, the eight others on.
+    args = rip_arguments(app, fixtures)
+    wanted = [flag for _, flag in OPTIONS[1:] if flag]
+    check(all(flag in args for flag in wanted) and "-c" not in args,
+          f"the toggled options did not reach the extractor: {args}")
+    for index, (title, flags) in enumerate(FORMATS):
+        channel, channel_flag = CHANNELS[index % 2]
+        actions = act(app, R.RADIO_BUTTON, title, "Toggle" if index % 2 else "Press")
+        print(f"radio button {title!r}: {actions}")
+        actions = act(app, R.RADIO_BUTTON, channel, "Press" if index % 3 else "Toggle")
+        print(f"radio button {channel!r}: {actions}")
+        # A Toggle on the checked button leaves it checked, as a radio button stays.
+        for picked in (title, channel):
+            check(app.node(R.RADIO_BUTTON, picked).checked, f"{picked} is not checked")
+        args = rip_arguments(app, fixtures)
+        check(args[0] == channel_flag and args[1:1 + len(flags)] == flags,
+              f"{title} in {channel} reached the extractor as {args}")
 
 
 def repair_by_keyboard(app, fixtures):
@@ -387,6 +486,7 @@ def main():
     bars = status_bars(app)
     check(len(bars) == 2, f"Rip: a status bar each for the source and the rip: {bars}")
     rip_by_keyboard(app, fixtures)
+    settings_by_actions(app, fixtures)
 
     # To Fix ISO by keyboard: the sidebar's arrow keys.
     for _ in range(60):

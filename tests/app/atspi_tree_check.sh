@@ -17,7 +17,7 @@ check_script=$3
 mkdir "$work/fixtures"
 # The check reads English texts, whatever language the machine speaks.
 env -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TOLVANE_RESOURCE_DIR=$extractor_dir \
-    TOLVANE_SIM_SECONDS=6 "$app" >"$work/app.log" 2>&1 &
+    TOLVANE_SIM_SECONDS=6 TOLVANE_SIM_ARGS_LOG="$work/fixtures/args.log" "$app" >"$work/app.log" 2>&1 &
 pids+=($!)
 
 /usr/bin/python3 "$check_script" "$work/fixtures" "$app" || fail "the accessibility check failed"

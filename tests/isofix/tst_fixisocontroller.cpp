@@ -159,6 +159,22 @@ private slots:
         QCOMPARE(gate->conversions, 0);
     }
 
+    // The request for the paths goes once both are set, not before; other refusals stay.
+    void pathsRequestGoesOnceBothAreSet() {
+        FixISOController controller;
+        controller.start();
+        QCOMPARE(controller.status(), QStringLiteral("Set input and output"));
+        controller.setInputPath(QStringLiteral("/x/in.raw"));
+        QCOMPARE(controller.status(), QStringLiteral("Set input and output"));
+        controller.setOutputPath(QStringLiteral("/x/in.raw"));
+        QCOMPARE(controller.status(), QString());
+        QCOMPARE(controller.statusKind(), FixISOController::StatusKind::info);
+        controller.start();
+        QCOMPARE(controller.status(), sameFile);
+        controller.setOutputPath(QStringLiteral("/x/out.iso"));
+        QCOMPARE(controller.status(), sameFile);
+    }
+
     void sameFileRefused_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
@@ -518,7 +534,7 @@ private slots:
         QCOMPARE(controller.status(), QStringLiteral("Done"));
         QCOMPARE(controller.statusKind(), FixISOController::StatusKind::succeeded);
         QVERIFY(rawimage::read(path(QStringLiteral("out.iso"))) == rawimage::iso(600));
-        QCOMPARE(controller.writtenText(), QStringLiteral("1.2 MB written"));
+        QCOMPARE(controller.writtenText(), QStringLiteral("1.2 MiB written"));
 
         controller.setOutputPath(QStringLiteral("~/in.raw"));
         controller.start();

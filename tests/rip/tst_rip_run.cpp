@@ -134,6 +134,7 @@ private slots:
     void runEndsDoneWithElapsed();
     void extractorRunAloneReportsBySignals();
     void stopBeforeTheLaunch();
+    void clockRunsBeforeTheLaunch();
     void floodIsShownOncePerFrame();
     void phaseChangeIsNotHeldForAFrame();
     void exitStatus_data();
@@ -300,6 +301,28 @@ void RipRunTest::extractorRunAloneReportsBySignals() {
     QCOMPARE(ended.count(), 2);
     QCOMPARE(run.phase().kind, RipPhase::Kind::failed);
     QCOMPARE(run.tail(), QStringList{QStringLiteral("unknown line")});
+}
+
+// A run that waits for its launch (the record of a full output folder) shows its time all the
+// same, from 0:00 on.
+void RipRunTest::clockRunsBeforeTheLaunch() {
+    using namespace std::chrono_literals;
+    std::chrono::milliseconds now = 1000s;
+    ExtractorRun run;
+    run.setTuning({.clock = [&now] { return now; }});
+    QSignalSpy clock(&run, &ExtractorRun::elapsedSecondsChanged);
+    run.begin();
+    QCOMPARE(run.elapsedSeconds(), 0);
+    now += 2500ms;
+    QTRY_COMPARE(run.elapsedSeconds(), 2);
+    QCOMPARE(run.phase().kind, RipPhase::Kind::starting);
+    // Before the launch nothing is said about silence.
+    QCOMPARE(run.silentSeconds(), 0);
+    run.cancelBeforeLaunch();
+    const int ticks = int(clock.count());
+    now += 5s;
+    QTest::qWait(2 * 250 + 100);
+    QCOMPARE(int(clock.count()), ticks);
 }
 
 // Into a folder that holds many files the launch waits for the record of them. The rip is busy
@@ -579,8 +602,11 @@ void RipRunTest::missingExtractorFails() {
     SimulatedRip sim;
     QTemporaryDir empty;
     sim.useResourceDir(empty.path());
+    QSignalSpy running(&sim.rip, &RipController::isRunningChanged);
     sim.start("exit 0\n");
     QVERIFY(!sim.rip.isRunning());
+    // It never showed as running: the options stay open, the source check is not restarted.
+    QCOMPARE(running.count(), 0);
     QCOMPARE(sim.phases, QStringList{QStringLiteral("failed")});
     QCOMPARE(qmlFace(sim.job().phase()),
              failedPhase(QStringLiteral("sacd_extract was not found"), -1));
@@ -594,9 +620,11 @@ void RipRunTest::launchErrorFails() {
     garbage.write("\x7f\x01\x02\x03 not a program");
     garbage.close();
     sim.useResourceDir(resources.path());
+    QSignalSpy running(&sim.rip, &RipController::isRunningChanged);
     sim.start("exit 0\n");
-    // The launch fails within Start: no frame can show it running.
+    // The launch fails within Start: no frame can show it running, and nobody is told it did.
     QVERIFY(!sim.rip.isRunning());
+    QCOMPARE(running.count(), 0);
     QCOMPARE(sim.phases, (QStringList{QStringLiteral("starting"), QStringLiteral("failed")}));
     const QVariantMap phase = qmlFace(sim.job().phase());
     QCOMPARE(phase.value(QStringLiteral("exitCode")), QVariant(-1));

@@ -199,6 +199,25 @@ void RipAvailabilityTest::optionsTable() {
     QCOMPARE(args.indexOf(u"-k"_s), args.indexOf(u"-t"_s) + 2);
     rip.setFormat(u"DSDIFF"_s);
     QVERIFY(!rip.buildArgs().contains(u"-z"_s));
+
+    // Each box is enabled where its flag applies, and tells a reader why not, or what it does.
+    rip.setTrackSelection(QString());
+    const RipAvailability &shown = rip.availability();
+    QCOMPARE(shown.optionApplies.size(), qsizetype(ripOptions.size()));
+    QCOMPARE(shown.optionDescriptions.size(), qsizetype(ripOptions.size()));
+    for (std::size_t i = 0; i < ripOptions.size(); ++i) {
+        const QString name = QString::fromLatin1(ripOptions[i].property);
+        const bool applies = name != u"dsfNoPad"_s && name != u"concatenate"_s;
+        QCOMPARE(shown.optionApplies[qsizetype(i)], applies);
+        const QString description =
+            name == u"dsfNoPad"_s ? u"Applies to DSF output only"_s
+            : name == u"concatenate"_s
+                ? u"Merge selected tracks (-t) into a single file. Needs Tracks set."_s
+            : name == u"writeManifest"_s
+                ? u"After the rip, a SHA-256 list of the written files for sha256sum -c"_s
+                : QString();
+        QCOMPARE(shown.optionDescriptions[qsizetype(i)], description);
+    }
 }
 
 // A format and a channel choice cross as enum values beside their display names; either

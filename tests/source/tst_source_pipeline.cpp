@@ -231,7 +231,7 @@ void TestSourcePipeline::supersededProbeNeverWrites() {
     QCOMPARE(details,
              QStringList({QStringLiteral("fileScanning ") + first,
                           QStringLiteral("fileScanning ") + second,
-                          QStringLiteral("fileReady second.iso · 1 track · ready to rip")}));
+                          QStringLiteral("fileReady second.iso · 1 tracks · ready to rip")}));
     QCOMPARE(fixture.runs().size(), 2);
 }
 

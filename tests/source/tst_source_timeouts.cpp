@@ -83,7 +83,8 @@ void TestSourceTimeouts::endlessPrintIsTerminatedAndItsOutputUsed() {
     QTRY_COMPARE(log.currentKind(), QStringLiteral("fileReady"));
 
     QCOMPARE(log.current("headline").toString(), QStringLiteral("Partial Album"));
-    QCOMPARE(log.current("detail").toString(), QStringLiteral("slow.iso · 1 track · ready to rip"));
+    QCOMPARE(log.current("detail").toString(),
+             QStringLiteral("slow.iso · 1 tracks · ready to rip"));
     QTRY_VERIFY(!ProbeFixture::isAlive(fixture.pidOfRun(0)));
 }
 

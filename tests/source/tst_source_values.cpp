@@ -182,7 +182,7 @@ void TestSourceValues::statusPresentation_data() {
         << QVariant(QStringLiteral("Kind of Blue.iso · 2 tracks · ready to rip"));
     QTest::newRow("fileReady with one track")
         << SourceStatus::fileReady(iso, oneTrack) << QStringLiteral("Album")
-        << QVariant(QStringLiteral("Kind of Blue.iso · 1 track · ready to rip"));
+        << QVariant(QStringLiteral("Kind of Blue.iso · 1 tracks · ready to rip"));
     QTest::newRow("fileReady without tracks")
         << SourceStatus::fileReady(iso, noTracks) << QStringLiteral("Album title only")
         << QVariant(path);

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tolvane developers
 
 // A stand-in for the SACD extractor: it accepts the extractor's command lines and either plays
-// a test script (TOLVANE_SIM_SCRIPT) or shows made-up discs for demos.
+// a test script (TOLVANE_SIM_SCRIPT) or shows made-up discs for demos. TOLVANE_SIM_ARGS_LOG
+// names a file that each run appends its arguments to, one line, separated by tabs.
 #include "commandline.h"
 #include "demo.h"
 #include "posixio.h"
@@ -10,8 +11,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -43,10 +46,26 @@ int runScriptFile(const char *path, int argc, char **argv) {
     return sim::runScript(script, argc, argv);
 }
 
+// A test that drives the whole app reads there what each run was asked to do.
+void logArguments(int argc, char **argv) {
+    const char *path = std::getenv("TOLVANE_SIM_ARGS_LOG");
+    if (!path || !*path)
+        return;
+    const int fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    std::string line;
+    for (int i = 1; i < argc; ++i)
+        line.append(i > 1 ? "\t" : "").append(argv[i]);
+    sim::writeAll(fd, line + '\n');
+    close(fd);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     restoreStopSignals();
+    logArguments(argc, argv);
     const std::optional<sim::Invocation> invocation = sim::parseCommandLine(argc, argv);
     if (!invocation)
         return 1;

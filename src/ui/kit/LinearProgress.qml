@@ -12,6 +12,8 @@ ProgressBar {
     property color tint: Theme.accent
     from: 0
     to: 1
+    // Hidden, it is nothing a reader meets.
+    Accessible.ignored: !visible
 
     background: Rectangle {
         implicitWidth: 160

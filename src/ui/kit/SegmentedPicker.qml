@@ -62,8 +62,9 @@ Rectangle {
         Repeater {
             id: repeater
             model: root.options
-            // Radio buttons, so that a screen reader is told what they are.
-            delegate: RadioButton {
+            // Radio buttons, so that a screen reader is told what they are; the picker is one
+            // Tab stop, with the arrow keys inside it.
+            delegate: GroupRadio {
                 id: segment
                 required property var modelData
                 readonly property bool current: root.value === modelData[root.key]
@@ -79,9 +80,13 @@ Rectangle {
                 rightPadding: 12
                 topPadding: 5
                 bottomPadding: 5
-                onClicked: root.picked(modelData[root.key])
+                // A click, an arrow key and a reader's Press all check the segment.
+                onCheckedChanged: {
+                    if (checked)
+                        root.picked(modelData[root.key])
+                }
                 // The button's own check state is what reaches a screen reader.
-                checked: current
+                picked: current
                 readonly property bool focusRingVisible: visualFocus
                 indicator: null
                 Accessible.name: text

@@ -6,6 +6,8 @@ import Tolvane
 
 // Read-only monospaced caption text that can be selected and copied.
 TextEdit {
+    // Hidden, it is nothing a reader meets.
+    Accessible.ignored: !visible
     textFormat: TextEdit.PlainText
     readOnly: true
     selectByMouse: true

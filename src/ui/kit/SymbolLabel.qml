@@ -16,6 +16,8 @@ RowLayout {
     property color color: Theme.secondary
     baselineOffset: label.y + label.baselineOffset
     spacing: Theme.spacingSmall
+    // Hidden, it is nothing a reader meets, also where a caller made it an alert.
+    Accessible.ignored: !visible
     SymbolIcon {
         name: root.symbol
         color: root.color

@@ -24,6 +24,7 @@ Item {
     baselineOffset: metrics.ascent
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    Accessible.ignored: !visible
 
     FontMetrics {
         id: metrics

@@ -13,4 +13,6 @@ Text {
     textFormat: Text.PlainText
     font: weight === textStyle.weight ? textStyle : Theme.weighted(textStyle, weight)
     color: Theme.primary
+    // Hidden, it is nothing a reader meets.
+    Accessible.ignored: !visible
 }

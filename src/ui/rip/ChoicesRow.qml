@@ -46,7 +46,11 @@ WrapRow {
                         title: modelData.title
                         symbol: modelData.symbol
                         selected: choicesRow.controller.formatKind === modelData.kind
-                        onClicked: choicesRow.controller.formatKind = modelData.kind
+                        // A click, an arrow key and a reader's Press all check the row.
+                        onCheckedChanged: {
+                            if (checked)
+                                choicesRow.controller.formatKind = modelData.kind
+                        }
                         Accessible.description: choicesRow.lockReason
                     }
                 }

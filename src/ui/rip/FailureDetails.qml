@@ -58,8 +58,9 @@ ColumnLayout {
         SelectableTextBox {
             textObjectName: "tailText"
             maximumHeight: 180
-            // Laid out only while open: a flooding extractor changes the log every frame.
-            text: rawMessages.expanded ? root.tail.join("\n") : ""
+            // The newest 40 lines, laid out only while open: a flooding extractor changes the
+            // log every frame.
+            text: rawMessages.expanded ? root.tail.slice(-40).join("\n") : ""
             textColor: Theme.secondary
             accessibleName: qsTr("Raw messages")
             color: Theme.alpha(Theme.primary, 0.04)

@@ -7,8 +7,9 @@ import QtQuick.Layouts
 import Tolvane
 
 // One selectable entry of the format list: a radio mark, the format's symbol and its title.
-// A radio button, as a control's own type is the role a screen reader is told.
-RadioButton {
+// A radio button, as a control's own type is the role a screen reader is told; the list is one
+// Tab stop, with the arrow keys inside it.
+GroupRadio {
     id: root
     required property string title
     required property string symbol
@@ -21,7 +22,7 @@ RadioButton {
     topPadding: 8
     bottomPadding: 8
     // The button's own check state is what reaches a screen reader.
-    checked: selected
+    picked: selected
     indicator: null
     readonly property bool focusRingVisible: visualFocus
     Accessible.name: title

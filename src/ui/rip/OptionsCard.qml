@@ -65,81 +65,40 @@ Card {
             Accessible.name: disclosure.title
             Accessible.description: root.controller.availability.lockReason
 
-            OptionBox {
-                text: qsTr("Convert DST → DSD")
-                checked: root.controller.convertDSTtoDSD
-                onToggled: root.controller.convertDSTtoDSD = checked
-            }
-            OptionBox {
-                text: qsTr("Export CUE sheet")
-                checked: root.controller.exportCUE
-                onToggled: root.controller.exportCUE = checked
-            }
-            OptionBox {
-                text: qsTr("Include pauses")
-                checked: root.controller.includePauses
-                onToggled: root.controller.includePauses = checked
-            }
-            OptionBox {
-                objectName: "dsfNoPadBox"
-                text: qsTr("DSF no-pad")
-                enabled: root.controller.availability.dsfNoPadApplies
-                // Qt Quick does not tell a reader that a control is disabled; this says why.
-                Accessible.description: root.controller.availability.settingsLocked ? root.controller.availability.lockReason
-                                        : root.controller.availability.dsfNoPadReason
-                checked: root.controller.dsfNoPad
-                onToggled: root.controller.dsfNoPad = checked
-            }
-            OptionBox {
-                text: qsTr("Artist in folder")
-                checked: root.controller.artistInFolder
-                onToggled: root.controller.artistInFolder = checked
-            }
-            OptionBox {
-                text: qsTr("Performer in filename")
-                checked: root.controller.performerInFile
-                onToggled: root.controller.performerInFile = checked
-            }
-            OptionBox {
-                text: qsTr("Print only (no rip)")
-                checked: root.controller.printOnly
-                onToggled: root.controller.printOnly = checked
-            }
-            // Wrapped so that the hint also shows while the box is disabled.
-            Item {
-                id: concatenateCell
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                implicitWidth: concatenateBox.implicitWidth
-                implicitHeight: concatenateBox.implicitHeight
-                OptionBox {
-                    id: concatenateBox
-                    objectName: "concatenateBox"
-                    anchors.fill: parent
-                    text: qsTr("Concatenate selected")
-                    enabled: root.controller.availability.concatenateApplies
-                    checked: root.controller.concatenate
-                    onToggled: root.controller.concatenate = checked
-                    Accessible.description: root.controller.availability.settingsLocked
-                                            ? root.controller.availability.lockReason
-                                            : concatenateCell.ToolTip.text
+            Repeater {
+                model: RipFormatting.options()
+                // Wrapped so that the hint also shows while the box is disabled.
+                delegate: Item {
+                    id: cell
+                    required property var modelData
+                    required property int index
+                    readonly property string setting: modelData.property
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: box.implicitWidth
+                    implicitHeight: box.implicitHeight
+                    OptionBox {
+                        id: box
+                        objectName: cell.modelData.objectName
+                        anchors.fill: parent
+                        text: cell.modelData.title
+                        enabled: root.controller.availability.optionApplies[cell.index]
+                        // Qt Quick does not tell a reader that a control is disabled; this
+                        // says why.
+                        Accessible.description: root.controller.availability.optionDescriptions[cell.index]
+                        checked: root.controller[cell.setting]
+                        // A click, the keyboard and a reader's Toggle all change the state.
+                        onCheckedChanged: root.controller[cell.setting] = checked
+                    }
+                    HoverHandler {
+                        id: hover
+                        enabled: cell.ToolTip.text !== ""
+                    }
+                    ToolTip.visible: hover.hovered
+                    ToolTip.text: cell.modelData.toolTip
+                    ToolTip.delay: Theme.toolTipDelay
                 }
-                HoverHandler {
-                    id: concatenateHover
-                }
-                ToolTip.visible: concatenateHover.hovered
-                ToolTip.text: qsTr("Merge selected tracks (-t) into a single file. Needs Tracks set.")
-                ToolTip.delay: Theme.toolTipDelay
-            }
-            OptionBox {
-                objectName: "writeManifestBox"
-                text: qsTr("Write checksums")
-                checked: root.controller.writeManifest
-                onToggled: root.controller.writeManifest = checked
-                Accessible.description: root.controller.availability.settingsLocked
-                                        ? root.controller.availability.lockReason
-                                        : qsTr("After the rip, a SHA-256 list of the written files for sha256sum -c")
             }
         }
     }

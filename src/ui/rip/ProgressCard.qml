@@ -83,4 +83,17 @@ Card {
             tail: root.tail
         }
     }
+
+    // A done rip is told once, as an alert that is there only while it has this to say;
+    // beside the layout, it takes no room.
+    Item {
+        objectName: "ripAnnouncement"
+        readonly property string text: root.job ? RipFormatting.ripAnnouncement(
+                                                      root.job.phase, root.job.isRunning,
+                                                      root.job.written) : ""
+        visible: text !== ""
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        Accessible.ignored: !visible
+    }
 }

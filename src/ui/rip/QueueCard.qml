@@ -57,6 +57,18 @@ Card {
                 textStyle: Theme.callout
                 color: Theme.secondary
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                // The end of a run is told once, as an alert while the summary shows.
+                Item {
+                    objectName: "queueAnnouncement"
+                    readonly property string text: RipFormatting.queueAnnouncement(
+                                                       root.queue.summary)
+                    visible: text !== ""
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                    Accessible.ignored: !visible
+                }
             }
         }
 
@@ -98,6 +110,36 @@ Card {
             FontMetrics {
                 id: captionMetrics
                 font: Theme.caption
+            }
+
+            // The wheel scrolls the list, and what the list's end leaves of a turn scrolls the
+            // page: a quick spin past the last row goes on down the screen.
+            MouseArea {
+                parent: queueList
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: wheel => {
+                    // A notch is 120; three lines of 20 pixels, as Qt scrolls a view.
+                    const step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
+                                                          : wheel.angleDelta.y / 2
+                    const wanted = queueList.contentY - step
+                    queueList.contentY = queueList.clampedY(queueList, wanted)
+                    const page = queueList.page()
+                    if (page)
+                        page.contentY = queueList.clampedY(page, page.contentY + wanted
+                                                                 - queueList.contentY)
+                }
+            }
+            function clampedY(flickable, y) {
+                const last = flickable.originY + flickable.contentHeight - flickable.height
+                return Math.max(flickable.originY, Math.min(Math.max(last, flickable.originY), y))
+            }
+            function page() {
+                for (let up = parent; up; up = up.parent) {
+                    if (up instanceof Flickable)
+                        return up
+                }
+                return null
             }
 
             // The reader hears why a Delete removed nothing.

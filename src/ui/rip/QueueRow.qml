@@ -37,7 +37,9 @@ Item {
     objectName: "queueItem_" + index
     implicitHeight: row.implicitHeight + 8
     Accessible.role: Accessible.ListItem
-    Accessible.name: [title, format, stateTitle].filter(part => part).join(", ")
+    // The state, and a failure's reason, are heard with the name.
+    Accessible.name: [title, format, stateTitle, isFinished ? message : null].filter(part => part)
+                                                                          .join(", ")
     Accessible.selected: ListView.isCurrentItem
 
     // The keyboard's row is highlighted and ringed while the list has the focus.

@@ -130,10 +130,8 @@ ScreenPage {
         id: isoDialog
         objectName: "isoDialog"
         title: qsTr("Select an SACD ISO image")
+        // No file-type filter: an image may have any name. Several at once go to the queue.
         fileMode: FileDialog.OpenFiles
-        // An image's name ends in .iso in any case; the desktop's dialog shows the name
-        // before the patterns.
-        nameFilters: [qsTr("SACD images") + " (*.[iI][sS][oO])", qsTr("All files") + " (*)"]
         // Picks go where drops go; a choice that is not a local file (a network location, say)
         // changes nothing.
         onAccepted: fileDrop.take(selectedFiles)

@@ -37,8 +37,10 @@ Card {
                 readonly property real compactButtonsWidth: scanButton.implicitWidth
                     + browseIsoButton.implicitWidth + addToQueueButton.compactWidth
                     + 2 * sourceButtons.spacing
-                // Beside the buttons the hint would be cut: they move below.
+                // The buttons go below the field where they do not fit beside its whole hint
+                // with "Add to queue" named, so that on their own line it has its text.
                 tooNarrow: width < fieldLineWithHint + spacing + compactButtonsWidth
+                                   + addToQueueButton.textRoom
                 RowLayout {
                     id: fieldLine
                     width: sourceRow.stacked ? sourceRow.width
@@ -89,11 +91,6 @@ Card {
                 }
                 RowLayout {
                     id: sourceButtons
-                    // The width the line needs for these buttons, "Add to queue" as its
-                    // symbol alone, and beside them the field with its whole hint.
-                    readonly property real compactRoom: sourceRow.compactButtonsWidth
-                        + (sourceRow.stacked ? 0 : sourceRow.fieldLineWithHint
-                                                   + sourceRow.spacing)
                     TextMetrics {
                         id: hintMetrics
                         font: sourceField.font
@@ -126,9 +123,10 @@ Card {
                         objectName: "addToQueueButton"
                         symbol: "text.badge.plus"
                         text: qsTr("Add to queue")
-                        // Its text shows where the line has room for it beside the source
-                        // field's whole hint.
-                        showsText: sourceRow.width >= sourceButtons.compactRoom + textRoom
+                        // Its text shows wherever its line has room for it: beside the field
+                        // always, on a line of their own where the buttons fit named.
+                        showsText: !sourceRow.stacked
+                                   || sourceRow.width >= sourceRow.compactButtonsWidth + textRoom
                         textShowsWhereRoom: true
                         ToolTip.visible: hovered && !showsText
                         ToolTip.text: text
@@ -137,7 +135,11 @@ Card {
                         // Qt Quick does not tell a reader that a control is disabled; this
                         // says why.
                         Accessible.description: root.controller.availability.queueSourceReason
-                        onClicked: root.controller.queueSource()
+                        // The next source is typed where this one was.
+                        onClicked: {
+                            root.controller.queueSource()
+                            sourceField.forceActiveFocus(Qt.TabFocusReason)
+                        }
                     }
                 }
             }

@@ -164,6 +164,7 @@ Card {
                 }
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Ready")
+                Accessible.ignored: !visible
                 RowLayout {
                     id: badgeRow
                     anchors.centerIn: parent

@@ -55,6 +55,8 @@ ColumnLayout {
                 textStyle: Theme.callout
                 color: writtenText.color
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 FontMetrics {
                     id: fontMetrics
                     font: writtenLine.font
@@ -98,6 +100,8 @@ ColumnLayout {
             textStyle: Theme.callout
             color: Theme.orange
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

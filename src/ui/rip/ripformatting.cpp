@@ -83,6 +83,22 @@ QString trackSelectionWarning(const QString &selection, int trackCount) {
                 : QString();
 }
 
+QString ripFinishedAnnouncement(const WrittenFiles *written) {
+    if (!written || !written->checked || !written->counted)
+        return QCoreApplication::translate("RipFormatting", "Rip finished");
+    const int files = int(written->files);
+    if (written->damaged.isEmpty())
+        return QCoreApplication::translate("RipFormatting", "Rip finished, %n file(s) checked",
+                                           nullptr, files);
+    return QCoreApplication::translate(
+               "RipFormatting", "Rip finished, %n file(s) checked, %1 damaged", nullptr, files)
+        .arg(written->damaged.size());
+}
+
+QString queueFinishedAnnouncement(const QString &summary) {
+    return QCoreApplication::translate("RipFormatting", "Queue finished: %1").arg(summary);
+}
+
 JobSummary jobSummary(const JobState &job) {
     JobSummary summary;
     summary.look = phaseLook(job.phase, job.progress.totalPercent.has_value());
@@ -156,6 +172,35 @@ QVariantList RipFormatting::formats() const {
 
 QVariantList RipFormatting::channelChoices() const {
     return choiceList(allRipChannels, tolvane::channelLook, QStringLiteral("label"));
+}
+
+QVariantList RipFormatting::options() const {
+    QVariantList list;
+    for (const RipOption &option : ripOptions) {
+        const QString property = QString::fromLatin1(option.property);
+        list.append(QVariantMap{
+            {QStringLiteral("property"), property},
+            {QStringLiteral("objectName"), QString(property + QStringLiteral("Box"))},
+            {QStringLiteral("title"), QCoreApplication::translate("OptionsCard", option.title)},
+            {QStringLiteral("toolTip"),
+             QCoreApplication::translate("OptionsCard", option.toolTip)}});
+    }
+    return list;
+}
+
+QString RipFormatting::ripAnnouncement(const RipPhase &phase, bool running,
+                                       const QVariant &written) const {
+    // Told once, when the steps after the rip have said what it wrote.
+    if (phase.kind != RipPhase::Kind::done || running)
+        return {};
+    if (written.metaType() != QMetaType::fromType<WrittenFiles>())
+        return tolvane::ripFinishedAnnouncement(nullptr);
+    const WrittenFiles files = written.value<WrittenFiles>();
+    return tolvane::ripFinishedAnnouncement(&files);
+}
+
+QString RipFormatting::queueAnnouncement(const QString &summary) const {
+    return summary.isEmpty() ? QString() : tolvane::queueFinishedAnnouncement(summary);
 }
 
 JobSummary RipFormatting::jobSummary(const RipPhase &phase, const RipProgress &progress,

@@ -11,6 +11,7 @@
 
 #include "rip/ripjob.h"
 #include "rip/ripoutput.h"
+#include "rip/writtenfiles.h"
 #include "ui/kit/kittext.h"
 #include "ui/rip/riplooks.h"
 
@@ -76,6 +77,11 @@ JobSummary jobSummary(const JobState &job);
 // the extractor's arguments as a shell would take them, and the messages. In English, for
 // whoever reads the report.
 QString rawMessagesReport(const QStringList &arguments, const QStringList &tail);
+// What a reader is told once a rip is done: "Rip finished, 7 files checked", with the damaged
+// count where there are any; "Rip finished" where the files were not all checked.
+QString ripFinishedAnnouncement(const WrittenFiles *written);
+// "Queue finished: 18 ripped, 1 damaged" for the summary "18 ripped, 1 damaged".
+QString queueFinishedAnnouncement(const QString &summary);
 
 } // namespace tolvane
 
@@ -107,4 +113,13 @@ public:
     // choice, in order; `value` is the display name, `kind` the RipChoice enum value.
     Q_INVOKABLE QVariantList formats() const;
     Q_INVOKABLE QVariantList channelChoices() const;
+    // {property, objectName, title, toolTip} per option of ripOptions, in the grid's order:
+    // `property` names the RipController property the box edits.
+    Q_INVOKABLE QVariantList options() const;
+    // The announcements, empty while there is nothing to tell: a phase other than done, a job
+    // still at its steps after the rip, an empty summary. `written` is the job's WrittenFiles
+    // or null.
+    Q_INVOKABLE QString ripAnnouncement(const RipPhase &phase, bool running,
+                                        const QVariant &written) const;
+    Q_INVOKABLE QString queueAnnouncement(const QString &summary) const;
 };

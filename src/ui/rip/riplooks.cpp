@@ -166,8 +166,8 @@ PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal) {
     shown.showsFinalTime = phase.kind == Kind::done && hasElapsed;
     shown.showsFailure = phase.kind == Kind::failed;
     shown.showsWrittenFiles = phase.kind == Kind::done;
-    // No child ran: the code would only be a placeholder.
-    shown.showsExitCode = phase.kind == Kind::failed && phase.exitCode != -1;
+    // Also before a launch, where -1 says that no child ran.
+    shown.showsExitCode = phase.kind == Kind::failed;
     return shown;
 }
 

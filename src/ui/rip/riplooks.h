@@ -69,7 +69,7 @@ public:
     bool showsFailure = false;
     // What the rip wrote is counted and shown.
     bool showsWrittenFiles = false;
-    // The failed extractor's exit code is shown; a rip that could not start has none.
+    // The exit code is shown with every failure; -1 says that no extractor ran.
     bool showsExitCode = false;
 
     QString colorName() const { return Tint::name(color); }

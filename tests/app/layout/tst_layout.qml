@@ -361,6 +361,10 @@ TestCase {
                 waitForRendering(window.contentItem)
                 wait(Theme.revealDuration + 100)
                 fitsTheWindow(window, key, found)
+                // At the default size "Add to queue" has the room for its text.
+                const addToQueue = findItem(window.screen, "addToQueueButton")
+                if (size[0] === 1040 && addToQueue && addToQueue.visible && !addToQueue.showsText)
+                    found.push(key + " at 1040: \"Add to queue\" shows only its symbol")
             }
             window.width = 720
             window.height = 560

@@ -287,7 +287,7 @@ TestCase {
         const button = findChild(window.screen, "primaryButton")
         compare(button.text, "Fix ISO")
         compare(findChild(window.screen, "statusText").text, "Done")
-        compare(findChild(window.screen, "writtenText").text, "6.1 MB written")
+        compare(findChild(window.screen, "writtenText").text, "5.9 MiB written")
         compare(findChild(window.screen, "statusIcon").name, "checkmark.circle.fill")
         compare(findChild(window.screen, "progressBar").value, 1.0)
     }

@@ -289,6 +289,52 @@ private slots:
         QCOMPARE(foundDevicesText(3), QStringLiteral("Found 3 devices"));
         QCOMPARE(foundDevicesText(0), QStringLiteral("Found 0 devices"));
     }
+
+    // What a reader is told at the end: only once the job has ended, with what it checked.
+    void announcements_data() {
+        QTest::addColumn<RipPhase>("phase");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<QString>("told");
+
+        WrittenFiles seven;
+        seven.files = 7;
+        seven.checked = true;
+        WrittenFiles one = seven;
+        one.files = 1;
+        WrittenFiles damaged = seven;
+        damaged.damaged = {FileFinding{}};
+        WrittenFiles unchecked = seven;
+        unchecked.checked = false;
+        const QVariant none = QVariant::fromValue(nullptr);
+        const RipPhase done = RipPhase::done(std::nullopt);
+        QTest::newRow("checked") << done << false << QVariant::fromValue(seven)
+                                 << QStringLiteral("Rip finished, 7 files checked");
+        QTest::newRow("one file") << done << false << QVariant::fromValue(one)
+                                  << QStringLiteral("Rip finished, 1 file checked");
+        QTest::newRow("damaged") << done << false << QVariant::fromValue(damaged)
+                                 << QStringLiteral("Rip finished, 7 files checked, 1 damaged");
+        QTest::newRow("a check cut short")
+            << done << false << QVariant::fromValue(unchecked) << QStringLiteral("Rip finished");
+        QTest::newRow("print only") << done << false << none << QStringLiteral("Rip finished");
+        QTest::newRow("still checking") << done << true << none << QString();
+        QTest::newRow("ripping") << RipPhase::ripping() << true << none << QString();
+        QTest::newRow("failed") << RipPhase::failed(QStringLiteral("boom"), 1) << false << none
+                                << QString();
+    }
+    void announcements() {
+        QFETCH(RipPhase, phase);
+        QFETCH(bool, running);
+        QFETCH(QVariant, written);
+        QFETCH(QString, told);
+        QCOMPARE(RipFormatting().ripAnnouncement(phase, running, written), told);
+    }
+
+    void queueAnnouncement() {
+        QCOMPARE(RipFormatting().queueAnnouncement(QStringLiteral("18 ripped, 1 damaged")),
+                 QStringLiteral("Queue finished: 18 ripped, 1 damaged"));
+        QCOMPARE(RipFormatting().queueAnnouncement(QString()), QString());
+    }
 };
 
 // Translated texts need an application object: the English plural forms install with it.

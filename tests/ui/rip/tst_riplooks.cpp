@@ -260,7 +260,7 @@ private slots:
             << RipPhase::failed(QStringLiteral("sacd_extract was not found"), -1) << false
             << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red")
             << QStringLiteral("red") << QStringLiteral("Failed")
-            << QStringLiteral("Check details below") << QStringLiteral("--x--");
+            << QStringLiteral("Check details below") << QStringLiteral("--x-e");
         QTest::newRow("cancelled")
             << RipPhase::cancelled() << true << QStringLiteral("stop.circle.fill")
             << QStringLiteral("orange") << QStringLiteral("orange") << QStringLiteral("Cancelled")

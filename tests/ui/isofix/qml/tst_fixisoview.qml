@@ -120,7 +120,7 @@ TestCase {
         verify(Qt.colorEqual(part(screen, "statusIcon").color, Theme.green))
         compare(SceneKit.fileSize(target), 1500 * 2048)
         // The size written, and the way to the image.
-        compare(part(screen, "writtenText").text, "3.1 MB written")
+        compare(part(screen, "writtenText").text, "2.9 MiB written")
         verify(part(screen, "openFolderButton").visible)
 
         // The status says what happened last: a later refusal warns, whatever the progress.

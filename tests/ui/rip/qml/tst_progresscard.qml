@@ -409,6 +409,8 @@ TestCase {
         card.controller.start()
         compare(card.controller.job.phase.kind, "failed")
         verify(shown("failureBlock"))
+        // -1: no extractor ran.
+        verify(shown("exitCode"))
         compare(part("exitCode").text, "Exit code -1")
         compare(part("failureMessage").text, "Input not set")
         compare(part("failureMessage").readOnly, true)
@@ -416,7 +418,7 @@ TestCase {
         verify(!shown("rawMessages"))
     }
 
-    // The title counts the lines the box holds.
+    // The title counts every line of the log; the box shows the newest 40.
     function test_rawMessagesCountWhatTheyShow() {
         const steps = []
         for (let n = 1; n <= 80; ++n)
@@ -434,9 +436,9 @@ TestCase {
         tryCompare(findChild(raw, "disclosureContent"), "visible", true)
 
         const lines = part("tailText").text.split("\n")
-        compare(lines.length, 80)
-        compare(lines[0], "message 1")
-        compare(lines[79], "message 80")
+        compare(lines.length, 40)
+        compare(lines[0], "message 41")
+        compare(lines[39], "message 80")
     }
 
     // Copy puts the arguments the rip ran with and every raw message on the clipboard.

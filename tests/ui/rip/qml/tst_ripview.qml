@@ -421,15 +421,18 @@ TestCase {
         compare(button.text, "Start Rip")
     }
 
-    // "Add to queue" takes the source field's text, a file or a player, and empties the field;
-    // a folder queues the images directly inside it in name order, or says it has none.
+    // "Add to queue" takes the source field's text, a file or a player, and empties the field,
+    // where the keyboard is then, for the next; a folder queues the images directly inside it
+    // in name order, or says it has none.
     function test_addToQueueAndFolders() {
         const button = part("addToQueueButton")
         verify(!button.enabled)
         compare(button.Accessible.description, "Needs a source")
         controller.inputPath = "player.local:2002"
-        button.clicked()
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
         compare(controller.inputPath, "")
+        verify(part("sourceField").activeFocus)
         compare(Support.queueSources(controller.queue), ["player.local:2002"])
 
         const folder = Support.makeTempDir()
@@ -507,10 +510,10 @@ TestCase {
         controller.trackSelection = "1"
         controller.inputPath = "/discs/album.iso"
         mouseClick(part("sourceField"))
+        // Each radio group is one stop, its checked button.
         const expected = ["Source", "Re-scan input", "Scan network", "Browse ISO…",
-                          "Add to queue", "Output directory", "Browse for output directory", "DSF", "DSDIFF",
-                          "DSDIFF · Edit Master", "ISO", "ISO + DSF", "ISO + DSDIFF", "2 ch",
-                          "Multichannel", "Tracks", "Options", "Convert DST → DSD",
+                          "Add to queue", "Output directory", "Browse for output directory", "DSF",
+                          "2 ch", "Tracks", "Options", "Convert DST → DSD",
                           "Export CUE sheet", "Include pauses", "DSF no-pad", "Artist in folder",
                           "Performer in filename", "Print only (no rip)",
                           "Concatenate selected", "Write checksums", "Start Rip"]
@@ -520,6 +523,71 @@ TestCase {
             seen.push(view.Window.activeFocusItem.Accessible.name)
         }
         compare(seen, expected)
+    }
+
+    // The arrow keys move through a radio group and pick what they reach; the group's Tab stop
+    // follows the pick.
+    function test_arrowKeysPickInsideARadioGroup_data() {
+        return [{
+                "tag": "format list",
+                "first": "formatRow_DSF",
+                "keys": [Qt.Key_Down, Qt.Key_Down, Qt.Key_Up],
+                "field": "format",
+                "picked": ["DSDIFF", "DSDIFF · Edit Master", "DSDIFF"]
+            }, {
+                "tag": "channel picker",
+                "keys": [Qt.Key_Right, Qt.Key_Right, Qt.Key_Left],
+                "field": "channels",
+                "picked": ["Multichannel", "Multichannel", "2 ch"]
+            }]
+    }
+    function test_arrowKeysPickInsideARadioGroup(row) {
+        const start = row.first ? part(row.first) : segmentsOf("channelPicker")[0]
+        start.forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 0; i < row.keys.length; ++i) {
+            keyClick(row.keys[i])
+            compare(controller[row.field], row.picked[i])
+            const focused = view.Window.activeFocusItem
+            compare(focused.text, row.picked[i])
+            verify(focused.checked, "checked")
+            verify(focused.activeFocusOnTab, "a Tab stop")
+        }
+        verify(!start.activeFocusOnTab || start.checked)
+    }
+    function segmentsOf(name) {
+        const segments = []
+        collect(part(name), item => item.clicked !== undefined && item.checkable === true,
+                segments)
+        return segments
+    }
+
+    // The wheel scrolls the queue list, and at the list's end goes on to the page.
+    function test_wheelGoesOnToThePageAtTheListsEnds() {
+        view.height = 500
+        const folder = Support.makeTempDir()
+        const paths = []
+        for (let n = 0; n < 30; ++n)
+            paths.push(folder + "/disc" + n + ".iso")
+        controller.queue.add(paths)
+        const list = part("queueList")
+        tryVerify(() => list.contentHeight > list.height)
+        const page = view.flickable
+        page.contentY = list.mapToItem(page.contentItem, 0, 0).y - 20
+        list.positionViewAtIndex(10, ListView.Beginning)
+        waitForRendering(view)
+        const pageY = page.contentY
+        const listY = list.contentY
+        mouseWheel(list, list.width / 2, list.height / 2, 0, 120)
+        tryVerify(() => list.contentY < listY)
+        compare(page.contentY, pageY)
+
+        // A quick spin: the first notches take the list to its start, the rest go on.
+        list.positionViewAtIndex(1, ListView.Beginning)
+        waitForRendering(view)
+        for (let notch = 0; notch < 6; ++notch)
+            mouseWheel(list, list.width / 2, list.height / 2, 0, 120)
+        tryVerify(() => page.contentY < pageY)
+        verify(list.atYBeginning)
     }
 
     // A skipped row waits again by its Try again button, or by Return on the row.
@@ -619,13 +687,15 @@ TestCase {
         }
     }
 
-    // Ctrl+O is Browse ISO…, which offers the images, whatever the case of their names.
+    // Ctrl+O is Browse ISO…, which offers every file: an image may have any name.
     function test_ctrlOOpensBrowseIso() {
         const isoDialog = part("isoDialog")
         mouseClick(part("sourceField"))
         keyClick(Qt.Key_O, Qt.ControlModifier)
         tryCompare(isoDialog, "visible", true)
-        compare(isoDialog.nameFilters, ["SACD images (*.[iI][sS][oO])", "All files (*)"])
+        // Qt's own "All Files (*)" at most: no pattern narrows the choice.
+        verify(isoDialog.nameFilters.every(filter => filter.endsWith("(*)")),
+               JSON.stringify(isoDialog.nameFilters))
         isoDialog.reject()
         tryCompare(isoDialog, "visible", false)
     }
@@ -645,11 +715,13 @@ TestCase {
         tryVerify(() => !warning.visible, 8000)
     }
 
-    // "Add to queue" names itself where the line has room beside the source's whole hint, and
-    // is its symbol alone where not; the field keeps its 20 characters either way.
+    // "Add to queue" names itself wherever its line has room, beside the source field or on a
+    // line of its own below it, and is its symbol alone where not; the field keeps its 20
+    // characters either way.
     function test_addToQueueShowsItsTextWhereThereIsRoom_data() {
         return [{tag: "wide", width: 1600, showsText: true},
-                {tag: "the default window's screen", width: 800, showsText: false}]
+                {tag: "the default window's screen", width: 800, showsText: true},
+                {tag: "too narrow for the named buttons", width: 420, showsText: false}]
     }
     function test_addToQueueShowsItsTextWhereThereIsRoom(row) {
         view.width = row.width
