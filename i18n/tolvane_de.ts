@@ -524,6 +524,13 @@
         <source>Skipped</source>
         <translation>Übersprungen</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) were replaced later by %2</source>
+        <translation>
+            <numerusform>%1 von %n Datei wurde später von %2 ersetzt</numerusform>
+            <numerusform>%1 von %n Dateien wurden später von %2 ersetzt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueueRow</name>
@@ -768,6 +775,13 @@
     <message>
         <source>The saved queue could not be read. It is kept as %1</source>
         <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden. Sie liegt jetzt unter %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten</source>
+        <translation>
+            <numerusform>%n überschrieben</numerusform>
+            <numerusform>%n überschrieben</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -24,11 +24,16 @@ constexpr std::array outcomes = {
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n ripped"),
             [](const QueueItem &item) {
                 return item.state == QueueItem::State::done && !item.wroteNothing() &&
-                       item.damaged().isEmpty();
+                       item.damaged().isEmpty() && item.overwritten.isEmpty();
             }},
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n damaged"),
             [](const QueueItem &item) {
                 return item.state == QueueItem::State::done && !item.damaged().isEmpty();
+            }},
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n overwritten"),
+            [](const QueueItem &item) {
+                return item.state == QueueItem::State::done && item.damaged().isEmpty() &&
+                       !item.overwritten.isEmpty();
             }},
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n wrote nothing"),
             [](const QueueItem &item) { return item.wroteNothing(); }},
@@ -90,8 +95,35 @@ void QueueItem::finish(const RipOutcome &outcome) {
     exitCode = phase.exitCode;
     elapsed = phase.elapsed;
     written = outcome.written;
+    overwritten.clear();
+    overwrittenBy.reset();
     format = outcome.format;
     album = outcome.album;
+}
+
+bool QueueItem::noteReplaced(const QStringList &replaced, const QString &by) {
+    if (!written)
+        return false;
+    bool noted = false;
+    for (const QString &path : replaced) {
+        if (written->paths.contains(path) && !overwritten.contains(path)) {
+            overwritten << path;
+            noted = true;
+        }
+    }
+    if (!noted)
+        return false;
+    overwritten.sort();
+    overwrittenBy = by;
+    return true;
+}
+
+QString QueueItem::overwrittenText() const {
+    if (overwritten.isEmpty() || !written)
+        return {};
+    return QCoreApplication::translate("QueueItem", "%1 of %n file(s) were replaced later by %2",
+                                       nullptr, int(written->files))
+        .arg(QString::number(overwritten.size()), overwrittenBy.value_or(QString()));
 }
 
 QVariant QueueItem::messageForQml() const {
@@ -122,6 +154,10 @@ QVariant QueueItem::writtenKindForQml() const {
 }
 QVariant QueueItem::replacedTextForQml() const {
     const QString text = written ? written->replacedText() : QString();
+    return text.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(text);
+}
+QVariant QueueItem::overwrittenTextForQml() const {
+    const QString text = overwrittenText();
     return text.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(text);
 }
 QVariant QueueItem::formatForQml() const {

@@ -127,7 +127,19 @@ void QueueRun::jobEnded(const RipOutcome &outcome) {
         ++m_finishedInRun;
     }
     putCurrent(item);
+    if (outcome.written)
+        noteReplaced(outcome.written->replaced, item.title());
     advance();
+}
+
+void QueueRun::noteReplaced(const QStringList &replaced, const QString &by) {
+    if (replaced.isEmpty())
+        return;
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        QueueItem item = m_items[i];
+        if (i != m_current && item.isFinished() && item.noteReplaced(replaced, by))
+            emit itemChanged(i, item);
+    }
 }
 
 void QueueRun::rowRemoved(qsizetype index) {

@@ -50,6 +50,10 @@ public:
     // The current item's job ended as `outcome` says.
     void jobEnded(const RipOutcome &outcome);
 
+    // A rip titled `by`, of this run or outside it, replaced the files `replaced`: each other
+    // finished item that counted one of them as its own is told.
+    void noteReplaced(const QStringList &replaced, const QString &by);
+
     // The queue removed the row at `index`, or every finished one.
     void rowRemoved(qsizetype index);
     void finishedCleared();

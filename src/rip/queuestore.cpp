@@ -98,6 +98,9 @@ QJsonObject itemToJson(const QueueItem &item) {
         object.insert(QStringLiteral("written"), writtenToJson(*item.written));
     putOptional(object, "format", item.format);
     putOptional(object, "album", item.album);
+    if (!item.overwritten.isEmpty())
+        object.insert(QStringLiteral("overwritten"), QJsonArray::fromStringList(item.overwritten));
+    putOptional(object, "overwrittenBy", item.overwrittenBy);
     return object;
 }
 
@@ -123,6 +126,8 @@ std::optional<QueueItem> itemFromJson(const QJsonValue &value) {
         item.written = writtenFromJson(written.toObject());
     item.format = optionalString(object, "format");
     item.album = optionalString(object, "album");
+    item.overwritten = stringsFromJson(object.value(QStringLiteral("overwritten")));
+    item.overwrittenBy = optionalString(object, "overwrittenBy");
     return item;
 }
 

@@ -156,11 +156,18 @@ void RipController::startJob(const QString &source, bool forQueue) {
     m_jobIsQueued = forQueue;
     connect(job, &RipJob::isRunningChanged, this, &RipController::jobRunningChanged);
     emit jobChanged();
-    // The queue follows its job from before the start, which may end it at once.
+    // The queue follows its job from before the start, which may end it at once; a rip of
+    // its own tells the queue's rows whose files it replaced.
+    QueueRun *run = m_queue->run();
     if (forQueue) {
-        QueueRun *run = m_queue->run();
         connect(job, &RipJob::ended, run, [run, job] { run->jobEnded(job->outcome()); });
         run->jobStarted(job->outcome());
+    } else {
+        connect(job, &RipJob::ended, run, [run, job] {
+            if (job->written())
+                run->noteReplaced(job->written()->replaced,
+                                  job->album().value_or(sourceName(job->source())));
+        });
     }
     job->start();
 }
