@@ -715,6 +715,13 @@
         <source>sacd_extract was not found</source>
         <translation>sacd_extract wurde nicht gefunden</translation>
     </message>
+    <message numerus="yes">
+        <source>Done · %n damaged</source>
+        <translation>
+            <numerusform>Fertig · %n beschädigt</numerusform>
+            <numerusform>Fertig · %n beschädigt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RipQueue</name>

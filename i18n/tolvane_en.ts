@@ -83,6 +83,16 @@
     </message>
 </context>
 <context>
+    <name>RipPhase</name>
+    <message numerus="yes">
+        <source>Done · %n damaged</source>
+        <translation>
+            <numerusform>Done · %n damaged</numerusform>
+            <numerusform>Done · %n damaged</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RipQueue</name>
     <message numerus="yes">
         <source>%n ripped</source>

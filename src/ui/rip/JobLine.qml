@@ -13,7 +13,8 @@ PushButton {
     id: root
     required property RipJob job
     readonly property var summary: RipFormatting.jobSummary(job.phase, job.progress, job.isRunning,
-                                                             job.isStalled, job.remainingSeconds)
+                                                             job.isStalled, job.remainingSeconds,
+                                                             job.written)
     readonly property var look: summary.look
     readonly property bool failed: look.showsFailure
     readonly property string percent: summary.percentText

@@ -23,7 +23,7 @@ Card {
     // Each reads the job itself: the values above may not have caught up with a new job yet.
     readonly property var summary: job ? RipFormatting.jobSummary(job.phase, job.progress,
                                                                   job.isRunning, job.isStalled,
-                                                                  job.remainingSeconds)
+                                                                  job.remainingSeconds, job.written)
                                        : RipFormatting.idleJobSummary()
     readonly property var look: summary.look
     readonly property var writtenLook: RipLooks.written(written !== null ? written.kind : null)

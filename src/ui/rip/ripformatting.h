@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include "rip/ripoutput.h"
+#include "rip/writtenfiles.h"
 #include "ui/kit/kittext.h"
 #include "ui/rip/riplooks.h"
 
@@ -66,7 +67,10 @@ struct JobState {
     bool running = false;
     bool stalled = false;
     std::optional<int> remainingSeconds;
+    // What a done job wrote; nothing until counted.
+    std::optional<WrittenFiles> written = {};
 };
+// A done job whose files came out damaged says so in its title ("Done · 1 damaged") and warns.
 JobSummary jobSummary(const JobState &job);
 
 } // namespace tolvane
@@ -87,10 +91,11 @@ public:
     Q_INVOKABLE QString foundDevicesText(int count) const;
     Q_INVOKABLE QString trackSelectionWarning(const QString &selection, int trackCount) const;
     // Takes the job's values one by one, so that a binding follows each of them.
-    // `remainingSeconds` is null while there is no estimate.
+    // `remainingSeconds` is null while there is no estimate; `written` (the job's) while
+    // nothing was counted.
     Q_INVOKABLE JobSummary jobSummary(const RipPhase &phase, const RipProgress &progress,
-                                      bool running, bool stalled,
-                                      const QVariant &remainingSeconds) const;
+                                      bool running, bool stalled, const QVariant &remainingSeconds,
+                                      const QVariant &written = {}) const;
     // The summary before the first Start.
     Q_INVOKABLE JobSummary idleJobSummary() const;
     // {value, kind, title, symbol} per format and {value, kind, label, symbol} per channel
