@@ -790,6 +790,10 @@
             <numerusform>%n überschrieben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Settings restored with the saved queue</source>
+        <translation>Einstellungen mit der gespeicherten Warteschlange wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>RipView</name>

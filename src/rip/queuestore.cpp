@@ -131,25 +131,71 @@ std::optional<QueueItem> itemFromJson(const QJsonValue &value) {
     return item;
 }
 
-} // namespace
-
-QByteArray queueToJson(const QList<QueueItem> &items) {
-    QJsonArray array;
-    for (const QueueItem &item : items)
-        array.append(itemToJson(item));
-    const QJsonObject file{{QStringLiteral("version"), queueFileVersion},
-                           {QStringLiteral("items"), array}};
-    return QJsonDocument(file).toJson(QJsonDocument::Compact);
+// The settings go by the names the screen knows them by: a format and a channel choice by their
+// display names, the options by their properties.
+QJsonObject settingsToJson(const RipSettings &settings) {
+    QJsonObject object{{QStringLiteral("outputDir"), settings.outputDir},
+                       {QStringLiteral("format"), displayName(settings.format)},
+                       {QStringLiteral("channels"), displayName(settings.channels)},
+                       {QStringLiteral("trackSelection"), settings.trackSelection}};
+    for (const RipOption &option : ripOptions)
+        object.insert(QLatin1String(option.property), settings.*option.field);
+    return object;
 }
 
-std::optional<QList<QueueItem>> queueFromJson(const QByteArray &json) {
+RipSettings settingsFromJson(const QJsonObject &object) {
+    RipSettings settings;
+    settings.outputDir = optionalString(object, "outputDir").value_or(settings.outputDir);
+    settings.format = ripFormatFromDisplayName(object.value(QStringLiteral("format")).toString())
+                          .value_or(settings.format);
+    settings.channels =
+        ripChannelsFromDisplayName(object.value(QStringLiteral("channels")).toString())
+            .value_or(settings.channels);
+    settings.trackSelection = object.value(QStringLiteral("trackSelection")).toString();
+    for (const RipOption &option : ripOptions)
+        settings.*option.field =
+            object.value(QLatin1String(option.property)).toBool(settings.*option.field);
+    return settings;
+}
+
+// The file's top object, when the bytes are a queue file of this version.
+std::optional<QJsonObject> queueFileObject(const QByteArray &json) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     const QJsonObject file = document.object();
-    const QJsonValue items = file.value(QStringLiteral("items"));
     if (error.error != QJsonParseError::NoError || !document.isObject() ||
-        file.value(QStringLiteral("version")).toInt() != queueFileVersion || !items.isArray())
+        file.value(QStringLiteral("version")).toInt() != queueFileVersion ||
+        !file.value(QStringLiteral("items")).isArray())
         return std::nullopt;
+    return file;
+}
+
+} // namespace
+
+QByteArray queueToJson(const QList<QueueItem> &items, const std::optional<RipSettings> &settings) {
+    QJsonArray array;
+    for (const QueueItem &item : items)
+        array.append(itemToJson(item));
+    QJsonObject file{{QStringLiteral("version"), queueFileVersion},
+                     {QStringLiteral("items"), array}};
+    if (settings)
+        file.insert(QStringLiteral("settings"), settingsToJson(*settings));
+    return QJsonDocument(file).toJson(QJsonDocument::Compact);
+}
+
+std::optional<RipSettings> queueSettingsFromJson(const QByteArray &json) {
+    const std::optional<QJsonObject> file = queueFileObject(json);
+    const QJsonValue settings = file ? file->value(QStringLiteral("settings")) : QJsonValue();
+    if (!settings.isObject())
+        return std::nullopt;
+    return settingsFromJson(settings.toObject());
+}
+
+std::optional<QList<QueueItem>> queueFromJson(const QByteArray &json) {
+    const std::optional<QJsonObject> file = queueFileObject(json);
+    if (!file)
+        return std::nullopt;
+    const QJsonValue items = file->value(QStringLiteral("items"));
     QList<QueueItem> queue;
     for (const QJsonValue &value : items.toArray()) {
         std::optional<QueueItem> item = itemFromJson(value);
@@ -196,20 +242,21 @@ StoredQueue QueueStore::load() const {
     if (!file.exists())
         return {};
     if (file.open(QIODevice::ReadOnly)) {
-        if (std::optional<QList<QueueItem>> items = queueFromJson(file.readAll()))
-            return {std::move(*items), {}};
+        const QByteArray json = file.readAll();
+        if (std::optional<QList<QueueItem>> items = queueFromJson(json))
+            return {std::move(*items), queueSettingsFromJson(json), {}};
         file.close();
     }
     const QString setAside = m_path + QStringLiteral(".bad");
     QFile::remove(setAside);
     QFile::rename(m_path, setAside);
-    return {{}, setAside};
+    return {{}, std::nullopt, setAside};
 }
 
-void QueueStore::save(const QList<QueueItem> &items) {
+void QueueStore::save(const QList<QueueItem> &items, const std::optional<RipSettings> &settings) {
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = items;
+        m_pending = Contents{items, settings};
     }
     m_changed.notify_all();
 }
@@ -226,10 +273,10 @@ void QueueStore::writeLoop(const std::stop_token &stop) {
         m_changed.wait(lock, stop, [this] { return m_pending.has_value(); });
         if (!m_pending)
             return;
-        const QList<QueueItem> items = *std::exchange(m_pending, std::nullopt);
+        const Contents contents = *std::exchange(m_pending, std::nullopt);
         m_writing = true;
         lock.unlock();
-        writeFileAtomically(m_path, queueToJson(items));
+        writeFileAtomically(m_path, queueToJson(contents.items, contents.settings));
         lock.lock();
         m_writing = false;
         m_changed.notify_all();

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 RipController::RipController(QObject *parent)
     : QObject(parent)
     , m_sourceCheck(new SourceCheck(this))
@@ -46,10 +48,7 @@ void RipController::wireQueue() {
             m_job->stop();
     });
     connect(m_queue, &RipQueue::fileChanged, this, [this] { keepQueueIn(m_queue->file()); });
-    connect(m_queue, &RipQueue::contentsChanged, this, [this] {
-        if (m_store)
-            m_store->save(m_queue->items());
-    });
+    connect(m_queue, &RipQueue::contentsChanged, this, &RipController::saveQueue);
     connect(m_queue, &RipQueue::runningChanged, this, [this] {
         // The status card goes back to the field's own text.
         if (!m_queue->running()) {
@@ -67,13 +66,36 @@ void RipController::keepQueueIn(const QString &path) {
     if (!m_store)
         return;
     const StoredQueue stored = m_store->load();
-    // The queue's own text, under its name in the catalogues.
-    m_queue->restore(stored.items,
-                     stored.setAside.isEmpty()
-                         ? QString()
-                         : QCoreApplication::translate(
-                               "RipQueue", "The saved queue could not be read. It is kept as %1")
-                               .arg(stored.setAside));
+    const bool resumes =
+        stored.settings && std::ranges::any_of(stored.items, &QueueItem::isWaiting);
+    // The queue's own texts, under its name in the catalogues.
+    QString notice;
+    if (!stored.setAside.isEmpty())
+        notice = QCoreApplication::translate("RipQueue",
+                                             "The saved queue could not be read. It is kept as %1")
+                     .arg(stored.setAside);
+    else if (resumes)
+        notice = QCoreApplication::translate("RipQueue", "Settings restored with the saved queue");
+    m_queue->restore(stored.items, notice);
+    // After the items: the settings are saved with them as they are taken.
+    if (resumes)
+        takeQueueSettings(*stored.settings);
+}
+
+void RipController::saveQueue() {
+    if (!m_store)
+        return;
+    const bool waiting = m_queue->waitingCount() > 0;
+    m_store->save(m_queue->items(), waiting ? std::optional(m_settings) : std::nullopt);
+}
+
+void RipController::takeQueueSettings(const RipSettings &settings) {
+    setOutputDir(settings.outputDir);
+    setFormatKind(settings.format);
+    setChannelsKind(settings.channels);
+    setTrackSelection(settings.trackSelection);
+    for (const RipOption &option : ripOptions)
+        setProperty(option.property, settings.*option.field);
 }
 
 // --- settings ---
