@@ -11,5 +11,6 @@ target_sources(tolvane_common PRIVATE
     common/decimal.h common/decimal.cpp
     common/setifchanged.h
     common/sizetext.h common/sizetext.cpp
+    common/wording.h common/wording.cpp
     common/childprocess.h common/childprocess.cpp
 )

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "common/wording.h"
 #include "rip/ripsettings.h"
 
 #include <QString>
@@ -16,8 +17,8 @@ struct FileVerdict {
         damaged,
     };
     Kind kind = Kind::sound;
-    // Why the file is damaged or surprising, as the screen says it; empty when sound.
-    QString reason;
+    // Why the file is damaged or surprising; empty when sound.
+    Wording reason;
 
     friend bool operator==(const FileVerdict &, const FileVerdict &) = default;
 };

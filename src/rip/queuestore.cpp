@@ -38,7 +38,7 @@ QJsonArray findingsToJson(const QList<FileFinding> &findings) {
     QJsonArray array;
     for (const FileFinding &finding : findings)
         array.append(QJsonObject{{QStringLiteral("path"), finding.path},
-                                 {QStringLiteral("reason"), finding.reason}});
+                                 {QStringLiteral("reason"), finding.reason.toJson()}});
     return array;
 }
 
@@ -46,7 +46,7 @@ QList<FileFinding> findingsFromJson(const QJsonValue &value) {
     QList<FileFinding> findings;
     for (const QJsonValue &finding : value.toArray())
         findings.append({finding[QLatin1String("path")].toString(),
-                         finding[QLatin1String("reason")].toString()});
+                         Wording::fromJson(finding[QLatin1String("reason")])});
     return findings;
 }
 

@@ -22,7 +22,7 @@ constexpr qsizetype namedDamage = 2;
 constexpr qsizetype namedReplacedFiles = 3;
 
 QString findingText(const FileFinding &finding) {
-    return QFileInfo(finding.path).fileName() + u": " + finding.reason;
+    return QFileInfo(finding.path).fileName() + u": " + finding.reason.text();
 }
 
 } // namespace

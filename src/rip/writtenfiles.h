@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/wording.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -16,7 +18,7 @@
 // A written file the check has something to say about, and what.
 struct FileFinding {
     QString path;
-    QString reason;
+    Wording reason;
 
     friend bool operator==(const FileFinding &, const FileFinding &) = default;
 };

@@ -203,7 +203,7 @@ void FileCheckTest::simulatorFiles() {
     QCOMPARE(files.size(), verdicts.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
         const FileVerdict verdict = checkRipFile(files[i], chosen);
-        QCOMPARE(verdict.reason, verdicts[i]);
+        QCOMPARE(verdict.reason.text(), verdicts[i]);
         const bool warning = verdicts[i].contains(QStringLiteral("chosen"));
         QCOMPARE(verdict.kind, verdicts[i].isEmpty() ? FileVerdict::Kind::sound
                                : warning             ? FileVerdict::Kind::unexpectedChannels
@@ -308,7 +308,7 @@ void FileCheckTest::brokenFiles() {
     }
     QVERIFY(patchFile(path, patches, size));
     const FileVerdict verdict = checkRipFile(path, RipChannels::stereo);
-    QCOMPARE(verdict.reason, reason);
+    QCOMPARE(verdict.reason.text(), reason);
     QCOMPARE(verdict.kind,
              reason.isEmpty() ? FileVerdict::Kind::sound : FileVerdict::Kind::damaged);
 }
