@@ -32,9 +32,12 @@ QString systemErrorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString readError(const QString &path, int error) {
-    return QCoreApplication::translate("Manifest", "cannot read %1: %2")
-        .arg(QFileInfo(path).fileName(), systemErrorText(error));
+// What went wrong as data, made into text where it is shown.
+Wording readError(const QString &path, int error) {
+    return {QStringLiteral("Manifest"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Manifest", "cannot read %1: %2")),
+            {},
+            {QFileInfo(path).fileName(), systemErrorText(error)}};
 }
 
 struct DigestContextFree {
@@ -118,10 +121,12 @@ ManifestOutcome writeAtomically(const QString &target, const QByteArray &content
         QFile::encodeName(info.absolutePath() + u"/." + info.fileName() + u".XXXXXX");
     const FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     const auto failed = [&](int error) {
-        return ManifestOutcome{ManifestOutcome::Kind::failed,
-                               {},
-                               QCoreApplication::translate("Manifest", "cannot write %1: %2")
-                                   .arg(info.fileName(), systemErrorText(error))};
+        return ManifestOutcome{
+            ManifestOutcome::Kind::failed,
+            {},
+            Wording(QStringLiteral("Manifest"),
+                    QStringLiteral(QT_TRANSLATE_NOOP("Manifest", "cannot write %1: %2")), {},
+                    {info.fileName(), systemErrorText(error)})};
     };
     if (!fd.isOpen())
         return failed(errno);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/wording.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ struct ManifestOutcome {
     // The manifest's path once written.
     QString path;
     // What went wrong, when it failed.
-    QString error;
+    Wording error;
 };
 
 // The name a rip's manifest is given before ".sha256": the album's title when the disc told

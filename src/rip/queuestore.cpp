@@ -67,7 +67,8 @@ QJsonObject writtenToJson(const WrittenFiles &written) {
         {QStringLiteral("unexpectedChannels"), findingsToJson(written.unexpectedChannels)},
         {QStringLiteral("counted"), written.counted},
         {QStringLiteral("replaced"), QJsonArray::fromStringList(written.replaced)}};
-    putOptional(object, "manifestError", written.manifestError);
+    if (written.manifestError)
+        object.insert(QStringLiteral("manifestError"), written.manifestError->toJson());
     return object;
 }
 
@@ -80,7 +81,9 @@ WrittenFiles writtenFromJson(const QJsonObject &object) {
     written.damaged = findingsFromJson(object.value(QStringLiteral("damaged")));
     written.unexpectedChannels =
         findingsFromJson(object.value(QStringLiteral("unexpectedChannels")));
-    written.manifestError = optionalString(object, "manifestError");
+    if (const QJsonValue error = object.value(QStringLiteral("manifestError"));
+        error.isString() || error.isObject())
+        written.manifestError = Wording::fromJson(error);
     written.counted = object.value(QStringLiteral("counted")).toBool(true);
     written.replaced = stringsFromJson(object.value(QStringLiteral("replaced")));
     return written;

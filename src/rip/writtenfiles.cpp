@@ -58,7 +58,7 @@ QStringList WrittenFiles::details() const {
         list.append(findingText(finding));
     if (manifestError)
         list.append(QCoreApplication::translate("WrittenFiles", "Checksums not written: %1")
-                        .arg(*manifestError));
+                        .arg(manifestError->text()));
     return list;
 }
 

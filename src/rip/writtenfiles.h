@@ -61,7 +61,7 @@ public:
     // Whole files with a channel count the rip did not ask for.
     QList<FileFinding> unexpectedChannels = {};
     // Why the manifest that was asked for is not there.
-    std::optional<QString> manifestError = {};
+    std::optional<Wording> manifestError = {};
     // False when a walk of the folder ended at its bound: what was written is then unknown.
     bool counted = true;
     // The paths of files that were there before the rip and that it changed, in path order.

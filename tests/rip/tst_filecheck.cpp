@@ -392,7 +392,8 @@ void FileCheckTest::unreadableFileWritesNoManifest() {
         writeChecksumManifest({folder + QStringLiteral("/gone.dsf")}, folder,
                               QStringLiteral("Disc"), {}, [](const ManifestProgress &) {});
     QCOMPARE(outcome.kind, ManifestOutcome::Kind::failed);
-    QCOMPARE(outcome.error, QStringLiteral("cannot read gone.dsf: No such file or directory"));
+    QCOMPARE(outcome.error.text(),
+             QStringLiteral("cannot read gone.dsf: No such file or directory"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
