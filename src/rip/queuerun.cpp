@@ -140,6 +140,9 @@ void QueueRun::noteReplaced(const QStringList &replaced, const QString &by) {
         if (i != m_current && item.isFinished() && item.noteReplaced(replaced, by))
             emit itemChanged(i, item);
     }
+    // A rip outside the queue changes what the last run's summary counts.
+    if (!m_running && !m_summary.isEmpty())
+        setSummary(queueSummary(m_items));
 }
 
 void QueueRun::rowRemoved(qsizetype index) {

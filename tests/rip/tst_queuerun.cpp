@@ -298,6 +298,11 @@ void QueueRunTest::laterRipsTellEarlierRows() {
     QCOMPARE(queue.summary(), u"1 ripped, 2 overwritten"_s);
     // It is kept with the queue.
     QCOMPARE(queueFromJson(queueToJson(queue.items())), queue.items());
+    // A rip outside the queue, after the run, tells the rows too, and the summary follows.
+    run.noteReplaced(paths({"5.dsf"}), u"Single disc"_s);
+    QCOMPARE(role(2, "overwrittenText"),
+             QVariant(u"1 of 3 files were replaced later by Single disc"_s));
+    QCOMPARE(queue.summary(), u"3 overwritten"_s);
 }
 
 QTEST_GUILESS_MAIN(QueueRunTest)
