@@ -127,7 +127,7 @@ QString QueueItem::overwrittenText() const {
 }
 
 QVariant QueueItem::messageForQml() const {
-    return orNull(message);
+    return message ? QVariant(message->text()) : QVariant::fromValue(nullptr);
 }
 QVariant QueueItem::exitCodeForQml() const {
     return orNull(exitCode);

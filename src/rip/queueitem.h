@@ -65,7 +65,8 @@ public:
 
     QString source;
     State state = State::waiting;
-    std::optional<QString> message;
+    // Why it failed, in the extractor's words, or why it was skipped, made when shown.
+    std::optional<Wording> message;
     std::optional<qint32> exitCode;
     std::optional<QString> elapsed;
     std::optional<WrittenFiles> written;

@@ -85,7 +85,7 @@ void QueueRun::advance() {
     emit checkRequested(next->source);
 }
 
-void QueueRun::sourceChecked(const std::optional<QString> &skipReason) {
+void QueueRun::sourceChecked(const std::optional<Wording> &skipReason) {
     if (!m_running || !m_current || m_ripping)
         return;
     QueueItem item = m_items[*m_current];

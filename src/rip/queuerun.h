@@ -44,7 +44,7 @@ public:
 
     // The owner's answers for the current item: its source cannot be ripped (skipReason), or it
     // can and its rip may start.
-    void sourceChecked(const std::optional<QString> &skipReason);
+    void sourceChecked(const std::optional<Wording> &skipReason);
     // The current item's job started; `outcome` says what it rips and what it found so far.
     void jobStarted(const RipOutcome &outcome);
     // The current item's job ended as `outcome` says.

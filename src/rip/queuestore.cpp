@@ -93,7 +93,8 @@ QJsonObject itemToJson(const QueueItem &item) {
     QJsonObject object{
         {QStringLiteral("source"), item.source},
         {QStringLiteral("state"), QLatin1String(stateEnum.valueToKey(int(item.state)))}};
-    putOptional(object, "message", item.message);
+    if (item.message)
+        object.insert(QStringLiteral("message"), item.message->toJson());
     if (item.exitCode)
         object.insert(QStringLiteral("exitCode"), *item.exitCode);
     putOptional(object, "elapsed", item.elapsed);
@@ -121,7 +122,9 @@ std::optional<QueueItem> itemFromJson(const QJsonValue &value) {
     // Its rip was cut off with the app: it has yet to be ripped.
     if (item.state == QueueItem::State::ripping)
         item.state = QueueItem::State::waiting;
-    item.message = optionalString(object, "message");
+    if (const QJsonValue message = object.value(QStringLiteral("message"));
+        message.isString() || message.isObject())
+        item.message = Wording::fromJson(message);
     if (const QJsonValue code = object.value(QStringLiteral("exitCode")); code.isDouble())
         item.exitCode = qint32(code.toInteger());
     item.elapsed = optionalString(object, "elapsed");

@@ -145,7 +145,7 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QCOMPARE(items[2].message, QStringLiteral("cannot open disc"));
     QCOMPARE(items[2].exitCode, 3);
     QVERIFY(!items[2].written);
-    QCOMPARE(items[3].message, SourceStatus::fileMissing().headline());
+    QCOMPARE(items[3].message, SourceStatus::fileMissing().headlineWording());
     QVERIFY(!items[3].exitCode);
     QCOMPARE(queue.summary(), QStringLiteral("1 ripped, 1 wrote nothing, 1 failed, 1 skipped"));
     QVERIFY(!queue.running());

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "rip/filecheck.h"
 #include "rip/queuestore.h"
+#include "source/sourcestatus.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,7 @@ private slots:
     void fileIsUnderTheStateHome_data();
     void fileIsUnderTheStateHome();
     void keptFindingsFollowTheLanguage();
+    void keptSkipReasonFollowsTheLanguage();
 };
 
 void RipQueueStoreTest::everyOutcomeComesBack() {
@@ -230,6 +232,28 @@ void RipQueueStoreTest::keptFindingsFollowTheLanguage() {
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(readText, u"1 von 1 Datei beschädigt: 01 - Aria.dsf: keine DSF-Datei"_s);
     QCOMPARE(olderText, u"1 von 1 Datei beschädigt: 01 - Aria.dsf: not a DSF file"_s);
+}
+
+// A skipped row's reason is kept as what it is made of too: written in English, read in German.
+void RipQueueStoreTest::keptSkipReasonFollowsTheLanguage() {
+    QueueItem skipped = item(u"/music/gone.iso"_s, State::skipped);
+    skipped.message = SourceStatus::fileMissing().headlineWording();
+    QueueItem older = item(u"/music/old.iso"_s, State::skipped);
+    older.message = u"File not found"_s;
+    const QByteArray english = queueToJson({skipped, older});
+    QTranslator german;
+    QVERIFY(tolvane::loadTranslation(german, QLocale(u"de"_s)));
+    QCoreApplication::installTranslator(&german);
+    const QList<QueueItem> read = *queueFromJson(english);
+    const QVariant shown =
+        QueueItem::staticMetaObject.property(QueueItem::staticMetaObject.indexOfProperty("message"))
+            .readOnGadget(&read[0]);
+    const QString olderText = read[1].message->text();
+    const QString expected = SourceStatus::fileMissing().headline();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(shown, QVariant(expected));
+    QVERIFY(expected != u"File not found"_s);
+    QCOMPARE(olderText, u"File not found"_s);
 }
 
 QTEST_GUILESS_MAIN(RipQueueStoreTest)
