@@ -76,6 +76,16 @@
     </message>
 </context>
 <context>
+    <name>QueueItem</name>
+    <message numerus="yes">
+        <source>%1 of %n file(s) were replaced later by %2</source>
+        <translation>
+            <numerusform>%1 of %n file was replaced later by %2</numerusform>
+            <numerusform>%1 of %n files were replaced later by %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RipFormatting</name>
     <message numerus="yes">
         <source>about %n min left</source>
@@ -96,6 +106,16 @@
         <translation>
             <numerusform>about %n h left</numerusform>
             <numerusform>about %n h left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RipPhase</name>
+    <message numerus="yes">
+        <source>Done · %n damaged</source>
+        <translation>
+            <numerusform>Done · %n damaged</numerusform>
+            <numerusform>Done · %n damaged</numerusform>
         </translation>
     </message>
 </context>
@@ -141,6 +161,13 @@
         <translation>
             <numerusform>%n damaged</numerusform>
             <numerusform>%n damaged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten</source>
+        <translation>
+            <numerusform>%n overwritten</numerusform>
+            <numerusform>%n overwritten</numerusform>
         </translation>
     </message>
 </context>
