@@ -648,6 +648,13 @@
         <source>Skipped</source>
         <translation>Übersprungen</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) were replaced later by %2</source>
+        <translation>
+            <numerusform>%1 von %n Datei wurde später von %2 ersetzt</numerusform>
+            <numerusform>%1 von %n Dateien wurden später von %2 ersetzt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QueueRow</name>
@@ -850,6 +857,13 @@
         <source>sacd_extract was not found</source>
         <translation>sacd_extract wurde nicht gefunden</translation>
     </message>
+    <message numerus="yes">
+        <source>Done · %n damaged</source>
+        <translation>
+            <numerusform>Fertig · %n beschädigt</numerusform>
+            <numerusform>Fertig · %n beschädigt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RipQueue</name>
@@ -914,6 +928,17 @@
     <message>
         <source>The queue could not be saved: %1. It is kept in memory and saved again at the next change</source>
         <translation>Die Warteschlange konnte nicht gespeichert werden: %1. Sie bleibt im Speicher und wird bei der nächsten Änderung erneut gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten</source>
+        <translation>
+            <numerusform>%n überschrieben</numerusform>
+            <numerusform>%n überschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Settings restored with the saved queue</source>
+        <translation>Einstellungen mit der gespeicherten Warteschlange wiederhergestellt</translation>
     </message>
 </context>
 <context>

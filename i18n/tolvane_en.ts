@@ -76,6 +76,16 @@
     </message>
 </context>
 <context>
+    <name>QueueItem</name>
+    <message numerus="yes">
+        <source>%1 of %n file(s) were replaced later by %2</source>
+        <translation>
+            <numerusform>%1 of %n file was replaced later by %2</numerusform>
+            <numerusform>%1 of %n files were replaced later by %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RipFormatting</name>
     <message numerus="yes">
         <source>about %n min left</source>
@@ -110,6 +120,16 @@
         <translation>
             <numerusform>Rip finished, %n file checked, %1 damaged</numerusform>
             <numerusform>Rip finished, %n files checked, %1 damaged</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RipPhase</name>
+    <message numerus="yes">
+        <source>Done · %n damaged</source>
+        <translation>
+            <numerusform>Done · %n damaged</numerusform>
+            <numerusform>Done · %n damaged</numerusform>
         </translation>
     </message>
 </context>
@@ -155,6 +175,13 @@
         <translation>
             <numerusform>%n damaged</numerusform>
             <numerusform>%n damaged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overwritten</source>
+        <translation>
+            <numerusform>%n overwritten</numerusform>
+            <numerusform>%n overwritten</numerusform>
         </translation>
     </message>
 </context>

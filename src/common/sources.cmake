@@ -12,6 +12,7 @@ target_sources(tolvane_common PRIVATE
     common/decimal.h common/decimal.cpp
     common/setifchanged.h
     common/sizetext.h common/sizetext.cpp
+    common/wording.h common/wording.cpp
     common/childprocess.h common/childprocess.cpp
     common/folderopener.h common/folderopener.cpp
 )

@@ -27,7 +27,12 @@ struct FileCheck {
     Q_DECLARE_TR_FUNCTIONS(FileCheck)
 };
 
-FileVerdict damaged(const QString &reason) {
+// A reason as data, made into text where it is shown.
+Wording checkText(const char *source, QVariantList args = {}, std::optional<int> count = {}) {
+    return {QStringLiteral("FileCheck"), QString::fromUtf8(source), count, std::move(args)};
+}
+
+FileVerdict damaged(const Wording &reason) {
     return {FileVerdict::Kind::damaged, reason};
 }
 
@@ -40,17 +45,21 @@ FileVerdict sizeMismatch(qint64 promised, qint64 held) {
         heldText = FileCheck::tr("%1 bytes").arg(QLocale().toString(held));
     }
     return damaged(
-        FileCheck::tr("header promises %1, the file holds %2").arg(promisedText, heldText));
+        checkText(QT_TRANSLATE_NOOP("FileCheck", "header promises %1, the file holds %2"),
+                  {promisedText, heldText}));
 }
 
 FileVerdict channelVerdict(int count, RipChannels chosen) {
     const bool expected = chosen == RipChannels::stereo ? count == 2 : (count == 5 || count == 6);
     if (expected)
         return {};
-    return {FileVerdict::Kind::unexpectedChannels,
+    return {
+        FileVerdict::Kind::unexpectedChannels,
+        checkText(
             chosen == RipChannels::stereo
-                ? FileCheck::tr("%n channel(s) where stereo was chosen", nullptr, count)
-                : FileCheck::tr("%n channel(s) where multichannel was chosen", nullptr, count)};
+                ? QT_TRANSLATE_N_NOOP("FileCheck", "%n channel(s) where stereo was chosen")
+                : QT_TRANSLATE_N_NOOP("FileCheck", "%n channel(s) where multichannel was chosen"),
+            {}, count)};
 }
 
 // An open file read at offsets, never further than its headers.
@@ -102,7 +111,7 @@ constexpr std::array<quint32, 8> dsfChannelsOfType = {0, 1, 2, 3, 4, 4, 5, 6};
 FileVerdict checkDsf(const HeaderReader &file, RipChannels channels) {
     const auto header = file.read<dsfHeaderSize>(0);
     if (!header || idAt(*header, 0) != "DSD " || littleAt<quint64>(*header, 4) != 28)
-        return damaged(FileCheck::tr("not a DSF file"));
+        return damaged(checkText(QT_TRANSLATE_NOOP("FileCheck", "not a DSF file")));
     if (const auto promised = qint64(littleAt<quint64>(*header, 12)); promised != file.size())
         return sizeMismatch(promised, file.size());
 
@@ -112,18 +121,21 @@ FileVerdict checkDsf(const HeaderReader &file, RipChannels channels) {
         littleAt<quint32>(*header, 40) != 1 || littleAt<quint32>(*header, 44) != 0 || type == 0 ||
         type >= dsfChannelsOfType.size() || dsfChannelsOfType[type] != channelCount ||
         littleAt<quint32>(*header, 60) != 1 || littleAt<quint32>(*header, 72) != dsfBlockSize)
-        return damaged(FileCheck::tr("the format header is damaged"));
+        return damaged(checkText(QT_TRANSLATE_NOOP("FileCheck", "the format header is damaged")));
     const auto rate = littleAt<quint32>(*header, 56);
     if (rate != dsd64Rate && rate != 2 * dsd64Rate && rate != 4 * dsd64Rate)
-        return damaged(FileCheck::tr("not a DSD sampling frequency: %L1 Hz").arg(rate));
+        return damaged(
+            checkText(QT_TRANSLATE_NOOP("FileCheck", "not a DSD sampling frequency: %L1 Hz"),
+                      {qint64(rate)}));
 
     if (idAt(*header, 80) != "data")
-        return damaged(FileCheck::tr("the audio data is missing"));
+        return damaged(checkText(QT_TRANSLATE_NOOP("FileCheck", "the audio data is missing")));
     const auto dataSize = littleAt<quint64>(*header, 84);
     // Each channel's samples fill whole blocks of 4096 bytes, one bit a sample.
     const quint64 blocks = (littleAt<quint64>(*header, 64) / 8 + dsfBlockSize - 1) / dsfBlockSize;
     if (dataSize < 12 || (dataSize - 12) / channelCount / dsfBlockSize < blocks)
-        return damaged(FileCheck::tr("the audio data is shorter than its sample count says"));
+        return damaged(checkText(QT_TRANSLATE_NOOP(
+            "FileCheck", "the audio data is shorter than its sample count says")));
     if (dataSize > quint64(file.size() - 80))
         return sizeMismatch(qint64(qMin<quint64>(dataSize, INT64_MAX - 80)) + 80, file.size());
     return channelVerdict(int(channelCount), channels);
@@ -156,13 +168,16 @@ std::variant<QList<Chunk>, FileVerdict> chunksBetween(const HeaderReader &file, 
     for (qint64 offset = begin; offset < end;) {
         const auto header = file.read<12>(offset);
         if (end - offset < 12 || !header)
-            return damaged(FileCheck::tr("the chunk structure is damaged"));
+            return damaged(
+                checkText(QT_TRANSLATE_NOOP("FileCheck", "the chunk structure is damaged")));
         Chunk chunk{QByteArray(header->data(), 4), offset + 12, qint64(bigAt<quint64>(*header, 4))};
         if (chunk.size < 0 || chunk.size > end - chunk.data)
-            return damaged(FileCheck::tr("the %1 chunk runs past the end of its container")
-                               .arg(chunkName(chunk.id)));
+            return damaged(checkText(
+                QT_TRANSLATE_NOOP("FileCheck", "the %1 chunk runs past the end of its container"),
+                {chunkName(chunk.id)}));
         if (chunks.size() == dsdiffChunkLimit)
-            return damaged(FileCheck::tr("the chunk structure is damaged"));
+            return damaged(
+                checkText(QT_TRANSLATE_NOOP("FileCheck", "the chunk structure is damaged")));
         offset = chunk.data + chunk.size + (chunk.size & 1);
         chunks.append(std::move(chunk));
     }
@@ -177,13 +192,14 @@ const Chunk *findChunk(const QList<Chunk> &chunks, std::string_view id) {
 }
 
 FileVerdict missingChunk(const char *id) {
-    return damaged(FileCheck::tr("the %1 chunk is missing").arg(QLatin1String(id)));
+    return damaged(checkText(QT_TRANSLATE_NOOP("FileCheck", "the %1 chunk is missing"),
+                             {QString::fromLatin1(id)}));
 }
 
 FileVerdict checkDsdiff(const HeaderReader &file, RipChannels channels) {
     const auto form = file.read<16>(0);
     if (!form || idAt(*form, 0) != "FRM8" || idAt(*form, 12) != "DSD ")
-        return damaged(FileCheck::tr("not a DSDIFF file"));
+        return damaged(checkText(QT_TRANSLATE_NOOP("FileCheck", "not a DSDIFF file")));
     const auto formSize = bigAt<quint64>(*form, 4);
     const qint64 promised = qint64(qMin<quint64>(formSize, INT64_MAX - 13)) + 12;
     if (promised != file.size() && promised + qint64(formSize & 1) != file.size())
@@ -220,46 +236,50 @@ FileVerdict checkDsdiff(const HeaderReader &file, RipChannels channels) {
         return missingChunk("CMPR");
     const std::string_view compressionType(compression->data(), 4);
     if (compressionType != "DSD " && compressionType != "DST ")
-        return damaged(FileCheck::tr("the compression type %1 is unknown")
-                           .arg(chunkName(QByteArray(compression->data(), 4))));
+        return damaged(
+            checkText(QT_TRANSLATE_NOOP("FileCheck", "the compression type %1 is unknown"),
+                      {chunkName(QByteArray(compression->data(), 4))}));
 
     const Chunk *sound = findChunk(chunks, "DSD ");
     if (!sound)
         sound = findChunk(chunks, "DST ");
     if (!sound)
-        return damaged(FileCheck::tr("the audio data is missing"));
+        return damaged(checkText(QT_TRANSLATE_NOOP("FileCheck", "the audio data is missing")));
     if (std::string_view(sound->id.constData(), 4) != compressionType)
-        return damaged(FileCheck::tr("the audio data does not match its compression type"));
+        return damaged(checkText(
+            QT_TRANSLATE_NOOP("FileCheck", "the audio data does not match its compression type")));
     return channelVerdict(bigAt<quint16>(*channelCount, 0), channels);
 }
 
 FileVerdict checkIso(const HeaderReader &file) {
     constexpr qint64 sector = 2048;
     if (file.size() % sector != 0)
-        return damaged(FileCheck::tr("the size is not a whole number of 2048-byte sectors"));
+        return damaged(checkText(
+            QT_TRANSLATE_NOOP("FileCheck", "the size is not a whole number of 2048-byte sectors")));
     const auto mark = file.read<8>(510 * sector);
     if (!mark || std::string_view(mark->data(), mark->size()) != "SACDMTOC")
-        return damaged(FileCheck::tr("no SACD table of contents at sector 510"));
+        return damaged(
+            checkText(QT_TRANSLATE_NOOP("FileCheck", "no SACD table of contents at sector 510")));
     return {};
 }
 
 FileVerdict checkCue(const HeaderReader &file) {
     if (file.size() == 0)
-        return damaged(FileCheck::tr("the file is empty"));
+        return damaged(checkText(QT_TRANSLATE_NOOP("FileCheck", "the file is empty")));
     return {};
 }
 
 } // namespace
 
-QString changedReason() {
-    return FileCheck::tr("changed while it was checked");
+Wording changedReason() {
+    return checkText(QT_TRANSLATE_NOOP("FileCheck", "changed while it was checked"));
 }
 
-QString grewReason() {
-    return FileCheck::tr("grew while it was checked");
+Wording grewReason() {
+    return checkText(QT_TRANSLATE_NOOP("FileCheck", "grew while it was checked"));
 }
 
-std::variant<OpenedFile, QString> openWrittenFile(const QByteArray &path,
+std::variant<OpenedFile, Wording> openWrittenFile(const QByteArray &path,
                                                   const std::optional<FileStamp> &expected) {
     // Non-blocking, so a FIFO that took the file's place cannot hold the open up; a link that
     // took it fails to open.
@@ -269,14 +289,14 @@ std::variant<OpenedFile, QString> openWrittenFile(const QByteArray &path,
         // Read before any other call may change it.
         const int error = errno;
         if (error == ENOENT)
-            return FileCheck::tr("the file is missing");
+            return checkText(QT_TRANSLATE_NOOP("FileCheck", "the file is missing"));
         if (error == ELOOP)
-            return FileCheck::tr("is no longer a regular file");
-        return FileCheck::tr("cannot be read: %1")
-            .arg(QString::fromLocal8Bit(std::strerror(error)));
+            return checkText(QT_TRANSLATE_NOOP("FileCheck", "is no longer a regular file"));
+        return checkText(QT_TRANSLATE_NOOP("FileCheck", "cannot be read: %1"),
+                         {QString::fromLocal8Bit(std::strerror(error))});
     }
     if (!S_ISREG(status.st_mode))
-        return FileCheck::tr("is no longer a regular file");
+        return checkText(QT_TRANSLATE_NOOP("FileCheck", "is no longer a regular file"));
     if (expected &&
         (quint64(status.st_dev) != expected->device || quint64(status.st_ino) != expected->inode))
         return changedReason();
@@ -288,7 +308,7 @@ std::variant<OpenedFile, QString> openWrittenFile(const QByteArray &path,
 FileVerdict checkRipFile(const QByteArray &path, RipChannels channels,
                          const std::optional<FileStamp> &expected) {
     auto opened = openWrittenFile(path, expected);
-    if (const auto *reason = std::get_if<QString>(&opened))
+    if (const auto *reason = std::get_if<Wording>(&opened))
         return damaged(*reason);
     const auto &file = std::get<OpenedFile>(opened);
     if (expected && file.size > expected->size)

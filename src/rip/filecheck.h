@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/filedescriptor.h"
+#include "common/wording.h"
 #include "rip/ripsettings.h"
 #include "rip/writtenfiles.h"
 
@@ -22,8 +23,8 @@ struct FileVerdict {
         damaged,
     };
     Kind kind = Kind::sound;
-    // Why the file is damaged or surprising, as the screen says it; empty when sound.
-    QString reason;
+    // Why the file is damaged or surprising; empty when sound.
+    Wording reason;
 
     friend bool operator==(const FileVerdict &, const FileVerdict &) = default;
 };
@@ -38,12 +39,12 @@ struct OpenedFile {
 // file, and when `expected` is given only the one the walk recorded (device and inode), is
 // opened, for blocking reads. Otherwise the reason, as the screen says it ("is no longer a
 // regular file", "changed while it was checked").
-std::variant<OpenedFile, QString> openWrittenFile(const QByteArray &path,
+std::variant<OpenedFile, Wording> openWrittenFile(const QByteArray &path,
                                                   const std::optional<FileStamp> &expected = {});
 
 // What the steps say of a file that changed, or grew, after the walk recorded it.
-QString changedReason();
-QString grewReason();
+Wording changedReason();
+Wording grewReason();
 
 // Checks a file a rip wrote by its kind: a DSF or DSDIFF file's chunk structure and sizes, an
 // ISO image's sectors and SACD table of contents, a cue sheet being there and not empty. A

@@ -8,7 +8,6 @@
 #include "rip/filecheck.h"
 #include "source/sourcetext.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -41,12 +40,15 @@ QString fileNameOf(const QByteArray &path) {
     return shownPath(path.mid(path.lastIndexOf('/') + 1));
 }
 
-QString readError(const QByteArray &path, const QString &reason) {
-    return QCoreApplication::translate("Manifest", "cannot read %1: %2")
-        .arg(fileNameOf(path), reason);
+// What went wrong as data, made into text where it is shown.
+Wording readError(const QByteArray &path, const Wording &reason) {
+    return {QStringLiteral("Manifest"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Manifest", "cannot read %1: %2")),
+            {},
+            {fileNameOf(path), QVariant::fromValue(reason)}};
 }
 
-ManifestOutcome failure(const QString &error) {
+ManifestOutcome failure(const Wording &error) {
     return {ManifestOutcome::Kind::failed, {}, error};
 }
 
@@ -64,7 +66,7 @@ struct FileHasher {
 
     std::variant<QByteArray, ManifestOutcome> hash(const WrittenPath &file) const {
         auto opened = openWrittenFile(file.path, file.stamp);
-        if (const auto *reason = std::get_if<QString>(&opened))
+        if (const auto *reason = std::get_if<Wording>(&opened))
             return failure(readError(file.path, *reason));
         const int fd = std::get<OpenedFile>(opened).fd.get();
         // The file's end as it is now: a file that keeps growing cannot keep the hashing going.
@@ -187,8 +189,9 @@ QByteArray keptLines(const QByteArray &path, const QByteArray &folder,
 ManifestOutcome writeAtomically(const QByteArray &target, const QByteArray &contents,
                                 const std::stop_token &stop) {
     const auto failed = [&](int error) {
-        return failure(QCoreApplication::translate("Manifest", "cannot write %1: %2")
-                           .arg(fileNameOf(target), systemErrorText(error)));
+        return failure(Wording(QStringLiteral("Manifest"),
+                               QStringLiteral(QT_TRANSLATE_NOOP("Manifest", "cannot write %1: %2")),
+                               {}, {fileNameOf(target), systemErrorText(error)}));
     };
     PartFile file(folderOf(target), 0644);
     if (!file.isOpen())

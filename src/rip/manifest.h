@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "common/wording.h"
 #include "rip/writtenfiles.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ struct ManifestOutcome {
     // The manifest's path once written.
     QString path;
     // What went wrong, when it failed.
-    QString error;
+    Wording error;
 };
 
 // The name a rip's manifest is given before ".sha256": the album's title when the disc told

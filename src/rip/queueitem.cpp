@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMetaEnum>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -24,11 +25,16 @@ constexpr std::array outcomes = {
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n ripped"),
             [](const QueueItem &item) {
                 return item.state == QueueItem::State::done && !item.wroteNothing() &&
-                       item.damaged().isEmpty();
+                       item.damaged().isEmpty() && item.overwritten.isEmpty();
             }},
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n damaged"),
             [](const QueueItem &item) {
                 return item.state == QueueItem::State::done && !item.damaged().isEmpty();
+            }},
+    Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n overwritten"),
+            [](const QueueItem &item) {
+                return item.state == QueueItem::State::done && item.damaged().isEmpty() &&
+                       !item.overwritten.isEmpty();
             }},
     Outcome{QT_TRANSLATE_N_NOOP("RipQueue", "%n wrote nothing"),
             [](const QueueItem &item) { return item.wroteNothing(); }},
@@ -91,12 +97,43 @@ void QueueItem::finish(const RipOutcome &outcome) {
     exitCode = phase.exitCode;
     elapsed = phase.elapsed;
     written = outcome.written;
+    overwritten.clear();
+    overwrittenBy.reset();
     format = outcome.format;
     album = outcome.album;
 }
 
+bool QueueItem::noteReplaced(const QStringList &replaced, const QString &by) {
+    if (!written)
+        return false;
+    // The later rip names what it replaced as the window shows names.
+    QSet<QString> own;
+    for (const WrittenPath &path : written->paths)
+        own.insert(shownPath(path.path));
+    bool noted = false;
+    for (const QString &path : replaced) {
+        if (own.contains(path) && !overwritten.contains(path)) {
+            overwritten << path;
+            noted = true;
+        }
+    }
+    if (!noted)
+        return false;
+    overwritten.sort();
+    overwrittenBy = by;
+    return true;
+}
+
+QString QueueItem::overwrittenText() const {
+    if (overwritten.isEmpty() || !written)
+        return {};
+    return QCoreApplication::translate("QueueItem", "%1 of %n file(s) were replaced later by %2",
+                                       nullptr, int(written->files))
+        .arg(QString::number(overwritten.size()), overwrittenBy.value_or(QString()));
+}
+
 QVariant QueueItem::messageForQml() const {
-    return orNull(message);
+    return message ? QVariant(message->text()) : QVariant::fromValue(nullptr);
 }
 QVariant QueueItem::exitCodeForQml() const {
     return orNull(exitCode);
@@ -123,6 +160,10 @@ QVariant QueueItem::writtenKindForQml() const {
 }
 QVariant QueueItem::replacedTextForQml() const {
     const QString text = written ? written->replacedText() : QString();
+    return text.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(text);
+}
+QVariant QueueItem::overwrittenTextForQml() const {
+    const QString text = overwrittenText();
     return text.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(text);
 }
 QVariant QueueItem::formatForQml() const {

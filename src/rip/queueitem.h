@@ -58,6 +58,10 @@ struct QueueItem {
     Q_PROPERTY(QStringList replaced READ replaced)
     Q_PROPERTY(QVariant replacedText READ replacedTextForQml)
     Q_PROPERTY(bool canRetry READ canRetry)
+    // The files it wrote that a later rip replaced, and what the row says of them: its outcome
+    // stays, but its files are no longer all its own.
+    Q_PROPERTY(QStringList overwritten MEMBER overwritten)
+    Q_PROPERTY(QVariant overwrittenText READ overwrittenTextForQml)
 
 public:
     enum class State { waiting, ripping, done, failed, cancelled, skipped };
@@ -65,13 +69,17 @@ public:
 
     QString source;
     State state = State::waiting;
-    std::optional<QString> message;
+    // Why it failed, in the extractor's words, or why it was skipped, made when shown.
+    std::optional<Wording> message;
     std::optional<qint32> exitCode;
     std::optional<QString> elapsed;
     std::optional<WrittenFiles> written;
     // The format its rip wrote, and the album the check found there.
     std::optional<QString> format;
     std::optional<QString> album;
+    // Its written files that a later rip replaced, in path order, and that rip's title.
+    QStringList overwritten = {};
+    std::optional<QString> overwrittenBy = {};
 
     // A source that waits to be ripped, with no outcome yet.
     static QueueItem waitingFor(const QString &source);
@@ -80,6 +88,8 @@ public:
     QString stateName() const;
     // The file name of an image, or host:port of a player.
     QString name() const;
+    // The row's title: the album, once its check found it, or the name.
+    QString title() const { return album.value_or(name()); }
     // A done rip that wrote no files, which warns as the progress card does.
     bool wroteNothing() const;
     QStringList damaged() const;
@@ -90,6 +100,11 @@ public:
     bool canRetry() const;
     // Takes the outcome of the item's rip.
     void finish(const RipOutcome &outcome);
+    // A later rip titled `by` replaced the files `replaced`: those it counted as its own are
+    // noted. Whether any was.
+    bool noteReplaced(const QStringList &replaced, const QString &by);
+    // "3 of 7 files were replaced later by Chopin – Nocturnes"; empty when none was.
+    QString overwrittenText() const;
 
     friend bool operator==(const QueueItem &, const QueueItem &) = default;
 
@@ -104,9 +119,11 @@ private:
     QVariant formatForQml() const;
     QVariant albumForQml() const;
     QVariant replacedTextForQml() const;
+    QVariant overwrittenTextForQml() const;
 };
 
-// "3 ripped, 1 damaged, 1 wrote nothing, 1 failed, 1 skipped": every outcome among the items,
-// in that order with "cancelled" before "skipped"; empty when none has finished. A done rip
-// that wrote a damaged file counts as damaged, not as ripped.
+// "3 ripped, 1 damaged, 1 overwritten, 1 wrote nothing, 1 failed, 1 skipped": every outcome
+// among the items, in that order with "cancelled" before "skipped"; empty when none has
+// finished. A done rip that wrote a damaged file counts as damaged, not as ripped; one whose
+// sound files a later rip replaced, as overwritten.
 QString queueSummary(const QList<QueueItem> &items);

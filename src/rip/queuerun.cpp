@@ -83,11 +83,13 @@ void QueueRun::advance() {
         endRun();
         return;
     }
+    // A copy: what hears of the change may change the items, and `next` with them.
+    const QString source = next->source;
     setCurrent(next - m_items.begin());
-    emit checkRequested(next->source);
+    emit checkRequested(source);
 }
 
-void QueueRun::sourceChecked(const std::optional<QString> &skipReason) {
+void QueueRun::sourceChecked(const std::optional<Wording> &skipReason) {
     if (!m_running || !m_current || m_ripping)
         return;
     QueueItem item = m_items[*m_current];
@@ -138,7 +140,22 @@ void QueueRun::jobEnded(const RipOutcome &outcome) {
         ++m_finishedInRun;
     }
     putCurrent(item);
+    if (outcome.written)
+        noteReplaced(outcome.written->replaced, item.title());
     advance();
+}
+
+void QueueRun::noteReplaced(const QStringList &replaced, const QString &by) {
+    if (replaced.isEmpty())
+        return;
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        QueueItem item = m_items[i];
+        if (i != m_current && item.isFinished() && item.noteReplaced(replaced, by))
+            emit itemChanged(i, item);
+    }
+    // A rip outside the queue changes what the last run's summary counts.
+    if (!m_running && !m_summary.isEmpty())
+        setSummary(queueSummary(m_items));
 }
 
 void QueueRun::rowRemoved(qsizetype index) {

@@ -44,11 +44,15 @@ public:
 
     // The owner's answers for the current item: its source cannot be ripped (skipReason), or it
     // can and its rip may start.
-    void sourceChecked(const std::optional<QString> &skipReason);
+    void sourceChecked(const std::optional<Wording> &skipReason);
     // The current item's job started; `outcome` says what it rips and what it found so far.
     void jobStarted(const RipOutcome &outcome);
     // The current item's job ended as `outcome` says.
     void jobEnded(const RipOutcome &outcome);
+
+    // A rip titled `by`, of this run or outside it, replaced the files `replaced`: each other
+    // finished item that counted one of them as its own is told.
+    void noteReplaced(const QStringList &replaced, const QString &by);
 
     // The queue removed the row at `index`, or every finished one.
     void rowRemoved(qsizetype index);

@@ -41,7 +41,7 @@ QJsonArray findingsToJson(const QList<FileFinding> &findings) {
     QJsonArray array;
     for (const FileFinding &finding : findings)
         array.append(QJsonObject{{QStringLiteral("path"), finding.path},
-                                 {QStringLiteral("reason"), finding.reason}});
+                                 {QStringLiteral("reason"), finding.reason.toJson()}});
     return array;
 }
 
@@ -49,7 +49,7 @@ QList<FileFinding> findingsFromJson(const QJsonValue &value) {
     QList<FileFinding> findings;
     for (const QJsonValue &finding : value.toArray())
         findings.append({finding[QLatin1String("path")].toString(),
-                         finding[QLatin1String("reason")].toString()});
+                         Wording::fromJson(finding[QLatin1String("reason")])});
     return findings;
 }
 
@@ -124,7 +124,8 @@ QJsonObject writtenToJson(const WrittenFiles &written) {
         {QStringLiteral("counted"), written.counted},
         {QStringLiteral("replaced"), QJsonArray::fromStringList(written.replaced)},
         {QStringLiteral("leftBehind"), leftFilesToJson(written.leftBehind)}};
-    putOptional(object, "manifestError", written.manifestError);
+    if (written.manifestError)
+        object.insert(QStringLiteral("manifestError"), written.manifestError->toJson());
     return object;
 }
 
@@ -137,7 +138,9 @@ WrittenFiles writtenFromJson(const QJsonObject &object) {
     written.damaged = findingsFromJson(object.value(QStringLiteral("damaged")));
     written.unexpectedChannels =
         findingsFromJson(object.value(QStringLiteral("unexpectedChannels")));
-    written.manifestError = optionalString(object, "manifestError");
+    if (const QJsonValue error = object.value(QStringLiteral("manifestError"));
+        error.isString() || error.isObject())
+        written.manifestError = Wording::fromJson(error);
     written.counted = object.value(QStringLiteral("counted")).toBool(true);
     written.replaced = stringsFromJson(object.value(QStringLiteral("replaced")));
     written.leftBehind = leftFilesFromJson(object.value(QStringLiteral("leftBehind")));
@@ -148,7 +151,8 @@ QJsonObject itemToJson(const QueueItem &item) {
     QJsonObject object{
         {QStringLiteral("source"), item.source},
         {QStringLiteral("state"), QLatin1String(stateEnum.valueToKey(int(item.state)))}};
-    putOptional(object, "message", item.message);
+    if (item.message)
+        object.insert(QStringLiteral("message"), item.message->toJson());
     if (item.exitCode)
         object.insert(QStringLiteral("exitCode"), *item.exitCode);
     putOptional(object, "elapsed", item.elapsed);
@@ -156,6 +160,9 @@ QJsonObject itemToJson(const QueueItem &item) {
         object.insert(QStringLiteral("written"), writtenToJson(*item.written));
     putOptional(object, "format", item.format);
     putOptional(object, "album", item.album);
+    if (!item.overwritten.isEmpty())
+        object.insert(QStringLiteral("overwritten"), QJsonArray::fromStringList(item.overwritten));
+    putOptional(object, "overwrittenBy", item.overwrittenBy);
     return object;
 }
 
@@ -173,7 +180,9 @@ std::optional<QueueItem> itemFromJson(const QJsonValue &value) {
     // Its rip was cut off with the app: it has yet to be ripped.
     if (item.state == QueueItem::State::ripping)
         item.state = QueueItem::State::waiting;
-    item.message = optionalString(object, "message");
+    if (const QJsonValue message = object.value(QStringLiteral("message"));
+        message.isString() || message.isObject())
+        item.message = Wording::fromJson(message);
     if (const QJsonValue code = object.value(QStringLiteral("exitCode")); code.isDouble())
         item.exitCode = qint32(code.toInteger());
     item.elapsed = optionalString(object, "elapsed");
@@ -181,28 +190,76 @@ std::optional<QueueItem> itemFromJson(const QJsonValue &value) {
         item.written = writtenFromJson(written.toObject());
     item.format = optionalString(object, "format");
     item.album = optionalString(object, "album");
+    item.overwritten = stringsFromJson(object.value(QStringLiteral("overwritten")));
+    item.overwrittenBy = optionalString(object, "overwrittenBy");
     return item;
+}
+
+// The settings go by the names the screen knows them by: a format and a channel choice by their
+// display names, the options by their properties.
+QJsonObject settingsToJson(const RipSettings &settings) {
+    QJsonObject object{{QStringLiteral("outputDir"), settings.outputDir},
+                       {QStringLiteral("format"), displayName(settings.format)},
+                       {QStringLiteral("channels"), displayName(settings.channels)},
+                       {QStringLiteral("trackSelection"), settings.trackSelection}};
+    for (const RipOption &option : ripOptions)
+        object.insert(QLatin1String(option.property), settings.*option.field);
+    return object;
+}
+
+RipSettings settingsFromJson(const QJsonObject &object) {
+    RipSettings settings;
+    settings.outputDir = optionalString(object, "outputDir").value_or(settings.outputDir);
+    settings.format = ripFormatFromDisplayName(object.value(QStringLiteral("format")).toString())
+                          .value_or(settings.format);
+    settings.channels =
+        ripChannelsFromDisplayName(object.value(QStringLiteral("channels")).toString())
+            .value_or(settings.channels);
+    settings.trackSelection = object.value(QStringLiteral("trackSelection")).toString();
+    for (const RipOption &option : ripOptions)
+        settings.*option.field =
+            object.value(QLatin1String(option.property)).toBool(settings.*option.field);
+    return settings;
+}
+
+// The file's top object, when the bytes are a queue file of this version.
+std::optional<QJsonObject> queueFileObject(const QByteArray &json) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonObject file = document.object();
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        file.value(QStringLiteral("version")).toInt() != queueFileVersion ||
+        !file.value(QStringLiteral("items")).isArray())
+        return std::nullopt;
+    return file;
 }
 
 } // namespace
 
-QByteArray queueToJson(const QList<QueueItem> &items) {
+QByteArray queueToJson(const QList<QueueItem> &items, const std::optional<RipSettings> &settings) {
     QJsonArray array;
     for (const QueueItem &item : items)
         array.append(itemToJson(item));
-    const QJsonObject file{{QStringLiteral("version"), queueFileVersion},
-                           {QStringLiteral("items"), array}};
+    QJsonObject file{{QStringLiteral("version"), queueFileVersion},
+                     {QStringLiteral("items"), array}};
+    if (settings)
+        file.insert(QStringLiteral("settings"), settingsToJson(*settings));
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
-std::optional<QList<QueueItem>> queueFromJson(const QByteArray &json) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    const QJsonObject file = document.object();
-    const QJsonValue items = file.value(QStringLiteral("items"));
-    if (error.error != QJsonParseError::NoError || !document.isObject() ||
-        file.value(QStringLiteral("version")).toInt() != queueFileVersion || !items.isArray())
+std::optional<RipSettings> queueSettingsFromJson(const QByteArray &json) {
+    const std::optional<QJsonObject> file = queueFileObject(json);
+    const QJsonValue settings = file ? file->value(QStringLiteral("settings")) : QJsonValue();
+    if (!settings.isObject())
         return std::nullopt;
+    return settingsFromJson(settings.toObject());
+}
+
+std::optional<QList<QueueItem>> queueFromJson(const QByteArray &json) {
+    const std::optional<QJsonObject> file = queueFileObject(json);
+    if (!file)
+        return std::nullopt;
+    const QJsonValue items = file->value(QStringLiteral("items"));
     QList<QueueItem> queue;
     for (const QJsonValue &value : items.toArray()) {
         std::optional<QueueItem> item = itemFromJson(value);
@@ -281,19 +338,19 @@ StoredQueue QueueStore::load() const {
         return {};
     if (*read) {
         if (std::optional<QList<QueueItem>> items = queueFromJson(**read))
-            return {std::move(*items), {}};
+            return {std::move(*items), queueSettingsFromJson(**read), {}};
     }
     // The entry itself moves aside, a link as a link: what it points to stays as it is.
     const QString setAside = m_path + QStringLiteral(".bad");
     ::unlink(QFile::encodeName(setAside).constData());
     ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(setAside).constData());
-    return {{}, setAside};
+    return {{}, std::nullopt, setAside};
 }
 
-void QueueStore::save(const QList<QueueItem> &items) {
+void QueueStore::save(const QList<QueueItem> &items, const std::optional<RipSettings> &settings) {
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = items;
+        m_pending = Contents{items, settings};
     }
     m_changed.notify_all();
 }
@@ -310,10 +367,11 @@ void QueueStore::writeLoop(const std::stop_token &stop) {
         m_changed.wait(lock, stop, [this] { return m_pending.has_value(); });
         if (!m_pending)
             return;
-        const QList<QueueItem> items = *std::exchange(m_pending, std::nullopt);
+        const Contents contents = *std::exchange(m_pending, std::nullopt);
         m_writing = true;
         lock.unlock();
-        const std::optional<QString> error = writeQueueFile(m_path, queueToJson(items));
+        const std::optional<QString> error =
+            writeQueueFile(m_path, queueToJson(contents.items, contents.settings));
         if (m_saved)
             m_saved(error);
         lock.lock();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rip/queueitem.h"
+#include "rip/ripsettings.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,11 +16,16 @@
 #include <optional>
 #include <thread>
 
-// The queue as its file holds it: its items in order, each with its outcome.
-QByteArray queueToJson(const QList<QueueItem> &items);
+// The queue as its file holds it: its items in order, each with its outcome, and the settings
+// it rips its waiting items with (all but the source), when it has them.
+QByteArray queueToJson(const QList<QueueItem> &items,
+                       const std::optional<RipSettings> &settings = std::nullopt);
 // The items of a queue file; an item that was ripping when it was written comes back waiting,
 // as its rip never ended. Nothing when the bytes are not a queue file.
 std::optional<QList<QueueItem>> queueFromJson(const QByteArray &json);
+// The settings a queue file keeps, on the defaults where it leaves one out; nothing when it
+// keeps none, as an older file does.
+std::optional<RipSettings> queueSettingsFromJson(const QByteArray &json);
 
 // Where the queue is kept: $XDG_STATE_HOME/tolvane/queue.json, by default under
 // ~/.local/state.
@@ -36,6 +42,7 @@ inline constexpr qint64 queueFileLimit = 64 * 1024 * 1024;
 // What a launch finds in the queue file.
 struct StoredQueue {
     QList<QueueItem> items;
+    std::optional<RipSettings> settings;
     // Where an unreadable file was moved, so that the next save does not destroy it; empty
     // when the file was read or there was none.
     QString setAside;
@@ -60,7 +67,8 @@ public:
     // not read. A corrupt or unreadable one is renamed to its name with ".bad" added,
     // replacing an older one, and the queue starts empty. A link to a queue file is read.
     StoredQueue load() const;
-    void save(const QList<QueueItem> &items);
+    void save(const QList<QueueItem> &items,
+              const std::optional<RipSettings> &settings = std::nullopt);
     // Blocks until every save so far is written.
     void waitForWrites();
 
@@ -71,7 +79,11 @@ private:
     SaveReport m_saved;
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
-    std::optional<QList<QueueItem>> m_pending;
+    struct Contents {
+        QList<QueueItem> items;
+        std::optional<RipSettings> settings;
+    };
+    std::optional<Contents> m_pending;
     bool m_writing = false;
     // Declared last: it is stopped and joined before what it uses goes.
     std::jthread m_writer;

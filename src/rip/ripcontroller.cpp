@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 RipController::RipController(QObject *parent)
     : QObject(parent)
     , m_sourceCheck(new SourceCheck(this))
@@ -46,10 +48,7 @@ void RipController::wireQueue() {
             m_job->stop();
     });
     connect(m_queue, &RipQueue::fileChanged, this, [this] { keepQueueIn(m_queue->file()); });
-    connect(m_queue, &RipQueue::contentsChanged, this, [this] {
-        if (m_store)
-            m_store->save(m_queue->items());
-    });
+    connect(m_queue, &RipQueue::contentsChanged, this, &RipController::saveQueue);
     connect(m_queue, &RipQueue::runningChanged, this, [this] {
         // The status card goes back to the field's own text.
         if (!m_queue->running()) {
@@ -73,13 +72,36 @@ void RipController::keepQueueIn(const QString &path) {
     if (!m_store)
         return;
     const StoredQueue stored = m_store->load();
-    // The queue's own text, under its name in the catalogues.
-    m_queue->restore(stored.items,
-                     stored.setAside.isEmpty()
-                         ? QString()
-                         : QCoreApplication::translate(
-                               "RipQueue", "The saved queue could not be read. It is kept as %1")
-                               .arg(stored.setAside));
+    const bool resumes =
+        stored.settings && std::ranges::any_of(stored.items, &QueueItem::isWaiting);
+    // The queue's own texts, under its name in the catalogues.
+    QString notice;
+    if (!stored.setAside.isEmpty())
+        notice = QCoreApplication::translate("RipQueue",
+                                             "The saved queue could not be read. It is kept as %1")
+                     .arg(stored.setAside);
+    else if (resumes)
+        notice = QCoreApplication::translate("RipQueue", "Settings restored with the saved queue");
+    m_queue->restore(stored.items, notice);
+    // After the items: the settings are saved with them as they are taken.
+    if (resumes)
+        takeQueueSettings(*stored.settings);
+}
+
+void RipController::saveQueue() {
+    if (!m_store)
+        return;
+    const bool waiting = m_queue->waitingCount() > 0;
+    m_store->save(m_queue->items(), waiting ? std::optional(m_settings) : std::nullopt);
+}
+
+void RipController::takeQueueSettings(const RipSettings &settings) {
+    setOutputDir(settings.outputDir);
+    setFormatKind(settings.format);
+    setChannelsKind(settings.channels);
+    setTrackSelection(settings.trackSelection);
+    for (const RipOption &option : ripOptions)
+        setProperty(option.property, settings.*option.field);
 }
 
 // --- settings ---
@@ -162,11 +184,18 @@ void RipController::startJob(const QString &source, bool forQueue) {
     m_jobIsQueued = forQueue;
     connect(job, &RipJob::isRunningChanged, this, &RipController::jobRunningChanged);
     emit jobChanged();
-    // The queue follows its job from before the start, which may end it at once.
+    // The queue follows its job from before the start, which may end it at once; a rip of
+    // its own tells the queue's rows whose files it replaced.
+    QueueRun *run = m_queue->run();
     if (forQueue) {
-        QueueRun *run = m_queue->run();
         connect(job, &RipJob::ended, run, [run, job] { run->jobEnded(job->outcome()); });
         run->jobStarted(job->outcome());
+    } else {
+        connect(job, &RipJob::ended, run, [run, job] {
+            if (job->written())
+                run->noteReplaced(job->written()->replaced,
+                                  job->album().value_or(sourceName(job->source())));
+        });
     }
     job->start();
 }

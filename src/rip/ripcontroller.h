@@ -18,6 +18,7 @@
 #include "source/sourcecheck.h"
 
 #include <memory>
+#include <type_traits>
 
 class QueueStore;
 
@@ -168,12 +169,24 @@ private:
             return;
         emit(this->*changed)();
         updateDerived();
+        // The waiting items are to be ripped with the settings as they are now; the source is
+        // not one of them.
+        bool isSource = false;
+        if constexpr (std::is_same_v<T, QString>)
+            isSource = field == &RipSettings::inputPath;
+        if (!isSource && m_queue->waitingCount() > 0)
+            saveQueue();
     }
     // Brings the values derived from the settings, the job and the queue up to date.
     void updateDerived();
     void wireQueue();
-    // Keeps the queue in the file it names, and takes what that file holds.
+    // Keeps the queue in the file it names, and takes what that file holds: its items, and
+    // while some wait, the settings they were to be ripped with.
     void keepQueueIn(const QString &path);
+    // Writes the queue, with the settings while items wait, into its file.
+    void saveQueue();
+    // The settings a saved queue kept, all but the source.
+    void takeQueueSettings(const RipSettings &settings);
     // Makes and starts the job of one rip of `source`; the queue's jobs belong to the queue.
     void startJob(const QString &source, bool forQueue);
     void jobRunningChanged();

@@ -103,9 +103,8 @@ QString RipQueue::removeRefusal(qsizetype index) const {
     if (index < 0 || index >= m_items.size() || isRemovable(index))
         return {};
     const QueueItem &item = m_items[index];
-    // The row's title: the album, once its check found it, or the name. The texts keep the
-    // context of the list that says them.
-    const QString title = item.album.value_or(item.name());
+    // The texts keep the context of the list that says them.
+    const QString title = item.title();
     return item.isFinished()
                ? QCoreApplication::translate("QueueCard",
                                              "%1 is finished; Clear finished removes it")

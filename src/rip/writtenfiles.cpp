@@ -28,7 +28,7 @@ constexpr qsizetype namedReplacedFiles = 3;
 constexpr qsizetype namedLeftFiles = 3;
 
 QString findingText(const FileFinding &finding) {
-    return QFileInfo(finding.path).fileName() + u": " + finding.reason;
+    return QFileInfo(finding.path).fileName() + u": " + finding.reason.text();
 }
 
 } // namespace
@@ -66,7 +66,7 @@ QStringList WrittenFiles::details() const {
         list.append(findingText(finding));
     if (manifestError)
         list.append(QCoreApplication::translate("WrittenFiles", "Checksums not written: %1")
-                        .arg(*manifestError));
+                        .arg(manifestError->text()));
     return list;
 }
 

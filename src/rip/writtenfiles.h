@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/wording.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -18,7 +20,7 @@
 // A written file the check has something to say about (its path as shown), and what.
 struct FileFinding {
     QString path;
-    QString reason;
+    Wording reason;
 
     friend bool operator==(const FileFinding &, const FileFinding &) = default;
 };
@@ -94,7 +96,7 @@ public:
     // Whole files with a channel count the rip did not ask for.
     QList<FileFinding> unexpectedChannels = {};
     // Why the manifest that was asked for is not there.
-    std::optional<QString> manifestError = {};
+    std::optional<Wording> manifestError = {};
     // False when a walk of the folder ended at its bound: what was written is then unknown.
     bool counted = true;
     // The paths (as shown) of files that were there before the rip and that it changed, in

@@ -106,7 +106,7 @@ void SourceCheck::settleVerdict(bool boundReached) {
     const std::optional<bool> rippable =
         m_verdictResult ? m_verdictResult->canBeRipped() : std::nullopt;
     if (rippable == false) {
-        const QString reason = m_verdictResult->headline();
+        const Wording reason = m_verdictResult->headlineWording();
         dropVerdict();
         emit verdictReached(reason);
         return;

@@ -88,7 +88,7 @@ signals:
     void statusPublished();
     // Whether the source can be ripped; a check that tells nothing in time leaves it to the
     // extractor. skipReason is set when it cannot.
-    void verdictReached(const std::optional<QString> &skipReason);
+    void verdictReached(const std::optional<Wording> &skipReason);
 
 private:
     void takeProberStatus();

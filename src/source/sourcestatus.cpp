@@ -125,25 +125,35 @@ QString SourceStatus::fileName() const {
 }
 
 QString SourceStatus::headline() const {
+    return headlineWording().text();
+}
+
+Wording SourceStatus::headlineWording() const {
+    const auto wording = [](const char *source, QVariantList args = {}) {
+        return Wording(QStringLiteral("SourceStatus"), QString::fromUtf8(source), {},
+                       std::move(args));
+    };
     switch (m_kind) {
     case Case::idle:
-        return tr("No source selected");
+        return wording(QT_TRANSLATE_NOOP("SourceStatus", "No source selected"));
     case Case::invalid:
-        return tr("Invalid input · %1").arg(m_reason);
+        return wording(QT_TRANSLATE_NOOP("SourceStatus", "Invalid input · %1"), {m_reason});
     case Case::fileMissing:
-        return tr("File not found");
+        return wording(QT_TRANSLATE_NOOP("SourceStatus", "File not found"));
     case Case::fileScanning:
-        return tr("Scanning %1…").arg(fileName());
+        return wording(QT_TRANSLATE_NOOP("SourceStatus", "Scanning %1…"), {fileName()});
     case Case::fileReady:
         return m_disc ? m_disc->headline() : fileName();
     case Case::netProbing:
-        return tr("Connecting to %1…").arg(m_address);
+        return wording(QT_TRANSLATE_NOOP("SourceStatus", "Connecting to %1…"), {m_address});
     case Case::netUnreachable:
-        return tr("Cannot reach %1").arg(m_address);
+        return wording(QT_TRANSLATE_NOOP("SourceStatus", "Cannot reach %1"), {m_address});
     case Case::netConnected:
-        return tr("Connected to %1 · looking for disc…").arg(m_address);
+        return wording(QT_TRANSLATE_NOOP("SourceStatus", "Connected to %1 · looking for disc…"),
+                       {m_address});
     case Case::netReady:
-        return m_disc ? m_disc->headline() : tr("SACD detected");
+        return m_disc ? Wording(m_disc->headline())
+                      : wording(QT_TRANSLATE_NOOP("SourceStatus", "SACD detected"));
     case Case::unchecked:
         return m_location.isEmpty() ? m_address : fileName();
     }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/wording.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QObject>
@@ -96,6 +98,8 @@ public:
 
     QString kindName() const;
     QString headline() const;
+    // The headline as what it is made of, to be kept and said again in another language.
+    Wording headlineWording() const;
     std::optional<QString> detail() const;
     Source source() const;
     QString sourceName() const;

@@ -275,7 +275,7 @@ void FileCheckTest::simulatorFiles() {
     QCOMPARE(files.size(), verdicts.size());
     for (qsizetype i = 0; i < files.size(); ++i) {
         const FileVerdict verdict = checkRipFile(QFile::encodeName(files[i]), chosen);
-        QCOMPARE(verdict.reason, verdicts[i]);
+        QCOMPARE(verdict.reason.text(), verdicts[i]);
         const bool warning = verdicts[i].contains(QStringLiteral("chosen"));
         QCOMPARE(verdict.kind, verdicts[i].isEmpty() ? FileVerdict::Kind::sound
                                : warning             ? FileVerdict::Kind::unexpectedChannels
@@ -380,7 +380,7 @@ void FileCheckTest::brokenFiles() {
     }
     QVERIFY(patchFile(path, patches, size));
     const FileVerdict verdict = checkRipFile(QFile::encodeName(path), RipChannels::stereo);
-    QCOMPARE(verdict.reason, reason);
+    QCOMPARE(verdict.reason.text(), reason);
     QCOMPARE(verdict.kind,
              reason.isEmpty() ? FileVerdict::Kind::sound : FileVerdict::Kind::damaged);
 }
@@ -464,7 +464,7 @@ void FileCheckTest::unreadableFileWritesNoManifest() {
         writeChecksumManifest({{QFile::encodeName(folder + QStringLiteral("/gone.dsf"))}}, folder,
                               QStringLiteral("Disc"), {}, [](const ManifestProgress &) {});
     QCOMPARE(outcome.kind, ManifestOutcome::Kind::failed);
-    QCOMPARE(outcome.error, QStringLiteral("cannot read gone.dsf: the file is missing"));
+    QCOMPARE(outcome.error.text(), QStringLiteral("cannot read gone.dsf: the file is missing"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -559,9 +559,12 @@ void FileCheckTest::swappedBetweenWalkAndCheck() {
     QVERIFY2(endedInTime && sinceSwap.elapsed() < 1000, "the steps hung on the swapped file");
     const std::optional<WrittenFiles> &written = job.written();
     QVERIFY(written);
-    const QList<FileFinding> findings{{QFile::decodeName(track), reason}};
-    QCOMPARE(written->damaged, findings);
-    QCOMPARE(written->manifestError, QStringLiteral("cannot read 02 - Close.dsf: ") + reason);
+    QCOMPARE(written->damaged.size(), 1);
+    QCOMPARE(written->damaged[0].path, QFile::decodeName(track));
+    QCOMPARE(written->damaged[0].reason.text(), reason);
+    QVERIFY(written->manifestError);
+    QCOMPARE(written->manifestError->text(),
+             QStringLiteral("cannot read 02 - Close.dsf: ") + reason);
 }
 
 // A track named in Latin-1, as disc text often is, is counted, checked and in the manifest

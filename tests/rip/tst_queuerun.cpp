@@ -3,6 +3,7 @@
 
 // The queue's run against a scripted job: its verdicts, job round trips, stops and held starts,
 // without a child process.
+#include "rip/queuestore.h"
 #include "rip/ripqueue.h"
 
 #include <QSignalSpy>
@@ -107,6 +108,7 @@ private slots:
     void run();
     void heldStartWaits();
     void currentFollowsRemovedRows();
+    void laterRipsTellEarlierRows();
 };
 
 void QueueRunTest::run_data() {
@@ -243,6 +245,69 @@ void QueueRunTest::currentFollowsRemovedRows() {
     QCOMPARE(checked, (QStringList{u"/a.iso"_s, u"/b.iso"_s}));
     QCOMPARE(run.currentIndex(), 1);
     QCOMPARE(statesOf(queue), (QStringList{u"done"_s, u"waiting"_s}));
+}
+
+// A rip that replaces files an earlier row, of this run or kept from before, counted as its
+// own tells that row, which keeps its outcome; files no row wrote tell none.
+void QueueRunTest::laterRipsTellEarlierRows() {
+    const auto paths = [](std::initializer_list<const char *> names) {
+        QStringList list;
+        for (const char *name : names)
+            list << u"/out/"_s + QLatin1String(name);
+        return list;
+    };
+    const auto own = [](std::initializer_list<const char *> names) {
+        QList<WrittenPath> list;
+        for (const char *name : names)
+            list.append({"/out/" + QByteArray(name)});
+        return list;
+    };
+    QueueItem kept = item(u"/kept.iso"_s, State::done);
+    kept.written = WrittenFiles{.files = 3, .bytes = 30, .paths = own({"1.dsf", "2.dsf", "3.dsf"})};
+    kept.album = u"Bach \u2013 Partitas"_s;
+    RipQueue queue;
+    queue.restore({kept, item(u"/a.iso"_s), item(u"/b.iso"_s)}, {});
+    QueueRun &run = *queue.run();
+    const QList<WrittenFiles> written = {
+        {.files = 2, .bytes = 20, .paths = own({"1.dsf", "4.dsf"}), .replaced = paths({"1.dsf"})},
+        {.files = 3,
+         .bytes = 30,
+         .paths = own({"2.dsf", "4.dsf", "5.dsf"}),
+         .replaced = paths({"2.dsf", "4.dsf", "9.dsf"})}};
+    const QStringList albums = {u"Chopin \u2013 Nocturnes"_s, u"Liszt \u2013 Etudes"_s};
+    int turn = 0;
+    connect(&run, &QueueRun::checkRequested, this, [&] { run.sourceChecked(std::nullopt); });
+    connect(&run, &QueueRun::ripRequested, this, [&] {
+        const RipOutcome outcome{RipPhase::done(std::nullopt), written[turn], albums[turn],
+                                 u"DSF"_s};
+        ++turn;
+        run.jobStarted(outcome);
+        run.jobEnded(outcome);
+    });
+    run.start();
+
+    const auto role = [&](int row, const QByteArray &name) {
+        return queue.data(queue.index(row), queue.roleNames().key(name));
+    };
+    QCOMPARE(statesOf(queue), (QStringList{u"done"_s, u"done"_s, u"done"_s}));
+    QCOMPARE(role(0, "overwritten").toStringList(), paths({"1.dsf", "2.dsf"}));
+    QCOMPARE(role(0, "overwrittenText"),
+             QVariant(u"2 of 3 files were replaced later by Liszt \u2013 Etudes"_s));
+    QCOMPARE(role(1, "overwritten").toStringList(), paths({"4.dsf"}));
+    QCOMPARE(role(1, "overwrittenText"),
+             QVariant(u"1 of 2 files were replaced later by Liszt \u2013 Etudes"_s));
+    QCOMPARE(role(2, "overwritten").toStringList(), QStringList());
+    QVERIFY(role(2, "overwrittenText").isNull());
+    // The later rows keep their own line of what they replaced.
+    QCOMPARE(queue.items()[2].replaced(), paths({"2.dsf", "4.dsf", "9.dsf"}));
+    QCOMPARE(queue.summary(), u"1 ripped, 2 overwritten"_s);
+    // It is kept with the queue.
+    QCOMPARE(queueFromJson(queueToJson(queue.items())), queue.items());
+    // A rip outside the queue, after the run, tells the rows too, and the summary follows.
+    run.noteReplaced(paths({"5.dsf"}), u"Single disc"_s);
+    QCOMPARE(role(2, "overwrittenText"),
+             QVariant(u"1 of 3 files were replaced later by Single disc"_s));
+    QCOMPARE(queue.summary(), u"3 overwritten"_s);
 }
 
 QTEST_GUILESS_MAIN(QueueRunTest)

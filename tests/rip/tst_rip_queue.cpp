@@ -88,6 +88,8 @@ private slots:
     void uncountedIsNeverWroteNothing();
     void replacedFileIsNamed();
     void queueIsKeptAcrossLaunches();
+    void queueResumesWithItsSettings_data();
+    void queueResumesWithItsSettings();
     void closingMidQueueInterruptsTheChild();
     void writtenFiles_data();
     void writtenFiles();
@@ -163,7 +165,7 @@ void RipQueueTest::failedItemDoesNotStopTheQueue() {
     QCOMPARE(items[2].message, QStringLiteral("cannot open disc"));
     QCOMPARE(items[2].exitCode, 3);
     QVERIFY(!items[2].written);
-    QCOMPARE(items[3].message, SourceStatus::fileMissing().headline());
+    QCOMPARE(items[3].message, SourceStatus::fileMissing().headlineWording());
     QVERIFY(!items[3].exitCode);
     QCOMPARE(queue.summary(), QStringLiteral("1 ripped, 1 wrote nothing, 1 failed, 1 skipped"));
     QVERIFY(!queue.running());
@@ -361,6 +363,13 @@ void RipQueueTest::replacedFileIsNamed() {
     QCOMPARE(queue.items()[1].written->files, 1);
     QVERIFY(rip.job()->written());
     QCOMPARE(rip.job()->written()->replaced, QStringList{track});
+    // The earlier row is told: it keeps its outcome, and names what it lost.
+    const QVariantMap earlier = qmlFace(queue.items()[0]);
+    QCOMPARE(earlier.value(QStringLiteral("overwritten")).toStringList(), QStringList{track});
+    QCOMPARE(earlier.value(QStringLiteral("overwrittenText")),
+             QVariant(QStringLiteral("1 of 1 file was replaced later by b.iso")));
+    QVERIFY(
+        qmlFace(queue.items()[1]).value(QStringLiteral("overwritten")).toStringList().isEmpty());
 }
 
 // Each launch takes the queue the last one left, outcomes and all; a file that cannot be read
@@ -403,6 +412,72 @@ void RipQueueTest::queueIsKeptAcrossLaunches() {
     QCOMPARE(relaunched.queue()->items(), ripped);
     QCOMPARE(relaunched.queue()->notice(), QString());
     QVERIFY(relaunched.queue()->hasFinished());
+}
+
+void RipQueueTest::queueResumesWithItsSettings_data() {
+    QTest::addColumn<bool>("withSettings");
+    QTest::newRow("saved with its settings") << true;
+    QTest::newRow("an older file without them") << false;
+}
+
+// A relaunch that finds waiting items takes the settings they were to be ripped with back into
+// the form, says so, and rips them there; an older file without settings starts from the
+// defaults, as a launch without a queue does.
+void RipQueueTest::queueResumesWithItsSettings() {
+    QFETCH(bool, withSettings);
+    SimulatedExtractor extractor;
+    QVERIFY(extractor.isValid());
+    const QString file = extractor.path(QStringLiteral("state/queue.json"));
+    const QString saved = extractor.path(QStringLiteral("saved out"));
+    const QString disc = extractor.makeFile(QStringLiteral("Album.iso"), "image");
+    {
+        RipController rip;
+        rip.queue()->setFile(file);
+        rip.setOutputDir(saved);
+        rip.setFormatKind(RipFormat::dsdiff);
+        rip.setChannelsKind(RipChannels::multichannel);
+        rip.setTrackSelection(QStringLiteral("1"));
+        rip.setConvertDSTtoDSD(false);
+        rip.setWriteManifest(true);
+        rip.queue()->add({disc});
+        // Edited after the items came: the queue keeps the settings as they are now.
+        rip.setExportCUE(true);
+    }
+    if (!withSettings) {
+        QFile older(file);
+        QVERIFY(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        older.write("{\"version\":1,\"items\":[{\"source\":\"" + disc.toUtf8() +
+                    "\",\"state\":\"waiting\"}]}");
+    }
+
+    const RipSettings defaults;
+    RipController relaunched;
+    relaunched.queue()->setFile(file);
+    QCOMPARE(relaunched.queue()->waitingCount(), 1);
+    QCOMPARE(relaunched.queue()->notice(),
+             withSettings ? QStringLiteral("Settings restored with the saved queue") : QString());
+    QCOMPARE(relaunched.outputDir(), withSettings ? saved : defaults.outputDir);
+    QCOMPARE(relaunched.formatKind(), withSettings ? RipFormat::dsdiff : defaults.format);
+    QCOMPARE(relaunched.channelsKind(),
+             withSettings ? RipChannels::multichannel : defaults.channels);
+    QCOMPARE(relaunched.trackSelection(), withSettings ? QStringLiteral("1") : QString());
+    QCOMPARE(relaunched.convertDSTtoDSD(), !withSettings);
+    QCOMPARE(relaunched.exportCUE(), withSettings);
+    QCOMPARE(relaunched.writeManifest(), withSettings);
+    QCOMPARE(relaunched.inputPath(), QString());
+    if (!withSettings)
+        return;
+    qputenv("TOLVANE_SIM_SECONDS", "0");
+    QSignalSpy finished(relaunched.queue(), &RipQueue::finished);
+    relaunched.queue()->start();
+    QVERIFY(finished.wait(20000));
+    qunsetenv("TOLVANE_SIM_SECONDS");
+    QCOMPARE(statesOf(*relaunched.queue()), QStringList{QStringLiteral("done")});
+    QVERIFY(QFileInfo(saved).isDir());
+    QVERIFY(relaunched.queue()->items()[0].written->files > 0);
+    QVERIFY(QFileInfo(shownPath(relaunched.queue()->items()[0].written->paths.first().path))
+                .absoluteFilePath()
+                .startsWith(saved + u'/'));
 }
 
 // A closing window stops a queue's rip the way it stops a single one: the extractor is

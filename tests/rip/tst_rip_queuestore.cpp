@@ -4,16 +4,24 @@
 // The queue file: every item and outcome comes back as it went, a rip cut off by the app's
 // end comes back waiting, a file that cannot be read is set aside and never overwritten, and
 // a save replaces the file whole.
+#include "app/startup.h"
+#include "rip/filecheck.h"
+#include "rip/manifest.h"
 #include "rip/queuestore.h"
 #include "rip/ripcontroller.h"
 #include "rip/ripqueue.h"
 #include "smalldisk.h"
+#include "source/sourcestatus.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <future>
 
@@ -100,6 +108,9 @@ private slots:
     void saveReplacesTheFileWhole();
     void fileIsUnderTheStateHome_data();
     void fileIsUnderTheStateHome();
+    void keptFindingsFollowTheLanguage();
+    void keptSkipReasonFollowsTheLanguage();
+    void keptManifestErrorFollowsTheLanguage();
 };
 
 void RipQueueStoreTest::everyOutcomeComesBack() {
@@ -313,6 +324,90 @@ void RipQueueStoreTest::fileIsUnderTheStateHome() {
     const QString found = defaultQueueFile();
     qputenv("XDG_STATE_HOME", before);
     QCOMPARE(found, file);
+}
+
+// A queue file written in an English window and read in a German one says what the check found
+// in German; an older file that kept the sentence shows it as it is.
+void RipQueueStoreTest::keptFindingsFollowTheLanguage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"01 - Aria.dsf"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a DSF header at all");
+    file.close();
+    QueueItem done = item(u"/music/a.iso"_s, State::done);
+    done.written = WrittenFiles{
+        .files = 1,
+        .bytes = 23,
+        .paths = {{QFile::encodeName(path)}},
+        .checked = true,
+        .damaged = {{path, checkRipFile(QFile::encodeName(path), RipChannels::stereo).reason}}};
+    const QByteArray english = queueToJson({done});
+    QCOMPARE(queueFromJson(english)->at(0).written->text(),
+             u"1 of 1 file damaged: 01 - Aria.dsf: not a DSF file"_s);
+    // An older file: the reason as the sentence it was.
+    QJsonObject older = QJsonDocument::fromJson(english).object();
+    QJsonArray items = older[u"items"_s].toArray();
+    QJsonObject oldItem = items[0].toObject();
+    QJsonObject written = oldItem[u"written"_s].toObject();
+    written[u"damaged"_s] =
+        QJsonArray{QJsonObject{{u"path"_s, path}, {u"reason"_s, u"not a DSF file"_s}}};
+    oldItem[u"written"_s] = written;
+    items[0] = oldItem;
+    older[u"items"_s] = items;
+
+    QTranslator german;
+    QVERIFY(tolvane::loadTranslation(german, QLocale(u"de"_s)));
+    QCoreApplication::installTranslator(&german);
+    const std::optional<QList<QueueItem>> read = queueFromJson(english);
+    const std::optional<QList<QueueItem>> readOlder = queueFromJson(QJsonDocument(older).toJson());
+    const QString readText = read->at(0).written->text();
+    const QString olderText = readOlder->at(0).written->text();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(readText, u"1 von 1 Datei beschädigt: 01 - Aria.dsf: keine DSF-Datei"_s);
+    QCOMPARE(olderText, u"1 von 1 Datei beschädigt: 01 - Aria.dsf: not a DSF file"_s);
+}
+
+// A skipped row's reason is kept as what it is made of too: written in English, read in German.
+void RipQueueStoreTest::keptSkipReasonFollowsTheLanguage() {
+    QueueItem skipped = item(u"/music/gone.iso"_s, State::skipped);
+    skipped.message = SourceStatus::fileMissing().headlineWording();
+    QueueItem older = item(u"/music/old.iso"_s, State::skipped);
+    older.message = u"File not found"_s;
+    const QByteArray english = queueToJson({skipped, older});
+    QTranslator german;
+    QVERIFY(tolvane::loadTranslation(german, QLocale(u"de"_s)));
+    QCoreApplication::installTranslator(&german);
+    const QList<QueueItem> read = *queueFromJson(english);
+    const QVariant shown =
+        QueueItem::staticMetaObject.property(QueueItem::staticMetaObject.indexOfProperty("message"))
+            .readOnGadget(&read[0]);
+    const QString olderText = read[1].message->text();
+    const QString expected = SourceStatus::fileMissing().headline();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(shown, QVariant(expected));
+    QVERIFY(expected != u"File not found"_s);
+    QCOMPARE(olderText, u"File not found"_s);
+}
+
+// A checksum file's failure keeps the reason within it as what it is made of: the reason the
+// safe open gave for a file that went is said in German too.
+void RipQueueStoreTest::keptManifestErrorFollowsTheLanguage() {
+    QTemporaryDir dir;
+    const ManifestOutcome outcome =
+        writeChecksumManifest({{QFile::encodeName(dir.filePath(u"gone.dsf"_s))}}, dir.path(),
+                              u"Disc"_s, {}, [](const ManifestProgress &) {});
+    QCOMPARE(outcome.kind, ManifestOutcome::Kind::failed);
+    QueueItem done = item(u"/music/a.iso"_s, State::done);
+    done.written = WrittenFiles{.files = 1, .bytes = 1, .manifestError = outcome.error};
+    const QByteArray english = queueToJson({done});
+    QTranslator german;
+    QVERIFY(tolvane::loadTranslation(german, QLocale(u"de"_s)));
+    QCoreApplication::installTranslator(&german);
+    const std::optional<Wording> read = queueFromJson(english)->at(0).written->manifestError;
+    const QString readText = read ? read->text() : QString();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(readText, u"gone.dsf ist nicht lesbar: die Datei fehlt"_s);
 }
 
 QTEST_GUILESS_MAIN(RipQueueStoreTest)

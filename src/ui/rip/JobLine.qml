@@ -14,7 +14,8 @@ PushButton {
     required property RipJob job
     readonly property var summary: RipFormatting.jobSummary(job.phase, job.shown.progress,
                                                              job.isRunning, job.isStalled,
-                                                             job.remainingSeconds, job.failureLine)
+                                                             job.remainingSeconds, job.failureLine,
+                                                             job.written)
     readonly property var look: summary.look
     readonly property bool failed: look.showsFailure
     readonly property string percent: summary.percentText

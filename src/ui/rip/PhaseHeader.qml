@@ -64,7 +64,8 @@ RowLayout {
                     : ""
             textStyle: Theme.callout
             weight: root.hasElapsedText ? Font.Medium : Font.Normal
-            color: root.hasElapsedText ? Theme.green : Theme.secondary
+            // The phase's own colour: a damaged rip's time is not green.
+            color: root.hasElapsedText ? root.phaseColor : Theme.secondary
         }
         ThemedText {
             objectName: "timeLeftText"

@@ -24,7 +24,7 @@ Card {
     readonly property var summary: job ? RipFormatting.jobSummary(job.phase, job.shown.progress,
                                                                   job.isRunning, job.isStalled,
                                                                   job.remainingSeconds,
-                                                                  job.failureLine)
+                                                                  job.failureLine, job.written)
                                        : RipFormatting.idleJobSummary()
     readonly property var look: summary.look
     readonly property var writtenLook: RipLooks.written(written !== null ? written.kind : null)

@@ -6,8 +6,8 @@ import QtQuick.Layouts
 import Tolvane
 
 // One row of the queue list: its state symbol, the album (once its check found it) or the name,
-// the format its rip wrote and its state, what it wrote, the files it overwrote and why it
-// failed. The item's fields are
+// the format its rip wrote and its state, what it wrote, whether a later rip replaced some of
+// it, the files it overwrote and why it failed. The item's fields are
 // the queue model's roles.
 Item {
     id: root
@@ -23,6 +23,8 @@ Item {
     required property var writtenText
     required property var writtenKind
     required property var replacedText
+    required property var overwritten
+    required property var overwrittenText
     required property bool canRetry
     required property var message
     // Whether the queue's remove() takes the row, and why not.
@@ -31,7 +33,8 @@ Item {
     // The list's keyboard focus, shown on its current row.
     property bool focusRingVisible: false
     readonly property string title: album ?? name
-    readonly property var look: RipLooks.queueItem(model.state, writtenKind)
+    readonly property bool wasOverwritten: overwritten.length > 0
+    readonly property var look: RipLooks.queueItem(model.state, writtenKind, wasOverwritten)
     readonly property string stateTitle: look.title
 
     objectName: "queueItem_" + index
@@ -136,7 +139,17 @@ Item {
                 visible: root.writtenText !== null
                 text: root.writtenText ?? ""
                 textStyle: Theme.caption
-                color: Theme.tint(RipLooks.written(root.writtenKind).tintRole)
+                color: Theme.tint(RipLooks.queueWritten(root.writtenKind, root.wasOverwritten).tintRole)
+                wrapMode: Text.Wrap
+            }
+            // A later rip replaced some of what it wrote.
+            ThemedText {
+                objectName: "queueItemOverwritten"
+                Layout.fillWidth: true
+                visible: root.overwrittenText !== null
+                text: root.overwrittenText ?? ""
+                textStyle: Theme.caption
+                color: Theme.orange
                 wrapMode: Text.Wrap
             }
             ThemedText {

@@ -111,6 +111,15 @@ JobSummary jobSummary(const JobState &job) {
         summary.timeLeftText = timeLeftText(*job.remainingSeconds);
     if (summary.look.showsFailure)
         summary.failureLine = job.failureLine;
+    // Damaged is never green: the title says so wherever the outcome shows.
+    const qsizetype damaged = job.written ? job.written->damaged.size() : 0;
+    if (summary.look.showsWrittenFiles && damaged > 0) {
+        summary.look.title = QCoreApplication::translate("RipPhase", "Done \u00b7 %n damaged",
+                                                         nullptr, int(damaged));
+        summary.look.icon = QStringLiteral("exclamationmark.triangle.fill");
+        summary.look.color = Tint::Role::orange;
+        summary.look.progressTint = Tint::Role::orange;
+    }
     return summary;
 }
 
@@ -205,11 +214,14 @@ QString RipFormatting::queueAnnouncement(const QString &summary) const {
 
 JobSummary RipFormatting::jobSummary(const RipPhase &phase, const RipProgress &progress,
                                      bool running, bool stalled, const QVariant &remainingSeconds,
-                                     const QString &failureLine) const {
+                                     const QString &failureLine, const QVariant &written) const {
     std::optional<int> remaining;
     if (remainingSeconds.isValid() && !remainingSeconds.isNull())
         remaining = remainingSeconds.toInt();
-    return tolvane::jobSummary({phase, progress, running, stalled, remaining, failureLine});
+    std::optional<WrittenFiles> files;
+    if (written.metaType() == QMetaType::fromType<WrittenFiles>())
+        files = written.value<WrittenFiles>();
+    return tolvane::jobSummary({phase, progress, running, stalled, remaining, failureLine, files});
 }
 
 JobSummary RipFormatting::idleJobSummary() const {

@@ -70,7 +70,10 @@ struct JobState {
     std::optional<int> remainingSeconds;
     // The line that tells why a failed rip failed.
     QString failureLine = {};
+    // What a done job wrote; nothing until counted.
+    std::optional<WrittenFiles> written = {};
 };
+// A done job whose files came out damaged says so in its title ("Done · 1 damaged") and warns.
 JobSummary jobSummary(const JobState &job);
 
 // What the raw messages' Copy puts on the clipboard for a bug report: the app and its version,
@@ -103,10 +106,12 @@ public:
     Q_INVOKABLE void copyRawMessages(const RipJob *job) const;
     Q_INVOKABLE QString trackSelectionWarning(const QString &selection, int trackCount) const;
     // Takes the job's values one by one, so that a binding follows each of them.
-    // `remainingSeconds` is null while there is no estimate.
+    // `remainingSeconds` is null while there is no estimate; `written` (the job's) while
+    // nothing was counted.
     Q_INVOKABLE JobSummary jobSummary(const RipPhase &phase, const RipProgress &progress,
                                       bool running, bool stalled, const QVariant &remainingSeconds,
-                                      const QString &failureLine) const;
+                                      const QString &failureLine,
+                                      const QVariant &written = {}) const;
     // The summary before the first Start.
     Q_INVOKABLE JobSummary idleJobSummary() const;
     // {value, kind, title, symbol} per format and {value, kind, label, symbol} per channel

@@ -171,12 +171,14 @@ PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal) {
     return shown;
 }
 
-KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> written) {
+KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> written,
+                   bool overwritten) {
     KindLook look = lookOf(rowOf(queueRows, state), "QueueItem");
+    if (state != QueueItem::State::done)
+        return look;
+    const KindLook writtenFiles = queueWrittenLook(written, overwritten);
     // A count the folder's size left unknown says nothing against the rip.
-    if (state == QueueItem::State::done && written && *written != WrittenFiles::Kind::files &&
-        *written != WrittenFiles::Kind::uncounted) {
-        const KindLook writtenFiles = writtenLook(*written);
+    if (writtenFiles.tint != Tint::Role::secondary) {
         look.symbol = writtenFiles.symbol;
         look.tint = writtenFiles.tint;
     }
@@ -185,6 +187,13 @@ KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> wri
 
 KindLook writtenLook(WrittenFiles::Kind kind) {
     return lookOf(rowOf(writtenRows, kind), "WrittenFiles");
+}
+
+KindLook queueWrittenLook(std::optional<WrittenFiles::Kind> kind, bool overwritten) {
+    const WrittenFiles::Kind shown = kind.value_or(WrittenFiles::Kind::files);
+    if (overwritten && shown != WrittenFiles::Kind::damaged)
+        return writtenLook(WrittenFiles::Kind::warning);
+    return writtenLook(shown);
 }
 
 KindLook formatLook(RipFormat format) {
@@ -216,10 +225,16 @@ KindLook RipLooks::source(SourceStatus::Source source) const {
     return std::size_t(source) < sourceRows.size() ? tolvane::sourceLook(source) : KindLook{};
 }
 
-KindLook RipLooks::queueItem(QueueItem::State state, const QVariant &writtenKind) const {
+KindLook RipLooks::queueItem(QueueItem::State state, const QVariant &writtenKind,
+                             bool overwritten) const {
     if (std::size_t(state) >= queueRows.size())
         return {};
-    return tolvane::queueLook(state, kindNamed<WrittenFiles::Kind>(writtenKind.toString()));
+    return tolvane::queueLook(state, kindNamed<WrittenFiles::Kind>(writtenKind.toString()),
+                              overwritten);
+}
+
+KindLook RipLooks::queueWritten(const QVariant &kind, bool overwritten) const {
+    return tolvane::queueWrittenLook(kindNamed<WrittenFiles::Kind>(kind.toString()), overwritten);
 }
 
 KindLook RipLooks::written(const QVariant &kind) const {

@@ -128,10 +128,15 @@ PhaseLook phaseLook(const RipPhase &phase, bool reportsTotal);
 // The status card while no extractor can be found: nothing can be ripped.
 KindLook missingExtractorLook();
 // A queue row's symbol, tint and state title; a done rip whose written files warn or are
-// damaged looks as the progress card's line of them does.
-KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> written);
+// damaged looks as the progress card's line of them does, and one whose files a later rip
+// replaced warns too.
+KindLook queueLook(QueueItem::State state, std::optional<WrittenFiles::Kind> written,
+                   bool overwritten);
 // How the line of what a rip wrote shows.
 KindLook writtenLook(WrittenFiles::Kind kind);
+// A queue row's line of what its rip wrote: it warns once a later rip replaced some of them,
+// unless it says of damage already.
+KindLook queueWrittenLook(std::optional<WrittenFiles::Kind> kind, bool overwritten);
 // How a choice shows in the format list and the channel picker.
 KindLook formatLook(RipFormat format);
 KindLook channelLook(RipChannels channels);
@@ -157,10 +162,13 @@ public:
                                           const QString &headline, const QString &detail,
                                           const QVariantMap &extractor) const;
     // The queue gives the state itself; one out of range gets an empty look. `writtenKind` is
-    // null before the item's rip ended.
-    Q_INVOKABLE KindLook queueItem(QueueItem::State state, const QVariant &writtenKind) const;
+    // null before the item's rip ended; `overwritten`, whether a later rip replaced its files.
+    Q_INVOKABLE KindLook queueItem(QueueItem::State state, const QVariant &writtenKind,
+                                   bool overwritten = false) const;
     // `kind` is null when the rip's output was not counted, which shows as a plain count.
     Q_INVOKABLE KindLook written(const QVariant &kind) const;
+    // A queue row's line of what it wrote, `overwritten` as for queueItem().
+    Q_INVOKABLE KindLook queueWritten(const QVariant &kind, bool overwritten) const;
     Q_INVOKABLE PhaseLook phase(const RipPhase &phase, bool reportsTotal) const;
     // The look before the first rip.
     Q_INVOKABLE PhaseLook idlePhase() const;

@@ -284,6 +284,50 @@ private slots:
                               QStringLiteral("Error: no disc"), QString()}));
     }
 
+    // Damaged is never green: a done job with damaged files says so in its title and warns;
+    // other phases and sound files keep their look.
+    void damagedDone_data() {
+        QTest::addColumn<JobState>("job");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("tint");
+        const FileFinding cut{QStringLiteral("/out/05.dsf"), QStringLiteral("cut short")};
+        const WrittenFiles sound{.files = 7, .bytes = 70, .checked = true};
+        WrittenFiles damaged = sound;
+        damaged.damaged = {cut};
+        WrittenFiles twoDamaged = damaged;
+        twoDamaged.damaged << cut;
+        const RipPhase done = RipPhase::done(std::nullopt);
+        QTest::newRow("one damaged")
+            << JobState{done, {}, false, false, {}, {}, damaged}
+            << QStringLiteral("Done \u00b7 1 damaged") << QStringLiteral("orange");
+        QTest::newRow("two damaged")
+            << JobState{done, {}, false, false, {}, {}, twoDamaged}
+            << QStringLiteral("Done \u00b7 2 damaged") << QStringLiteral("orange");
+        QTest::newRow("sound") << JobState{done, {}, false, false, {}, {}, sound}
+                               << QStringLiteral("Done") << QStringLiteral("green");
+        QTest::newRow("not counted yet") << JobState{done, {}, true, false, {}, {}, {}}
+                                         << QStringLiteral("Done") << QStringLiteral("green");
+        QTest::newRow("failed")
+            << JobState{RipPhase::failed(QStringLiteral("x"), 1), {}, false, false, {}, {}, damaged}
+            << QStringLiteral("Failed") << QStringLiteral("red");
+    }
+    void damagedDone() {
+        QFETCH(JobState, job);
+        QFETCH(QString, title);
+        QFETCH(QString, tint);
+        const PhaseLook look = tolvane::jobSummary(job).look;
+        QCOMPARE(look.title, title);
+        QCOMPARE(look.colorName(), tint);
+        QCOMPARE(look.progressTintName(), tint);
+        // QML hands the job's written files over as they come.
+        const QVariant written =
+            job.written ? QVariant::fromValue(*job.written) : QVariant::fromValue(nullptr);
+        QCOMPARE(RipFormatting()
+                     .jobSummary(job.phase, job.progress, job.running, job.stalled, {}, {}, written)
+                     .look.title,
+                 title);
+    }
+
     void foundDevices() {
         QCOMPARE(foundDevicesText(1), QStringLiteral("Found 1 device"));
         QCOMPARE(foundDevicesText(3), QStringLiteral("Found 3 devices"));

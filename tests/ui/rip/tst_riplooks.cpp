@@ -77,10 +77,12 @@ private slots:
         }
         for (QueueItem::State state : allKinds<QueueItem::State>()) {
             for (WrittenFiles::Kind written : allKinds<WrittenFiles::Kind>()) {
-                const KindLook look = queueLook(state, written);
-                verifySymbol(look.symbol, nameOf(state));
-                verifyTint(look.tintName(), nameOf(state));
-                QVERIFY(!look.title.isEmpty());
+                for (bool overwritten : {false, true}) {
+                    const KindLook look = queueLook(state, written, overwritten);
+                    verifySymbol(look.symbol, nameOf(state));
+                    verifyTint(look.tintName(), nameOf(state));
+                    QVERIFY(!look.title.isEmpty());
+                }
             }
         }
         for (WrittenFiles::Kind kind : allKinds<WrittenFiles::Kind>()) {
@@ -296,36 +298,49 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("tint");
+        // Whether a later rip replaced some of its files.
+        QTest::addColumn<bool>("overwritten");
 
         const QVariant none = QVariant::fromValue(nullptr);
         const QVariant files(QStringLiteral("files"));
         QTest::newRow("waiting") << QStringLiteral("waiting") << none << QStringLiteral("Waiting")
-                                 << QStringLiteral("circle") << QStringLiteral("secondary");
+                                 << QStringLiteral("circle") << QStringLiteral("secondary")
+                                 << false;
         QTest::newRow("ripping") << QStringLiteral("ripping") << none << QStringLiteral("Ripping")
-                                 << QStringLiteral("waveform") << QStringLiteral("accent");
+                                 << QStringLiteral("waveform") << QStringLiteral("accent") << false;
         QTest::newRow("done") << QStringLiteral("done") << files << QStringLiteral("Done")
-                              << QStringLiteral("checkmark.circle.fill") << QStringLiteral("green");
+                              << QStringLiteral("checkmark.circle.fill") << QStringLiteral("green")
+                              << false;
         // Done, but nothing written: the row warns as the progress card does.
         QTest::newRow("done, nothing written")
             << QStringLiteral("done") << QVariant(QStringLiteral("nothing"))
             << QStringLiteral("Done") << QStringLiteral("exclamationmark.triangle.fill")
-            << QStringLiteral("orange");
+            << QStringLiteral("orange") << false;
         QTest::newRow("done, a file damaged")
             << QStringLiteral("done") << QVariant(QStringLiteral("damaged"))
             << QStringLiteral("Done") << QStringLiteral("xmark.octagon.fill")
-            << QStringLiteral("red");
+            << QStringLiteral("red") << false;
         QTest::newRow("done, a warning")
             << QStringLiteral("done") << QVariant(QStringLiteral("warning"))
             << QStringLiteral("Done") << QStringLiteral("exclamationmark.triangle.fill")
-            << QStringLiteral("orange");
+            << QStringLiteral("orange") << false;
+        // A later rip replaced some of its files: the row warns, below damage.
+        QTest::newRow("done, overwritten later")
+            << QStringLiteral("done") << files << QStringLiteral("Done")
+            << QStringLiteral("exclamationmark.triangle.fill") << QStringLiteral("orange") << true;
+        QTest::newRow("done, damaged and overwritten later")
+            << QStringLiteral("done") << QVariant(QStringLiteral("damaged"))
+            << QStringLiteral("Done") << QStringLiteral("xmark.octagon.fill")
+            << QStringLiteral("red") << true;
         QTest::newRow("failed") << QStringLiteral("failed") << none << QStringLiteral("Failed")
-                                << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red");
+                                << QStringLiteral("xmark.octagon.fill") << QStringLiteral("red")
+                                << false;
         QTest::newRow("cancelled")
             << QStringLiteral("cancelled") << none << QStringLiteral("Cancelled")
-            << QStringLiteral("stop.circle.fill") << QStringLiteral("orange");
+            << QStringLiteral("stop.circle.fill") << QStringLiteral("orange") << false;
         QTest::newRow("skipped") << QStringLiteral("skipped") << none << QStringLiteral("Skipped")
                                  << QStringLiteral("exclamationmark.triangle.fill")
-                                 << QStringLiteral("yellow");
+                                 << QStringLiteral("yellow") << false;
     }
     void queueLooks() {
         QFETCH(QString, stateName);
@@ -337,10 +352,14 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, icon);
         QFETCH(QString, tint);
-        const KindLook look = RipLooks().queueItem(state, written);
+        QFETCH(bool, overwritten);
+        const KindLook look = RipLooks().queueItem(state, written, overwritten);
         QCOMPARE(look.title, title);
         QCOMPARE(look.symbol, icon);
         QCOMPARE(look.tintName(), tint);
+        // The line of what it wrote warns alike.
+        if (overwritten)
+            QCOMPARE(RipLooks().queueWritten(written, true).tintName(), tint);
     }
 
     void writtenLooks_data() {

@@ -43,6 +43,7 @@ TestCase {
         }
         Support.clearScript()
         Support.setEnv("TOLVANE_SIM_SECONDS", "")
+        Support.setEnv("TOLVANE_SIM_DAMAGE", "")
     }
 
     function part(name) {
@@ -862,5 +863,18 @@ TestCase {
         verify(!part("jobLineProgress").visible)
         compare(part("jobLine").Accessible.name,
                 "Failed, sacd_extract: cannot write /music/05 - Serenade.dsf")
+    }
+
+    // Damaged is never green: a done rip with a damaged file says so on the card's header, on
+    // the job line and in the job line's name, in the warning tint.
+    function test_damagedRipIsNotAGreenDone() {
+        Support.setEnv("TOLVANE_SIM_DAMAGE", "1")
+        controller.inputPath = makeDisc("Damaged Disc")
+        controller.start()
+        tryCompare(part("phaseTitle"), "text", "Done \u00b7 1 damaged", 8000)
+        compare(part("jobLineTitle").text, "Done \u00b7 1 damaged")
+        compare(part("jobLine").Accessible.name.split(", ")[0], "Done \u00b7 1 damaged")
+        compare(Qt.colorEqual(part("phaseIcon").color, Theme.orange), true)
+        compare(Qt.colorEqual(part("jobLinePercent").color, Theme.orange), true)
     }
 }
