@@ -13,7 +13,7 @@ Dialog {
     modal: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(480, parent ? parent.width - 48 : 480)
-    padding: 20
+    padding: Theme.spacingWide
     closePolicy: Popup.CloseOnEscape
     onAboutToShow: about.refresh()
     onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
@@ -23,7 +23,7 @@ Dialog {
     }
 
     background: Rectangle {
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.background
         border.width: 1
         border.color: Theme.separator
@@ -33,7 +33,7 @@ Dialog {
     }
 
     contentItem: ColumnLayout {
-        spacing: 14
+        spacing: Theme.spacingSection
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("About Tolvane")
         ThemedText {
