@@ -401,17 +401,22 @@ def settings_by_actions(app, fixtures):
               f"{title} in {channel} reached the extractor as {args}")
 
 
+# Types both paths into Fix ISO and starts the repair, all by keyboard.
+def start_repair(app, raw, output):
+    app.tab_to(R.TEXT, "Input ISO")
+    app.type_text(raw)
+    app.tab_to(R.TEXT, "Output ISO")
+    app.type_text(output)
+    app.tab_to(R.PUSH_BUTTON, "Fix ISO")
+    app.press(KEY_SPACE)
+
+
 def repair_by_keyboard(app, fixtures):
     raw = os.path.join(fixtures, "raw.img")
     with open(raw, "wb") as f:
         f.write(bytes(range(256)) * (2064 * 4 // 256) + bytes(2064 * 4 % 256))
     fixed = os.path.join(fixtures, "fixed.iso")
-    app.tab_to(R.TEXT, "Input ISO")
-    app.type_text(raw)
-    app.tab_to(R.TEXT, "Output ISO")
-    app.type_text(fixed)
-    app.tab_to(R.PUSH_BUTTON, "Fix ISO")
-    app.press(KEY_SPACE)
+    start_repair(app, raw, fixed)
     wait_for_status(app, 0, "Done", "the repair to finish")
     check(os.path.getsize(fixed) == 2048 * 4, "Fix ISO: the repaired image has the wrong size")
     bar = app.node(R.PROGRESS_BAR, "Repair progress")
@@ -439,12 +444,7 @@ def quit_during_repair(app, fixtures, app_path):
     with open(raw, "wb") as f:
         f.truncate(2064 * 4_000_000)
     output = os.path.join(fixtures, "long.iso")
-    app.tab_to(R.TEXT, "Input ISO")
-    app.type_text(raw)
-    app.tab_to(R.TEXT, "Output ISO")
-    app.type_text(output)
-    app.tab_to(R.PUSH_BUTTON, "Fix ISO")
-    app.press(KEY_SPACE)
+    start_repair(app, raw, output)
     app.wait_for(lambda: app.node(R.PUSH_BUTTON, "Cancel"), 30, "the long repair")
     Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
     Atspi.generate_keyboard_event(ord("q"), None, Atspi.KeySynthType.SYM)
